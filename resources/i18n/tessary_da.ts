@@ -416,6 +416,10 @@ Dette kan ikke fortrydes.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Den valgte cache kunne ikke fjernes.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Ryd %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ Dette kan ikke fortrydes.</translation>
         <translation>Trin %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Stop analysen</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -809,6 +809,10 @@ Dette kan ikke fortrydes.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Vælger kategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Stop analysen</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
     <message>
         <source>Close</source>
         <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Flyttes til</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Understøtter mange sprog til kategorisering.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Downloadfejl: downloadserveren %1 oplyste %2 for denne fil, men sendte %3, så dens størrelse er forkert. Prøv igen senere, eller brug en anden downloadkilde.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
             <numerusform>%n listede filer var ikke blevet flyttet.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Gennemse: mappen, der skal sorteres</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Gennemse: destinationsmappen</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sorteringstilstand</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>none</source>
         <translation>ingen</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testresultater</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1-logo</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Der gewählte Cache konnte nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 leeren</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Schritt %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Analyse stoppen</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -809,6 +809,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Kategorien werden gewählt</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>Analyse &amp;stoppen</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um s
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Wird verschoben nach</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Unterstützt viele Sprachen für die Kategorisierung.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Downloadfehler: Der Downloadserver %1 hat für diese Datei %2 angekündigt, aber %3 gesendet; seine Größenangabe ist also falsch. Versuchen Sie es später erneut oder verwenden Sie eine andere Downloadquelle.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
             <numerusform>%n aufgeführte Dateien waren nicht verschoben worden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Durchsuchen: zu sortierender Ordner</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Durchsuchen: Zielordner</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sortiermodus</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testergebnisse</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1-Logo</translation>
     </message>
 </context>
 <context>

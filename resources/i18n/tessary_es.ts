@@ -416,6 +416,10 @@ Esta acción no se puede deshacer.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>No se pudo eliminar la caché seleccionada.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Vaciar %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ Esta acción no se puede deshacer.</translation>
         <translation>Etapa %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Detener análisis</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -809,6 +809,10 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Eligiendo categorías</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Detener análisis</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Haga clic en Aceptar para activar este ajuste o en Cancelar para dejarlo desacti
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Se mueve a</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Admite muchos idiomas para la categorización.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Error de descarga: el servidor de descarga %1 anunció %2 para este archivo pero envió %3, así que su tamaño es incorrecto. Inténtelo de nuevo más tarde o use otra fuente de descarga.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
             <numerusform>%n archivos de la lista no se habían movido.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Examinar: carpeta que se ordenará</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Examinar: carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Modo de ordenación</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>none</source>
         <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Resultados de la prueba</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logotipo de %1</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,10 @@ Tätä ei voi kumota.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Valittua välimuistia ei voitu poistaa.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Tyhjennä %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ Tätä ei voi kumota.</translation>
         <translation>Vaihe %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Lopeta analyysi</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tyyppi</translation>
     </message>
@@ -809,6 +809,10 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Valitaan luokkia</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Lopeta analyysi</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois k�
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Siirtyy kohteeseen</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Tukee monia kieliä luokittelussa.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Latausvirhe: latauspalvelin %1 ilmoitti tämän tiedoston kooksi %2 mutta lähetti %3, joten sen koko on väärä. Yritä myöhemmin uudelleen tai käytä toista latauslähdettä.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
             <numerusform>%n luetteloitua tiedostoa ei ollut siirretty.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Selaa: lajiteltava kansio</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Selaa: kohdekansio</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Lajittelutila</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>none</source>
         <translation>ei yhtään</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testin tulokset</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1-logo</translation>
     </message>
 </context>
 <context>

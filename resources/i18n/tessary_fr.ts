@@ -416,6 +416,10 @@ Cette action est irréversible.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Le cache sélectionné n&apos;a pas pu être supprimé.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Vider %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ Cette action est irréversible.</translation>
         <translation>Étape %1 : %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Arrêter l&apos;analyse</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -809,6 +809,10 @@ Cette action est irréversible.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Choix des catégories</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Arrêter l&apos;analyse</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Cliquez sur OK pour activer ce réglage ou sur Annuler pour le laisser désactiv
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Est déplacé vers</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Prend en charge de nombreuses langues pour la catégorisation.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Erreur de téléchargement : le serveur de téléchargement %1 a annoncé %2 pour ce fichier mais a envoyé %3 ; sa taille est donc erronée. Réessayez plus tard ou utilisez une autre source de téléchargement.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
             <numerusform>%n fichiers listés n&apos;avaient pas été déplacés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Parcourir : dossier à trier</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Parcourir : dossier de destination</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Mode de tri</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>none</source>
         <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Résultats du test</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logo de %1</translation>
     </message>
 </context>
 <context>

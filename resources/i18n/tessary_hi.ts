@@ -416,6 +416,10 @@ This cannot be undone.</source>
         <source>The selected cache could not be removed.</source>
         <translation>चुना गया कैश हटाया नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 साफ़ करें</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ This cannot be undone.</source>
         <translation>चरण %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>विश्लेषण रोकें</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>प्रकार</translation>
     </message>
@@ -809,6 +809,10 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>श्रेणियाँ चुनी जा रही हैं</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>विश्लेषण रोकें(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>यहाँ ले जाया जाएगा</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Supports many languages for categorization.</source>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>डाउनलोड त्रुटि: डाउनलोड सर्वर %1 ने इस फ़ाइल के लिए %2 बताया पर %3 भेजा, इसलिए उसका आकार गलत है। बाद में फिर से प्रयास करें या कोई दूसरा डाउनलोड स्रोत उपयोग करें।</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
             <numerusform>सूची की %n फ़ाइलें स्थानांतरित नहीं हुई थीं।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>ब्राउज़ करें: छाँटने वाला फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>ब्राउज़ करें: गंतव्य फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>छँटाई मोड</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>none</source>
         <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>बेंचमार्क परिणाम</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1 लोगो</translation>
     </message>
 </context>
 <context>

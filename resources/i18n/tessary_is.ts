@@ -416,6 +416,10 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Ekki tókst að fjarlægja valið skyndiminni.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Hreinsa %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ Ekki er hægt að afturkalla þetta.</translation>
         <translation>Stig %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Stöðva greiningu</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tegund</translation>
     </message>
@@ -809,6 +809,10 @@ Ekki er hægt að afturkalla þetta.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Vel flokka</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Stöðva greiningu</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Smelltu á Í lagi til að virkja þessa stillingu eða á Hætta við til að h
     <message>
         <source>Close</source>
         <translation>Loka</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Færist í</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Styður mörg tungumál við flokkun.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Villa í niðurhali: niðurhalsþjónninn %1 gaf upp %2 fyrir þessa skrá en sendi %3, svo stærð hennar er röng. Reyndu aftur síðar eða notaðu annan niðurhalsstað.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
             <numerusform>%n skráðar skrár höfðu ekki verið færðar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Fletta: mappa sem á að raða</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Fletta: áfangamappa</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Röðunarhamur</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>none</source>
         <translation>engir</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Niðurstöður prófs</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Merki %1</translation>
     </message>
 </context>
 <context>

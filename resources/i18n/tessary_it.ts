@@ -416,6 +416,10 @@ L&apos;operazione non può essere annullata.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Impossibile rimuovere la cache selezionata.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Svuota %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Fase %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Interrompi analisi</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -809,6 +809,10 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Scelta delle categorie</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Interrompi analisi</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Fai clic su OK per attivare questa impostazione o su Annulla per lasciarla disat
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Viene spostato in</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Supporta molte lingue per la categorizzazione.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Errore di download: il server di download %1 ha annunciato %2 per questo file ma ne ha inviati %3, quindi la sua dimensione è errata. Riprova più tardi o usa un&apos;altra fonte di download.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
             <numerusform>%n file elencati non erano stati spostati.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Sfoglia: cartella da ordinare</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Sfoglia: cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Modalità di ordinamento</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>none</source>
         <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Risultati del test</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logo di %1</translation>
     </message>
 </context>
 <context>

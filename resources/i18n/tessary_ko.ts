@@ -416,6 +416,10 @@ This cannot be undone.</source>
         <source>The selected cache could not be removed.</source>
         <translation>선택한 캐시를 제거할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 지우기</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -783,10 +787,6 @@ This cannot be undone.</source>
         <translation>%1단계: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>분석 중지</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>유형</translation>
     </message>
@@ -805,6 +805,10 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>카테고리 선택 중</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>분석 중지(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -949,6 +953,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>이동 위치</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1948,11 @@ Supports many languages for categorization.</source>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>다운로드 오류: 다운로드 서버 %1이(가) 이 파일의 크기를 %2(으)로 알렸지만 %3을(를) 보냈으므로 크기 정보가 잘못되었습니다. 나중에 다시 시도하거나 다른 다운로드 원본을 사용하세요.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2529,6 +2542,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
             <numerusform>목록의 파일 %n개는 이동되지 않은 상태였습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>찾아보기: 정리할 폴더</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>찾아보기: 대상 폴더</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>정리 방식</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3110,6 +3135,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>none</source>
         <translation>없음</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>벤치마크 결과</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1 로고</translation>
     </message>
 </context>
 <context>

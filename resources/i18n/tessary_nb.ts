@@ -416,6 +416,10 @@ Dette kan ikke angres.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Den valgte hurtigbufferen kunne ikke fjernes.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Tøm %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ Dette kan ikke angres.</translation>
         <translation>Trinn %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Stopp analysen</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -809,6 +809,10 @@ Dette kan ikke angres.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Velger kategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Stopp analysen</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Klikk på OK for å slå på denne innstillingen, eller på Avbryt for å la den
     <message>
         <source>Close</source>
         <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Flyttes til</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Støtter mange språk for kategorisering.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Nedlastingsfeil: nedlastingsserveren %1 oppga %2 for denne filen, men sendte %3, så størrelsen er feil. Prøv igjen senere eller bruk en annen nedlastingskilde.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
             <numerusform>%n oppførte filer var ikke flyttet.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Bla gjennom: mappen som skal sorteres</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Bla gjennom: målmappen</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sorteringsmodus</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>none</source>
         <translation>ingen</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testresultater</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1-logo</translation>
     </message>
 </context>
 <context>

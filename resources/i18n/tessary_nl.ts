@@ -416,6 +416,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>De gekozen cache kon niet worden verwijderd.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 wissen</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>Fase %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Analyse stoppen</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -809,6 +809,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Categorieën kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>Analyse &amp;stoppen</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Klik op OK om deze instelling in te schakelen of op Annuleren om haar uitgeschak
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Wordt verplaatst naar</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Ondersteunt veel talen voor categorisatie.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Downloadfout: de downloadserver %1 kondigde %2 aan voor dit bestand maar stuurde %3, dus de grootte klopt niet. Probeer het later opnieuw of gebruik een andere downloadbron.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
             <numerusform>%n vermelde bestanden waren niet verplaatst.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Bladeren: map om te sorteren</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Bladeren: doelmap</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sorteermodus</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>none</source>
         <translation>geen</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testresultaten</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logo van %1</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,10 @@ Tej operacji nie można cofnąć.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Nie udało się usunąć wybranej pamięci podręcznej.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Wyczyść %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -791,10 +795,6 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Etap %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Zatrzymaj analizę</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -813,6 +813,10 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Wybieranie kategorii</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Zatrzymaj analizę</translation>
     </message>
 </context>
 <context>
@@ -957,6 +961,10 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Zostanie przeniesiony do</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1960,11 @@ Obsługuje wiele języków kategoryzacji.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Błąd pobierania: serwer pobierania %1 zapowiedział %2 dla tego pliku, ale wysłał %3, więc jego rozmiar jest błędny. Spróbuj ponownie później lub użyj innego źródła pobierania.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2547,6 +2560,18 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
             <numerusform>%n wymienionych plików nie zostało przeniesionych.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Przeglądaj: folder do posortowania</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Przeglądaj: folder docelowy</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Tryb sortowania</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3128,6 +3153,14 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>none</source>
         <translation>brak</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Wyniki testu</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logo %1</translation>
     </message>
 </context>
 <context>

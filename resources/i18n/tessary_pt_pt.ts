@@ -416,6 +416,10 @@ Esta ação não pode ser anulada.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Não foi possível remover a cache selecionada.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Limpar %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ Esta ação não pode ser anulada.</translation>
         <translation>Fase %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Parar análise</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -809,6 +809,10 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>A escolher categorias</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Parar análise</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Clique em OK para ativar esta definição ou em Cancelar para a manter desativad
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>É movido para</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Suporta muitos idiomas na categorização.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Erro de transferência: o servidor de transferência %1 anunciou %2 para este ficheiro mas enviou %3, pelo que o seu tamanho está errado. Tente novamente mais tarde ou use outra origem de transferência.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
             <numerusform>%n ficheiros listados não tinham sido movidos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Procurar: pasta a ordenar</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Procurar: pasta de destino</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Modo de ordenação</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>none</source>
         <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Resultados do teste</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logótipo de %1</translation>
     </message>
 </context>
 <context>

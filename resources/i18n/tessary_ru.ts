@@ -416,6 +416,10 @@ This cannot be undone.</source>
         <source>The selected cache could not be removed.</source>
         <translation>Не удалось удалить выбранный кэш.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Очистить: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -791,10 +795,6 @@ This cannot be undone.</source>
         <translation>Этап %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Остановить анализ</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Тип</translation>
     </message>
@@ -813,6 +813,10 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>Выбор категорий</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Остановить анализ</translation>
     </message>
 </context>
 <context>
@@ -957,6 +961,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Перемещается в</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1960,11 @@ Supports many languages for categorization.</source>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Ошибка загрузки: сервер загрузки %1 сообщил размер %2 для этого файла, но отправил %3, то есть его размер указан неверно. Повторите попытку позже или используйте другой источник загрузки.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2547,6 +2560,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
             <numerusform>%n файлов из списка не были перемещены.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Обзор: папка для сортировки</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Обзор: папка назначения</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Режим сортировки</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3128,6 +3153,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>none</source>
         <translation>нет</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Результаты теста</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Логотип %1</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,10 @@ Detta kan inte ångras.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Den valda cachen kunde inte tas bort.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Rensa %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -787,10 +791,6 @@ Detta kan inte ångras.</translation>
         <translation>Steg %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Stoppa analysen</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -809,6 +809,10 @@ Detta kan inte ångras.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Väljer kategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Stoppa analysen</translation>
     </message>
 </context>
 <context>
@@ -953,6 +957,10 @@ Klicka på OK för att aktivera inställningen eller på Avbryt för att låta d
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Flyttas till</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1954,11 @@ Stöder många språk för kategorisering.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Nedladdningsfel: nedladdningsservern %1 angav %2 för den här filen men skickade %3, så storleken är fel. Försök igen senare eller använd en annan nedladdningskälla.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2538,6 +2551,18 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
             <numerusform>%n listade filer hade inte flyttats.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Bläddra: mappen som ska sorteras</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Bläddra: målmappen</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sorteringsläge</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3119,6 +3144,14 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>none</source>
         <translation>inga</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testresultat</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1-logotyp</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,10 @@ Bu işlem geri alınamaz.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Seçilen önbellek kaldırılamadı.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Temizle: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -783,10 +787,6 @@ Bu işlem geri alınamaz.</translation>
         <translation>Aşama %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Analizi Durdur</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tür</translation>
     </message>
@@ -805,6 +805,10 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Kategoriler seçiliyor</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>Analizi &amp;Durdur</translation>
     </message>
 </context>
 <context>
@@ -949,6 +953,10 @@ Bu ayarı etkinleştirmek için Tamam&apos;a, devre dışı bırakmak için İpt
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Taşınacağı yer</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1948,11 @@ Kategorilendirmede birçok dili destekler.</translation>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>İndirme hatası: %1 indirme sunucusu bu dosya için %2 bildirdi ama %3 gönderdi; yani boyutu yanlış. Daha sonra yeniden deneyin veya başka bir indirme kaynağı kullanın.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2529,6 +2542,18 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
             <numerusform>Listelenen %n dosya taşınmamıştı.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Gözat: sıralanacak klasör</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Gözat: hedef klasör</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sıralama modu</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3110,6 +3135,14 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>none</source>
         <translation>yok</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Karşılaştırma sonuçları</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1 logosu</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,10 @@ This cannot be undone.</source>
         <source>The selected cache could not be removed.</source>
         <translation>Не вдалося вилучити вибраний кеш.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Очистити: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -791,10 +795,6 @@ This cannot be undone.</source>
         <translation>Етап %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Зупинити аналіз</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Тип</translation>
     </message>
@@ -813,6 +813,10 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>Вибір категорій</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Зупинити аналіз</translation>
     </message>
 </context>
 <context>
@@ -957,6 +961,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Переміщується до</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1960,11 @@ Supports many languages for categorization.</source>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>Помилка завантаження: сервер завантаження %1 повідомив розмір %2 для цього файлу, але надіслав %3, тож його розмір указано неправильно. Спробуйте пізніше або скористайтеся іншим джерелом завантаження.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2547,6 +2560,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
             <numerusform>%n файлів зі списку не було переміщено.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Огляд: тека для сортування</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Огляд: тека призначення</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Режим сортування</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3128,6 +3153,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>none</source>
         <translation>немає</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Результати тесту</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Логотип %1</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,10 @@ This cannot be undone.</source>
         <source>The selected cache could not be removed.</source>
         <translation>无法移除所选缓存。</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>清除%1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -783,10 +787,6 @@ This cannot be undone.</source>
         <translation>阶段 %1：%2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>停止分析</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>类型</translation>
     </message>
@@ -805,6 +805,10 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>正在选择类别</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>停止分析(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -949,6 +953,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>移动到</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1948,11 @@ Supports many languages for categorization.</source>
         <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
         <translation>下载错误：下载服务器 %1 声明此文件为 %2，但实际发送了 %3，因此其大小信息有误。请稍后重试或使用其他下载来源。</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2529,6 +2542,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
             <numerusform>列表中的 %n 个文件未曾移动。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>浏览：要整理的文件夹</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>浏览：目标文件夹</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>整理方式</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3110,6 +3135,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>none</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>基准测试结果</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1 徽标</translation>
     </message>
 </context>
 <context>

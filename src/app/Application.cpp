@@ -28,6 +28,8 @@
 #include "ui/main_window/MainApp.hpp"
 #include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/SettingsSaver.hpp"
+#include "ui/widgets/ScreenFit.hpp"
+#include "ui/widgets/ComboBoxAccessible.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -244,6 +246,10 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
     QApplication app(qt_argc, qt_arguments.data());
     QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
+    // Every window, whichever opens first, fits its screen and names its
+    // combo boxes for a screen reader.
+    ScreenFit::install();
+    ComboBoxAccessible::install();
     try {
         return run_window(app, arguments);
     } catch (const std::exception& e) {

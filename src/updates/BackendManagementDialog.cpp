@@ -93,6 +93,7 @@ void BackendManagementDialog::setup_ui()
 
     inventory_ = new QTreeWidget(this);
     inventory_->setObjectName(QStringLiteral("backendInventory"));
+    inventory_->setAccessibleName(windowTitle());
     inventory_->setRootIsDecorated(false);
     inventory_->setColumnCount(3);
     inventory_->setHeaderLabels({tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Backend")),

@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -150,6 +151,8 @@ void BackendSetupDialog::setup_ui()
 
     pack_combo_ = new QComboBox(this);
     pack_combo_->setObjectName(QStringLiteral("backendPackCombo"));
+    // Named for what it picks; the chosen pack is its value.
+    pack_combo_->setAccessibleName(QCoreApplication::translate("BackendManagementDialog", "Backend"));
     layout->addWidget(pack_combo_);
 
     description_label_ = new QLabel(this);
@@ -297,6 +300,15 @@ void BackendSetupDialog::update_completion_controls()
         close_button_->setText(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Restart later")));
     } else {
         close_button_->setText(tr_theme("Close"));
+    }
+    // A step that hid or disabled the focused button (Install from ZIP
+    // while it works, then gone once the pack is queued) hands the focus
+    // to the button of the next step, so the keyboard is never left
+    // without a control.
+    const QWidget* focused = focusWidget();
+    if (isVisible() && (focused == nullptr || !focused->isVisible() || !focused->isEnabled())) {
+        QPushButton* next = restartable ? restart_button_ : (download_button_->isEnabled() ? download_button_ : close_button_);
+        next->setFocus(Qt::OtherFocusReason);
     }
     // Once the texts of the new state are in place.
     QTimer::singleShot(0, this, [this] { fit_to_content(); });
@@ -537,7 +549,12 @@ void BackendSetupDialog::finish_installation()
     progress_bar_->setRange(0, 100);
     progress_bar_->setValue(100);
     update_choice();
-    if (close_requested_) QDialog::accept();
+    if (close_requested_) {
+        QDialog::accept();
+        return;
+    }
+    // The pack is queued: restarting is what comes next.
+    if (restart_button_->isVisible()) restart_button_->setFocus(Qt::OtherFocusReason);
 }
 
 void BackendSetupDialog::show_failure(const QString& text)

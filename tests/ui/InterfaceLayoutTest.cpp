@@ -1,5 +1,6 @@
 // The windows in every complete language (and English): nothing clips, the
-// fixed-size windows keep their size, and the menus keep their mnemonics.
+// fixed-size windows keep their size, the menus keep their mnemonics, and a
+// screen-reader user meets every control by a name of its own.
 //   Clipping: every visible button, check box, radio button and tab and every
 //   label that does not wrap is at least as wide as it needs to show its text
 //   (its minimumSizeHint); every combo box of fixed items is as wide as its
@@ -9,7 +10,12 @@
 //   ranges too) has exactly one mnemonic, in English and in every language,
 //   and no two entries of one menu share its letter; the interface-language
 //   menu holds the 19 languages in localeAwareCompare order.
+//   Names: every control Tab reaches, every tab pane, view and picture has
+//   a name that says what it is (no invisible character, no mnemonic
+//   marker, a combo box not named by its current item) and no two buttons
+//   of a window share one; Tab leaves every table, list and tree.
 #include "InterfaceWindows.hpp"
+#include "WindowChecks.hpp"
 
 #include "IsolatedTest.hpp"
 #include "config/Settings.hpp"
@@ -41,88 +47,6 @@
 using namespace tessary::test;
 
 namespace {
-
-QString describe(const QWidget& widget, const QString& text, int width, int needed)
-{
-    return QStringLiteral("%1 %2 \"%3\": %4 wide, needs %5")
-        .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(), text)
-        .arg(width)
-        .arg(needed);
-}
-
-// QTabBar keeps the width a tab needs to itself (a protected member); its
-// address taken through a subclass is an ordinary QTabBar member pointer.
-struct TabSizeHint : QTabBar {
-    static constexpr QSize (QTabBar::*hint)(int) const = &TabSizeHint::tabSizeHint;
-};
-
-// The width a combo box needs to show its longest item whole, as the style
-// frames it.
-int combo_width_needed(const QComboBox& combo)
-{
-    const QFontMetrics metrics = combo.fontMetrics();
-    int text = 0;
-    for (int i = 0; i < combo.count(); ++i) {
-        // The ink of the text, as the combo box measures its items itself.
-        int width = metrics.boundingRect(combo.itemText(i)).width();
-        if (!combo.itemIcon(i).isNull()) width += combo.iconSize().width() + 4;
-        text = std::max(text, width);
-    }
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.editable = combo.isEditable();
-    option.frame = combo.hasFrame();
-    return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), &combo).width();
-}
-
-// The controls of a shown window narrower than their text needs.
-QStringList clipped_controls(QWidget& window)
-{
-    QStringList clipped;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->window() != &window) continue;
-        if (auto* bar = qobject_cast<QTabBar*>(widget)) {
-            for (int i = 0; i < bar->count(); ++i) {
-                const int needed = (bar->*TabSizeHint::hint)(i).width();
-                if (bar->isTabVisible(i) && bar->tabRect(i).width() < needed) {
-                    clipped << describe(*bar, bar->tabText(i), bar->tabRect(i).width(), needed);
-                }
-            }
-            continue;
-        }
-        QString text;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            auto* tool = qobject_cast<QToolButton*>(widget);
-            if (button->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)) continue;
-            text = button->text();
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->wordWrap() || label->text().isEmpty()) continue;
-            // A label made to shrink (an elided path) says so by its policy.
-            if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) continue;
-            text = label->text();
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            // An editable box holds what the user typed; the others offer
-            // the window's own items, which must show whole.
-            if (combo->isEditable()) continue;
-            const int needed = combo_width_needed(*combo);
-            if (combo->width() < needed) {
-                for (int i = 0; i < combo->count(); ++i) {
-                    if (combo->fontMetrics().boundingRect(combo->itemText(i)).width()
-                        > combo->fontMetrics().boundingRect(text).width()) {
-                        text = combo->itemText(i);
-                    }
-                }
-                clipped << describe(*combo, text, combo->width(), needed);
-            }
-            continue;
-        } else {
-            continue;
-        }
-        const int needed = widget->minimumSizeHint().width();
-        if (widget->width() < needed) clipped << describe(*widget, text, widget->width(), needed);
-    }
-    return clipped;
-}
 
 void expect_nothing_clips(QWidget& shown, const InterfaceWindow& window, const QString& code)
 {
@@ -174,11 +98,45 @@ TEST_P(InterfaceLayoutTest, NothingClips)
     EXPECT_GT(visits, 0);
 }
 
+TEST_P(InterfaceLayoutTest, EveryControlHasANameOfItsOwn)
+{
+    const auto& [code, index] = GetParam();
+    const InterfaceWindow window = interface_windows().at(index);
+    switch_interface_language(language_of(code));
+    int visits = 0;
+    window.open([&](QWidget& shown) {
+        ++visits;
+        const QStringList faults = accessibility_faults(shown);
+        EXPECT_TRUE(faults.isEmpty()) << window.name << " (" << shown.windowTitle().toStdString() << ") in "
+                                      << code.toStdString() << ":\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
+    });
+    EXPECT_GT(visits, 0);
+}
+
+// Tab works the same in every language: once, in English.
+class InterfaceTabTest : public IsolatedTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(InterfaceTabTest, TabLeavesEveryView)
+{
+    const InterfaceWindow window = interface_windows().at(std::get<1>(GetParam()));
+    int visits = 0;
+    window.open([&](QWidget& shown) {
+        ++visits;
+        const QStringList trapping = views_trapping_tab(shown);
+        EXPECT_TRUE(trapping.isEmpty()) << window.name << " (" << shown.windowTitle().toStdString() << "):\n"
+                                        << trapping.join(QLatin1Char('\n')).toStdString();
+    });
+    EXPECT_GT(visits, 0);
+}
+
 std::vector<Case> layout_cases() { return language_window_cases(layout_language_codes()); }
 
 std::string case_name(const ::testing::TestParamInfo<Case>& info) { return language_window_case_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceLayoutTest, ::testing::ValuesIn(layout_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(English, InterfaceTabTest, ::testing::ValuesIn(language_window_cases({QStringLiteral("en")})),
+                         case_name);
 
 // --- Menus -----------------------------------------------------------------
 

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLockFile>
+#include <QPushButton>
+#include <QTest>
 
 #include <zip.h>
 
@@ -317,6 +319,33 @@ TEST_F(BackendSetupDialogTest, AfterAZipInstallEveryLineStillShows)
     ASSERT_EQ(label_text(dialog, "backendSetupStatus"), kReady);
     QApplication::processEvents();
     EXPECT_TRUE(squeezed_labels(dialog).isEmpty()) << squeezed_labels(dialog).join('\n').toStdString();
+}
+
+// Installed from the keyboard, a ZIP leaves the focus on the next step:
+// Restart once the pack is queued, a button still there when it failed.
+TEST_F(BackendSetupDialogTest, AfterAZipInstallTheFocusIsOnTheNextStep)
+{
+    const fs::path not_zip = env().root() / "not-a-zip.zip";
+    write_text(not_zip, "plain text, not an archive");
+    const std::vector<std::pair<fs::path, const char*>> cases{{BuildPack::archive(), "backendRestartButton"},
+                                                              {not_zip, nullptr}};
+    for (const auto& [archive, next] : cases) {
+        SCOPED_TRACE(archive.string());
+        ChosenZip chosen(archive);
+        BackendSetupDialog dialog(options());
+        dialog.show();
+        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+        auto* import = child<QPushButton>(dialog, "backendImportButton");
+        import->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(import, Qt::Key_Space);
+        ASSERT_TRUE(wait_until_idle(dialog));
+        QApplication::processEvents();
+        QWidget* focused = dialog.focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(focused->isVisible() && focused->isEnabled()) << focused->objectName().toStdString();
+        if (next != nullptr) EXPECT_EQ(focused->objectName().toStdString(), next);
+    }
 }
 
 TEST_F(BackendSetupDialogTest, HeldQueueLockIsReportedAndLeavesTheStagedPack)

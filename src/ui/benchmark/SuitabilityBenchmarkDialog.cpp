@@ -150,6 +150,7 @@ void SuitabilityBenchmarkDialog::setup_ui()
     results_table_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_table_->verticalHeader()->setVisible(false);
+    DialogUtils::leave_on_tab(results_table_);
     results_table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 5; ++c)
         results_table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -283,6 +284,8 @@ void SuitabilityBenchmarkDialog::retranslate_ui()
     suppress_checkbox_->setText(QCoreApplication::translate("QObject", "Do not auto-show this dialog again"));
     stop_button_->setText(QCoreApplication::translate("QObject", "Stop Benchmark"));
     close_button_->setText(QCoreApplication::translate("QObject", "Close"));
+    results_table_->setAccessibleName(QCoreApplication::translate("QObject", "Benchmark results"));
+    activity_view_->setAccessibleName(QCoreApplication::translate("CategorizationProgressDialog", "Activity log"));
     if (showing_previous_results_) render_previous_results();
 }
 
@@ -500,10 +503,21 @@ void SuitabilityBenchmarkDialog::request_stop()
 void SuitabilityBenchmarkDialog::set_running_state(bool running)
 {
     running_.store(running);
+    // The control that stays in reach takes the focus first, so that the
+    // keyboard never lands on a button that is about to be disabled.
+    QPushButton* in_reach = running ? stop_button_ : run_button_;
+    in_reach->setEnabled(true);
+    const QWidget* focused = focusWidget();
+    const QWidget* idle_only[] = {backend_combo_, run_button_, close_button_, retry_selected_button_,
+                                  retry_failed_button_, try_backend_button_};
+    const bool loses_focus =
+        focused == nullptr || (running ? std::find(std::begin(idle_only), std::end(idle_only), focused) != std::end(idle_only)
+                                       : focused == stop_button_);
+    if (loses_focus) in_reach->setFocus(Qt::OtherFocusReason);
+    stop_button_->setEnabled(running);
     backend_combo_->setEnabled(!running);
     run_button_->setEnabled(!running);
     close_button_->setEnabled(!running);
-    stop_button_->setEnabled(running);
     progress_bar_->setVisible(running);
     update_retry_controls();
 }

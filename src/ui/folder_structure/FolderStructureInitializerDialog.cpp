@@ -127,10 +127,15 @@ void FolderStructureInitializerDialog::build()
     browse_button_->setObjectName(QStringLiteral("folderStructureBrowseButton"));
     destination_row->addWidget(destination_edit_, 1);
     destination_row->addWidget(browse_button_);
-    destination_form->addRow(tr_dialog("Destination:"), destination_row);
+    // A row holding a layout gets no buddy: the label names the field.
+    auto* destination_label = new QLabel(tr_dialog("Destination:"), this);
+    destination_label->setBuddy(destination_edit_);
+    destination_form->addRow(destination_label, destination_row);
     layout->addLayout(destination_form);
 
     tabs_ = new QTabWidget(this);
+    // Its tab bar takes the focus, yet a screen reader meets the pane too.
+    tabs_->setAccessibleName(windowTitle());
     tabs_->setObjectName(QStringLiteral("folderStructureTabWidget"));
     layout->addWidget(tabs_, 1);
 
@@ -156,15 +161,18 @@ void FolderStructureInitializerDialog::build()
     template_list_ = new QListWidget(starter_page_);
     template_list_->setObjectName(QStringLiteral("folderStructureTemplateList"));
     template_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    template_list_->setAccessibleName(tr_dialog("Starter structure"));
     lists_row->addWidget(template_list_, 2);
     auto* details = new QVBoxLayout();
     description_label_ = wrapped_label(QString(), starter_page_);
     description_label_->setObjectName(QStringLiteral("folderStructureDescriptionLabel"));
     details->addWidget(description_label_);
-    details->addWidget(new QLabel(tr_dialog("Folders to create:"), starter_page_));
+    auto* preview_label = new QLabel(tr_dialog("Folders to create:"), starter_page_);
+    details->addWidget(preview_label);
     preview_list_ = new QListWidget(starter_page_);
     preview_list_->setObjectName(QStringLiteral("folderStructurePreviewList"));
     preview_list_->setAlternatingRowColors(true);
+    preview_list_->setAccessibleName(preview_label->text());
     details->addWidget(preview_list_, 1);
     lists_row->addLayout(details, 3);
     starter_layout->addLayout(lists_row, 1);
@@ -207,6 +215,7 @@ void FolderStructureInitializerDialog::build()
         index_view_->setObjectName(QStringLiteral("johnnyDecimalArchiveIndexEdit"));
         index_view_->setReadOnly(true);
         index_view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        index_view_->setAccessibleName(tr_dialog("Archive index"));
         index_layout->addWidget(index_view_, 1);
     }
     tabs_->addTab(archive_index_page_, tr_dialog("Archive index"));
@@ -222,6 +231,7 @@ void FolderStructureInitializerDialog::build()
     report_view_->setObjectName(QStringLiteral("johnnyDecimalValidationReportEdit"));
     report_view_->setReadOnly(true);
     report_view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    report_view_->setAccessibleName(tr_dialog("Validation report"));
     new JohnnyDecimalValidationHighlighter(report_view_);
     validation_layout->addWidget(report_view_, 1);
     tabs_->addTab(validation_page_, tr_dialog("Validation report"));

@@ -10,6 +10,8 @@
 #include "ui/plugins/PluginUninstallQuestion.hpp"
 #include "ui/plugins/PluginWarningBox.hpp"
 
+#include "ui/widgets/DialogUtils.hpp"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -101,6 +103,7 @@ FolderStructurePluginDialog::FolderStructurePluginDialog(std::shared_ptr<FolderS
 
     plugin_list_ = new QTreeWidget(this);
     plugin_list_->setObjectName(QStringLiteral("folderStructurePluginList"));
+    plugin_list_->setAccessibleName(QCoreApplication::translate("PluginsDialog", "Folder structure plugins"));
     plugin_list_->setColumnCount(4);
     plugin_list_->setHeaderLabels({text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Enabled")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Plugin")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Version")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Publisher"))});
     plugin_list_->setRootIsDecorated(false);
@@ -131,21 +134,19 @@ FolderStructurePluginDialog::FolderStructurePluginDialog(std::shared_ptr<FolderS
     details_label_->setTextFormat(Qt::PlainText);
     layout->addWidget(details_label_);
 
-    button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    button_box_->setCenterButtons(true);
-    check_updates_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Check for Updates")), QDialogButtonBox::ActionRole);
-    install_file_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install from File...")), QDialogButtonBox::ActionRole);
-    install_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install")), QDialogButtonBox::ActionRole);
-    uninstall_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Uninstall")), QDialogButtonBox::ActionRole);
+    const DialogUtils::ActionRow row = DialogUtils::add_action_row(
+        *layout, *this,
+        {text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Check for Updates")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install from File...")),
+         text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Uninstall"))});
+    check_updates_button_ = row.actions[0];
+    install_file_button_ = row.actions[1];
+    install_button_ = row.actions[2];
+    uninstall_button_ = row.actions[3];
+    button_box_ = row.close_box;
     check_updates_button_->setObjectName(QStringLiteral("folderStructurePluginCheckUpdatesButton"));
     install_file_button_->setObjectName(QStringLiteral("folderStructurePluginInstallFileButton"));
     install_button_->setObjectName(QStringLiteral("folderStructurePluginInstallButton"));
     uninstall_button_->setObjectName(QStringLiteral("folderStructurePluginUninstallButton"));
-    // Action buttons never close the dialog nor react to Enter.
-    for (QPushButton* button : {check_updates_button_, install_file_button_, install_button_, uninstall_button_}) {
-        button->setAutoDefault(false);
-    }
-    layout->addWidget(button_box_);
 
     connect(button_box_, &QDialogButtonBox::rejected, this, &QDialog::accept);
     connect(plugin_list_, &QTreeWidget::currentItemChanged, this, [this] { update_selection_state(); });

@@ -94,6 +94,8 @@ JohnnyDecimalIndexWidget::JohnnyDecimalIndexWidget(QWidget* parent, OpenUrl open
     search_edit_ = new QLineEdit(this);
     search_edit_->setObjectName(QStringLiteral("johnnyDecimalIndexSearch"));
     search_edit_->setPlaceholderText(tr("Search ID or name"));
+    // A placeholder is no name: a screen reader would say only "edit text".
+    search_edit_->setAccessibleName(tr("Search ID or name"));
     search_edit_->setClearButtonEnabled(true);
     row->addWidget(search_edit_, 1);
     open_button_ = new QToolButton(this);
@@ -118,6 +120,7 @@ JohnnyDecimalIndexWidget::JohnnyDecimalIndexWidget(QWidget* parent, OpenUrl open
     tree_->setObjectName(QStringLiteral("johnnyDecimalIndexTree"));
     tree_->setHeaderLabels({tr("ID"), tr("Folder"), tr("Status")});
     tree_->setUniformRowHeights(true);
+    tree_->setAccessibleName(QCoreApplication::translate("FolderStructureInitializerDialog", "Archive index"));
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree_->header()->setStretchLastSection(false);

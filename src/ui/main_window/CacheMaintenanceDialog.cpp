@@ -102,6 +102,8 @@ CacheMaintenanceDialog::CacheMaintenanceDialog(CacheMaintenanceService& service,
     scroll_area_ = new QScrollArea(this);
     scroll_area_->setWidgetResizable(true);
     scroll_area_->setFrameShape(QFrame::NoFrame);
+    // Its panels take the focus; the area itself would be an invisible stop.
+    scroll_area_->setFocusPolicy(Qt::NoFocus);
     scroll_area_->setWidget(content_widget_);
     layout->addWidget(scroll_area_, 1);
 
@@ -194,6 +196,9 @@ void CacheMaintenanceDialog::add_target_section(CacheMaintenanceTarget target)
     widgets.clear_button->setObjectName(names.clear_button);
     widgets.clear_button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     widgets.clear_button->setToolTip(description);
+    // Three buttons read "Clear": each is named for the cache it clears.
+    widgets.clear_button->setAccessibleName(
+        QCoreApplication::translate("CacheMaintenanceDialog", "Clear %1").arg(target_title(target)));
     widgets.clear_button->setEnabled(!analysis_running_);
     row->addWidget(widgets.clear_button);
     layout->addLayout(row);
@@ -238,7 +243,8 @@ void CacheMaintenanceDialog::clear_target(CacheMaintenanceTarget target)
             .arg(path_display_text(info), size_display_text(info)));
     QPushButton* clear_button =
         confirm.addButton(QCoreApplication::translate("CacheMaintenanceDialog", "Clear"), QMessageBox::AcceptRole);
-    confirm.addButton(QMessageBox::Cancel);
+    // The clear cannot be undone: Return keeps the cache.
+    confirm.setDefaultButton(confirm.addButton(QMessageBox::Cancel));
     confirm.exec();
     if (confirm.clickedButton() != clear_button) return;
 

@@ -5,6 +5,8 @@
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/LlavaImageAnalyzer.hpp"
 #include "ui/widgets/AppTheme.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/MenuMnemonicController.hpp"
 #include "ui/main_window/MainApp.hpp"
 
 #include <QAbstractItemView>
@@ -90,6 +92,7 @@ void CategorizationProgressDialog::setup_ui()
     status_table->setAlternatingRowColors(true);
     status_table->setShowGrid(false);
     status_table->verticalHeader()->setVisible(false);
+    DialogUtils::leave_on_tab(status_table);
     status_layout->addWidget(status_table);
     layout->addWidget(status_panel, 2);
 
@@ -128,7 +131,7 @@ void CategorizationProgressDialog::setup_ui()
 void CategorizationProgressDialog::retranslate_ui()
 {
     setWindowTitle(tr_dialog("Analyzing Files"));
-    if (stop_button) stop_button->setText(tr_dialog("Stop Analysis"));
+    if (stop_button) stop_button->setText(tr_dialog("&Stop Analysis"));
     if (log_label) log_label->setText(tr_dialog("Activity log"));
     rebuild_headers();
     refresh_stage_overview();
@@ -658,7 +661,7 @@ void CategorizationProgressDialog::apply_accessibility_metadata()
         log_view->setAccessibleName(name);
         log_view->setAccessibleDescription(name);
     }
-    if (stop_button) stop_button->setAccessibleName(stop_button->text());
+    if (stop_button) stop_button->setAccessibleName(MenuMnemonicController::strip_mnemonic_markers(stop_button->text()));
 }
 
 void CategorizationProgressDialog::announce_accessibility_message(const QString& text)

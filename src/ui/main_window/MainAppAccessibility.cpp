@@ -72,10 +72,11 @@ void MainApp::apply_accessibility_metadata()
     describe(folder_path_edit.data(), label_text(folder_label), tip(folder_path_edit.data()));
     if (destination_label && destination_path_edit) destination_label->setBuddy(destination_path_edit);
     describe(destination_path_edit.data(), label_text(destination_label), tip(destination_path_edit.data()));
-    // Both Browse buttons read the same; the description says which folder each one picks.
-    describe(browse_button.data(), browse_button ? browse_button->text() : QString(),
+    // Both Browse buttons read the same on screen; their names say which
+    // folder each one picks.
+    describe(browse_button.data(), tr_main(QT_TRANSLATE_NOOP("MainApp", "Browse for the folder to sort")),
              without_mnemonics(label_text(folder_label)));
-    describe(destination_browse_button.data(), destination_browse_button ? destination_browse_button->text() : QString(),
+    describe(destination_browse_button.data(), tr_main(QT_TRANSLATE_NOOP("MainApp", "Browse for the destination folder")),
              without_mnemonics(label_text(destination_label)));
     describe_button(use_analyzed_folder_checkbox);
     describe_button(use_subcategories_checkbox);
@@ -84,9 +85,9 @@ void MainApp::apply_accessibility_metadata()
     describe_button(include_subdirectories_checkbox);
     describe_button(categorization_style_refined_radio);
     describe_button(categorization_style_consistent_radio);
-    if (sorting_mode_combo) {
-        describe(sorting_mode_combo.data(), sorting_mode_combo->currentText(), sorting_mode_combo->toolTip());
-    }
+    // Named for what it sets: its current item is its value, which the box
+    // itself reports on every change.
+    describe(sorting_mode_combo.data(), tr_main(QT_TRANSLATE_NOOP("MainApp", "Sorting mode")), tip(sorting_mode_combo.data()));
     describe_button(suggest_new_folders_checkbox);
     describe_button(create_folder_structure_button);
     describe_button(use_whitelist_checkbox);

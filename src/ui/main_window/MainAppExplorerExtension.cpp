@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 
 namespace {
@@ -47,10 +48,20 @@ void MainApp::refresh_windows_explorer_extension_actions()
         explorer_extension_activity_action->setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "Activity Window")));
     }
     show_entry(explorer_extension_activity_action, settings_offered);
-    // A menu without an entry would open empty.
+    // A menu without an entry would open empty. It leaves the menu bar
+    // altogether: a hidden one still stood among the bar's accessible
+    // entries, where a screen reader found it.
     if (extensions_menu != nullptr) {
         MenuMnemonicController::set_mnemonic_title(extensions_menu, tr_main(QT_TRANSLATE_NOOP("MainApp", "E&xtensions")));
-        extensions_menu->menuAction()->setVisible(install_offered || settings_offered);
+        const bool offered = install_offered || settings_offered;
+        QAction* entry = extensions_menu->menuAction();
+        entry->setVisible(offered);
+        const bool in_bar = menuBar()->actions().contains(entry);
+        if (offered && !in_bar) {
+            menuBar()->insertAction(plugins_menu != nullptr ? plugins_menu->menuAction() : nullptr, entry);
+        } else if (!offered && in_bar) {
+            menuBar()->removeAction(entry);
+        }
     }
 }
 

@@ -90,7 +90,9 @@ QLabel* link_label(const QString& html, QWidget* parent)
     return label;
 }
 
-void add_logo(QVBoxLayout& layout, QWidget* parent, const QString& resource, int size)
+// A picture without a name is only "image" to a screen reader: it is named
+// for whose logo it is.
+void add_logo(QVBoxLayout& layout, QWidget* parent, const QString& resource, int size, const QString& owner)
 {
     const QPixmap logo(resource);
     if (logo.isNull()) {
@@ -98,6 +100,7 @@ void add_logo(QVBoxLayout& layout, QWidget* parent, const QString& resource, int
     }
     QLabel* label = centred_label(QString(), parent);
     label->setPixmap(logo.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label->setAccessibleName(QCoreApplication::translate("QObject", "%1 logo").arg(owner));
     layout.addWidget(label);
 }
 
@@ -106,7 +109,7 @@ QWidget* about_tab(QWidget* parent)
     auto* tab = new QWidget(parent);
     auto* layout = new QVBoxLayout(tab);
     layout->setSpacing(8);
-    add_logo(*layout, tab, QStringLiteral(":/dev/quennet/Tessary/images/logo.png"), 128);
+    add_logo(*layout, tab, QStringLiteral(":/dev/quennet/Tessary/images/logo.png"), 128, kProductName);
     layout->addWidget(
         centred_label(QStringLiteral("<h2>%1</h2>").arg(kProductName.toHtmlEscaped()), tab, Qt::RichText));
     // The version number reads the same in every language, its label not.
@@ -129,7 +132,7 @@ QWidget* credits_tab(QWidget* parent)
     auto* tab = new QWidget(parent);
     auto* layout = new QVBoxLayout(tab);
     layout->setSpacing(8);
-    add_logo(*layout, tab, QStringLiteral(":/dev/quennet/Tessary/images/qn_logo.png"), 160);
+    add_logo(*layout, tab, QStringLiteral(":/dev/quennet/Tessary/images/qn_logo.png"), 160, maker_name());
     layout->addWidget(centred_label(author_line(), tab));
     const QString brand = QStringLiteral("<a href=\"%1\">%2</a>").arg(maker_url().toHtmlEscaped(),
                                                                       maker_name().toHtmlEscaped());
@@ -153,6 +156,8 @@ void show_about(QWidget* parent)
     dialog->setObjectName(QStringLiteral("aboutDialog"));
     auto* layout = new QVBoxLayout(dialog);
     auto* tabs = new QTabWidget(dialog);
+    // Its tab bar takes the focus, yet a screen reader meets the pane too.
+    tabs->setAccessibleName(dialog->windowTitle());
     tabs->addTab(about_tab(tabs), QCoreApplication::translate("QObject", "About"));
     tabs->addTab(credits_tab(tabs), QCoreApplication::translate("QObject", "Credits"));
     layout->addWidget(tabs);
@@ -186,6 +191,7 @@ void show_quick_start(QWidget* parent)
     browser->setOpenExternalLinks(false);
     browser->setOpenLinks(false);
     browser->setMarkdown(quick_start_markdown());
+    browser->setAccessibleName(dialog->windowTitle());
     layout->addWidget(browser);
     add_close_button(*dialog, *layout);
     dialog->exec();

@@ -38,6 +38,7 @@ void MainApp::maybe_show_whats_new_popup()
         browser->setReadOnly(true);
         browser->setOpenExternalLinks(true);
         browser->setMarkdown(notes);
+        browser->setAccessibleName(title);
         layout->addWidget(browser);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -52,6 +52,8 @@ SortingRulesDialog::SortingRulesDialog(Settings& settings, QWidget* parent) : QD
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Its controls take the focus; the area itself would be an invisible stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     auto* content_layout = new QVBoxLayout(content);
     rules_container = new QWidget(content);

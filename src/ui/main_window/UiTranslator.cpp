@@ -336,7 +336,14 @@ void UiTranslator::translate_menus_and_actions() const
     }
 
     if (QMenu* help = at(deps_.help_menu)) {
+#if defined(Q_OS_MACOS)
+        // A menu titled "Help" gets the system's search field there; the
+        // invisible space keeps the menu ours.
         MenuMnemonicController::set_mnemonic_title(help, QString(QChar(0x200B)) + tr("&Help"));
+#else
+        // Elsewhere a screen reader would say the invisible space.
+        MenuMnemonicController::set_mnemonic_title(help, tr("&Help"));
+#endif
     }
     if (QDockWidget* dock = alive(deps_.file_explorer_dock)) dock->setWindowTitle(tr("File Explorer"));
 }

@@ -203,8 +203,20 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
             // A category name is shown as typed, never as markup.
             auto* label = new QLabel(from_utf8(category) + QLatin1Char(':'), rows_widget);
             label->setTextFormat(Qt::PlainText);
+            // The label names the row for a screen reader (a form sets no
+            // buddy for a label widget of its own).
+            label->setBuddy(editor);
             rows->addRow(label, editor);
             row_edits[category] = editor;
+        }
+        // Rows made after the buttons would come after OK and Cancel in the
+        // Tab order; they follow the fields above them, as on screen.
+        QWidget* previous = global_edit;
+        for (QObject* child : rows_widget->children()) {
+            auto* editor = qobject_cast<QLineEdit*>(child);
+            if (editor == nullptr) continue;
+            QWidget::setTabOrder(previous, editor);
+            previous = editor;
         }
         rebuilding = false;
         update_field_states();

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -80,7 +81,13 @@ void CustomLLMDialog::setup_ui()
     browse_model_button->setObjectName(QStringLiteral("customLlmBrowseModelButton"));
     model_row->addWidget(model_path_edit, 1);
     model_row->addWidget(browse_model_button);
-    form->addRow(tr_text("Model file (.gguf)"), model_row);
+    // A row holding a layout has no buddy of its own: the label names the
+    // path field for a screen reader, and each Browse button says which
+    // file it picks.
+    auto* model_label = new QLabel(tr_text("Model file (.gguf)"), this);
+    model_label->setBuddy(model_path_edit);
+    browse_model_button->setAccessibleName(tr_text("Select .gguf model"));
+    form->addRow(model_label, model_row);
 
     auto* mmproj_row = new QHBoxLayout();
     mmproj_path_edit = new QLineEdit(this);
@@ -90,7 +97,10 @@ void CustomLLMDialog::setup_ui()
     browse_mmproj_button->setObjectName(QStringLiteral("customLlmBrowseMmprojButton"));
     mmproj_row->addWidget(mmproj_path_edit, 1);
     mmproj_row->addWidget(browse_mmproj_button);
-    form->addRow(tr_text("MMProj file (.gguf, optional)"), mmproj_row);
+    auto* mmproj_label = new QLabel(tr_text("MMProj file (.gguf, optional)"), this);
+    mmproj_label->setBuddy(mmproj_path_edit);
+    browse_mmproj_button->setAccessibleName(tr_text("Select .gguf MMProj file"));
+    form->addRow(mmproj_label, mmproj_row);
 
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

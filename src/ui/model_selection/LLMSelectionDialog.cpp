@@ -291,6 +291,8 @@ void LLMSelectionDialog::setup_ui()
 
     llm_source_tabs = new QTabWidget(content);
     llm_source_tabs->setObjectName(QStringLiteral("llmSourceTabs"));
+    // Its tab bar takes the focus, yet a screen reader meets the pane too.
+    llm_source_tabs->setAccessibleName(heading->text());
     llm_source_tabs->addTab(build_local_tab(), tr_text("Local LLMs"));
     llm_source_tabs->addTab(build_api_tab(), tr_text("API connections"));
     layout->addWidget(llm_source_tabs);
@@ -890,6 +892,8 @@ bool LLMSelectionDialog::confirm_delete(const QString& title, const QString& tex
     // The text carries a name the user typed: never read it as markup.
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
+    // A delete cannot be taken back: Return keeps the file.
+    box.setDefaultButton(QMessageBox::No);
     DialogUtils::make_room_for_title(box);
     return box.exec() == QMessageBox::Yes;
 }
@@ -1196,6 +1200,7 @@ void LLMSelectionDialog::build_local_download_area()
     layout->setSpacing(6);
     ModelDownloadArea::Hooks hooks;
     hooks.source = [this] { return builtin_download_source(); };
+    hooks.subject = [this] { return default_llm_label_for_choice(llm_choice); };
     hooks.confirm = [this](const QString& title, const QString& text) { return confirm_delete(title, text); };
     hooks.delete_question = [this](const std::vector<std::string>&) {
         return tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete the downloaded model %1?"))
@@ -1287,6 +1292,7 @@ void LLMSelectionDialog::setup_visual_llm_download_entry(VisualLlmDownloadEntry&
     VisualLlmDownloadEntry* target = &entry;
     ModelDownloadArea::Hooks hooks;
     hooks.source = [target] { return visual_download_source(*target); };
+    hooks.subject = [target] { return QString::fromStdString(target->display_label); };
     hooks.confirm = [this](const QString& title, const QString& text) { return confirm_delete(title, text); };
     hooks.delete_question = [this, target](const std::vector<std::string>& files) {
         QString question = tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete the downloaded model %1?"))

@@ -1,5 +1,7 @@
 #include "ui/model_selection/ModelDownloadArea.hpp"
 
+#include "ui/widgets/MenuMnemonicController.hpp"
+
 #include "config/SystemMessages.hpp"
 #include "config/DownloadHostCheck.hpp"
 #include "config/Utils.hpp"
@@ -276,6 +278,7 @@ void ModelDownloadArea::build_details(QVBoxLayout* layout, const QString& object
     details_layout->setContentsMargins(0, 0, 0, 0);
     details_layout->setSpacing(6);
     auto* toggle = new QToolButton(details);
+    details_toggle_ = toggle;
     toggle->setObjectName(object_name + QStringLiteral("Toggle"));
     toggle->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "See details")));
     toggle->setCheckable(true);
@@ -307,8 +310,29 @@ void ModelDownloadArea::build_details(QVBoxLayout* layout, const QString& object
         toggle->setArrowType(checked ? Qt::DownArrow : Qt::RightArrow);
         toggle->setText(checked ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Hide details"))
                                 : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "See details")));
+        name_controls();
         notify(hooks_.resized);
     });
+}
+
+void ModelDownloadArea::name_controls()
+{
+    // A dialog shows one area per file, each with the same buttons: their
+    // names say which model they act on.
+    const QString subject = hooks_.subject ? hooks_.subject() : QString();
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(download_button_),
+                                    static_cast<QAbstractButton*>(delete_button_),
+                                    static_cast<QAbstractButton*>(details_toggle_)}) {
+        if (button == nullptr) continue;
+        const QString action = MenuMnemonicController::strip_mnemonic_markers(button->text()).trimmed();
+        button->setAccessibleName(
+            subject.isEmpty()
+                ? action
+                : QCoreApplication::translate("LLMSelectionDialog", "%1 (%2)",
+                                              "a button's name for a screen reader: what the button does, then the "
+                                              "model it does it to")
+                      .arg(action, subject));
+    }
 }
 
 void ModelDownloadArea::notify(const std::function<void()>& hook) const
@@ -351,6 +375,7 @@ void ModelDownloadArea::refresh()
     const bool busy = downloading_.load();
     const Source source = hooks_.source ? hooks_.source() : Source{};
     present_ = source.present;
+    name_controls();
     if (!source.url) {
         if (!busy) downloader_.reset();
         set_status(source.problem);
@@ -429,16 +454,19 @@ void ModelDownloadArea::apply()
         download_button_->setEnabled(false);
         delete_button_->setVisible(true);
         delete_button_->setEnabled(false);
+        name_controls();
         notify(hooks_.status_applied);
         return;
     }
     if (downloading_.load()) {
         // A running transfer owns the area until its callbacks end it.
+        name_controls();
         notify(hooks_.status_applied);
         return;
     }
     if (const ModelDownloadArea* leader = present_ ? nullptr : running_peer()) {
         show_peer_transfer(*leader);
+        name_controls();
         notify(hooks_.status_applied);
         return;
     }
@@ -485,7 +513,8 @@ void ModelDownloadArea::apply()
         set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
         break;
     }
-    notify(hooks_.status_applied);
+    name_controls();
+        notify(hooks_.status_applied);
 }
 
 void ModelDownloadArea::schedule_probe(int delay_ms) { probe_timer_->start(delay_ms); }

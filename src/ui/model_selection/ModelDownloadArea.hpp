@@ -98,6 +98,9 @@ public:
         std::function<void()> status_applied;
         // A details block opened or closed.
         std::function<void()> resized;
+        // What the area downloads, as the user knows it ("Local LLM (…)"):
+        // its buttons' names say it.
+        std::function<QString()> subject;
     };
 
     // Builds the widgets into `layout`, the layout of the owner's container,
@@ -155,6 +158,7 @@ private:
     void start();
     void begin_transfer();
     void delete_files();
+    void name_controls();
     void notify(const std::function<void()>& hook) const;
 
     // The file this area stands for, normalised; empty without a downloader.
@@ -183,6 +187,7 @@ private:
     QProgressBar* progress_bar_ = nullptr;
     QPushButton* download_button_ = nullptr;
     QPushButton* delete_button_ = nullptr;
+    QToolButton* details_toggle_ = nullptr;
     QLabel* remote_url_label_ = nullptr;
     QLabel* local_path_label_ = nullptr;
     QLabel* metadata_label_ = nullptr;

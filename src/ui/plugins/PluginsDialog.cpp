@@ -17,6 +17,8 @@ PluginsDialog::PluginsDialog(std::shared_ptr<FolderStructurePluginManager> folde
     setObjectName(QStringLiteral("pluginsDialog"));
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
+    // Its tab bar takes the focus, yet a screen reader meets the pane too.
+    tabs_->setAccessibleName(windowTitle());
     tabs_->setObjectName(QStringLiteral("pluginsDialogTabs"));
     layout->addWidget(tabs_);
 

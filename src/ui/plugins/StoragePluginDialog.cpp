@@ -6,6 +6,8 @@
 #include "ui/plugins/PluginUninstallQuestion.hpp"
 #include "ui/plugins/PluginWarningBox.hpp"
 
+#include "ui/widgets/DialogUtils.hpp"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -46,6 +48,7 @@ StoragePluginDialog::StoragePluginDialog(std::shared_ptr<StoragePluginManager> m
 
     plugin_list_ = new QTreeWidget(this);
     plugin_list_->setObjectName(QStringLiteral("storagePluginList"));
+    plugin_list_->setAccessibleName(QCoreApplication::translate("PluginsDialog", "Storage plugins"));
     plugin_list_->setColumnCount(2);
     plugin_list_->setHeaderLabels({text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Plugin")), text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Action"))});
     plugin_list_->setRootIsDecorated(false);
@@ -63,20 +66,19 @@ StoragePluginDialog::StoragePluginDialog(std::shared_ptr<StoragePluginManager> m
     description_label_->setWordWrap(true);
     layout->addWidget(description_label_);
 
-    button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    button_box_->setCenterButtons(true);
-    check_updates_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Check for updates")), QDialogButtonBox::ActionRole);
-    install_file_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File\u2026")), QDialogButtonBox::ActionRole);
-    install_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install")), QDialogButtonBox::ActionRole);
-    uninstall_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Uninstall")), QDialogButtonBox::ActionRole);
+    const DialogUtils::ActionRow row = DialogUtils::add_action_row(
+        *layout, *this,
+        {text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Check for updates")), text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File\u2026")),
+         text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install")), text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Uninstall"))});
+    check_updates_button_ = row.actions[0];
+    install_file_button_ = row.actions[1];
+    install_button_ = row.actions[2];
+    uninstall_button_ = row.actions[3];
+    button_box_ = row.close_box;
     check_updates_button_->setObjectName(QStringLiteral("storagePluginCheckUpdatesButton"));
     install_file_button_->setObjectName(QStringLiteral("storagePluginInstallFileButton"));
     install_button_->setObjectName(QStringLiteral("storagePluginInstallButton"));
     uninstall_button_->setObjectName(QStringLiteral("storagePluginUninstallButton"));
-    for (QPushButton* button : {check_updates_button_, install_file_button_, install_button_, uninstall_button_}) {
-        button->setAutoDefault(false);
-    }
-    layout->addWidget(button_box_);
 
     connect(button_box_, &QDialogButtonBox::rejected, this, &QDialog::accept);
     connect(plugin_list_, &QTreeWidget::currentItemChanged, this, [this] { update_selection_state(); });

@@ -4,6 +4,8 @@
 #include "config/Logger.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "ui/widgets/AppTheme.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/NamedEditorDelegate.hpp"
 #include "ui/review/CategorizationDialogText.hpp"
 #include "ui/review/ReviewTableIcons.hpp"
 
@@ -177,13 +179,14 @@ void CategorizationDialog::setup_ui()
     table_view = new QTableView(panel);
     table_view->setObjectName(QStringLiteral("tsryReviewTable"));
     table_view->setModel(model);
+    table_view->setItemDelegate(new NamedEditorDelegate(table_view));
     table_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed);
     // Tab leaves the table for the dialog's buttons; the arrows move between
     // cells. With Tab kept inside, the buttons below were out of reach.
-    table_view->setTabKeyNavigation(false);
+    DialogUtils::leave_on_tab(table_view);
     // Return on a row edits nothing and must not reach the dialog's default
     // button: a key meant for the row would otherwise apply the batch.
     table_view->installEventFilter(this);

@@ -146,6 +146,10 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
     batch_progress = nullptr;
     progress.reset();
     show_loaded_summary();
+    // The review opens on its rows: a dialog whose first control is a
+    // button would otherwise give the focus to Apply, where one Space
+    // applies every row.
+    if (table_view != nullptr) table_view->setFocus(Qt::OtherFocusReason);
     return exec();
 }
 

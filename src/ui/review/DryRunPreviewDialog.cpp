@@ -1,5 +1,7 @@
 #include "ui/review/DryRunPreviewDialog.hpp"
 
+#include "ui/widgets/DialogUtils.hpp"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,8 +36,14 @@ void DryRunPreviewDialog::setup_ui(const std::vector<Entry>& entries)
 {
     auto* layout = new QVBoxLayout(this);
     table = new QTableWidget(this);
+    table->setAccessibleName(windowTitle());
     table->setColumnCount(3);
     table->setHorizontalHeaderLabels({tr_text(QT_TRANSLATE_NOOP("DryRunPreviewDialog", "From")), QString(), tr_text(QT_TRANSLATE_NOOP("DryRunPreviewDialog", "To"))});
+    // The arrow column shows no title; a screen reader says what it means.
+    const QString arrow_meaning = tr_text(QT_TRANSLATE_NOOP("DryRunPreviewDialog", "Moves to"));
+    auto* arrow_header = new QTableWidgetItem();
+    arrow_header->setData(Qt::AccessibleTextRole, arrow_meaning);
+    table->setHorizontalHeaderItem(1, arrow_header);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -43,6 +51,7 @@ void DryRunPreviewDialog::setup_ui(const std::vector<Entry>& entries)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setAlternatingRowColors(true);
+    DialogUtils::leave_on_tab(table);
 
     table->setRowCount(static_cast<int>(entries.size()));
     for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
@@ -50,6 +59,7 @@ void DryRunPreviewDialog::setup_ui(const std::vector<Entry>& entries)
         table->setItem(row, 0, text_item(entry.from_label, entry.from_path));
         auto* arrow = new QTableWidgetItem(QString(QChar(0x2192)));
         arrow->setTextAlignment(Qt::AlignCenter);
+        arrow->setData(Qt::AccessibleTextRole, arrow_meaning);
         table->setItem(row, 1, arrow);
         table->setItem(row, 2, text_item(entry.to_label, entry.to_path));
     }

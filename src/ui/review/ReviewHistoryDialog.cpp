@@ -117,7 +117,7 @@ void ReviewHistoryDialog::setup_ui()
     table_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the table for the buttons; the arrows move between rows.
-    table_view->setTabKeyNavigation(false);
+    DialogUtils::leave_on_tab(table_view);
     table_view->setAlternatingRowColors(true);
     table_view->setSortingEnabled(false);
     table_view->verticalHeader()->setVisible(false);

@@ -14,6 +14,9 @@ public:
 
     Kind kind() const { return kind_; }
     bool operator<(const QStandardItem& other) const override;
+    // The icon says nothing to a screen reader: the cell's accessible text
+    // is the kind's name, in the interface language of the moment.
+    QVariant data(int role = Qt::UserRole + 1) const override;
     QStandardItem* clone() const override;
     int type() const override { return UserType + 1; }
 

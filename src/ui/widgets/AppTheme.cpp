@@ -316,6 +316,12 @@ QString review_dialog_style_sheet(const QPalette& palette)
         QTableView#tsryReviewTable:focus {
             border: 1px solid %27;
         }
+        QTableView#tsryReviewTable::item:focus {
+            border: 2px solid %27;
+        }
+        QTableView#tsryReviewTable::item:selected:focus {
+            border: 2px solid %7;
+        }
     )");
     return fill(pattern,
                 {hex(c.panel_background), hex(c.border), hex(c.table_background), hex(c.alternate_background),

@@ -20,10 +20,14 @@ void ComboBoxAccessible::install() { QAccessible::installFactory(&combo_box_fact
 
 QComboBox* ComboBoxAccessible::combo() const { return static_cast<QComboBox*>(widget()); }
 
+QString ComboBoxAccessible::value() const
+{
+    return combo()->isEditable() && combo()->lineEdit() != nullptr ? combo()->lineEdit()->text() : combo()->currentText();
+}
+
 QString ComboBoxAccessible::text(QAccessible::Text kind) const
 {
-    const QString value = combo()->isEditable() && combo()->lineEdit() != nullptr ? combo()->lineEdit()->text()
-                                                                                   : combo()->currentText();
+    const QString value = this->value();
     switch (kind) {
     case QAccessible::Name: {
         // The given name, else the buddy label's text; only a combo box
@@ -73,4 +77,52 @@ void ComboBoxAccessible::doAction(const QString& action)
         return;
     }
     QAccessibleWidget::doAction(action);
+}
+
+void* ComboBoxAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    // An editable box has its own line edit, which carries the text.
+    if (type == QAccessible::TextInterface && !combo()->isEditable()) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void ComboBoxAccessible::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+int ComboBoxAccessible::selectionCount() const { return 0; }
+
+void ComboBoxAccessible::addSelection(int, int) {}
+
+void ComboBoxAccessible::removeSelection(int) {}
+
+void ComboBoxAccessible::setSelection(int, int, int) {}
+
+int ComboBoxAccessible::cursorPosition() const { return 0; }
+
+void ComboBoxAccessible::setCursorPosition(int) {}
+
+QString ComboBoxAccessible::text(int startOffset, int endOffset) const
+{
+    const QString shown = value();
+    if (endOffset < 0 || endOffset > shown.size()) endOffset = static_cast<int>(shown.size());
+    if (startOffset < 0) startOffset = 0;
+    return startOffset < endOffset ? shown.mid(startOffset, endOffset - startOffset) : QString();
+}
+
+int ComboBoxAccessible::characterCount() const { return static_cast<int>(value().size()); }
+
+QRect ComboBoxAccessible::characterRect(int) const { return {}; }
+
+int ComboBoxAccessible::offsetAtPoint(const QPoint&) const { return -1; }
+
+void ComboBoxAccessible::scrollToSubstring(int, int) {}
+
+QString ComboBoxAccessible::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
 }

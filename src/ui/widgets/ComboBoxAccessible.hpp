@@ -9,7 +9,10 @@ class QComboBox;
 // ("Use a whitelist", "Provider") never reaches the assistive technology;
 // this one announces the given name (or the buddy label's text) and keeps
 // the current item as the value, with the pop-up list as its one child.
-class ComboBoxAccessible : public QAccessibleWidget {
+// The value is also the box's read-only text: that is where a screen reader
+// on Linux reads what a combo box shows, since the pop-up list reports no
+// selection of its own.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ComboBoxAccessible(QComboBox* combo);
 
@@ -24,7 +27,24 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QStringList actionNames() const override;
     void doAction(const QString& action) override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // The current item as text; nothing in it can be selected or edited.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
     QComboBox* combo() const;
+    QString value() const;
 };

@@ -1,6 +1,10 @@
 #include "ui/widgets/DialogUtils.hpp"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -69,6 +73,29 @@ void set_undo_report(QMessageBox& box, const QString& summary, const QStringList
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     make_room_for_title(box);
+}
+
+ActionRow add_action_row(QBoxLayout& layout, QWidget& parent, const QStringList& labels)
+{
+    ActionRow row;
+    auto* line = new QHBoxLayout();
+    line->addStretch(1);
+    for (const QString& label : labels) {
+        auto* button = new QPushButton(label, &parent);
+        button->setAutoDefault(false);
+        line->addWidget(button);
+        row.actions.push_back(button);
+    }
+    row.close_box = new QDialogButtonBox(QDialogButtonBox::Close, &parent);
+    line->addWidget(row.close_box);
+    line->addStretch(1);
+    layout.addLayout(line);
+    return row;
+}
+
+void leave_on_tab(QAbstractItemView* view)
+{
+    if (view != nullptr) view->setTabKeyNavigation(false);
 }
 
 } // namespace DialogUtils

@@ -4,8 +4,13 @@
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
+class QAbstractItemView;
+class QBoxLayout;
+class QDialogButtonBox;
 class QMessageBox;
+class QPushButton;
 class QWidget;
 
 // The common error box of every window.
@@ -35,5 +40,21 @@ void make_room_for_title(QMessageBox& box);
 // the box off the screen. The texts are plain (they hold file names), and
 // the box is widened for its title.
 void set_undo_report(QMessageBox& box, const QString& summary, const QStringList& messages);
+
+// Tab and Shift+Tab leave the view for the window's next and previous
+// control instead of moving between its cells (the arrow keys do that), so
+// the keyboard is never caught in a table.
+void leave_on_tab(QAbstractItemView* view);
+
+// A centred row at the foot of a window: action buttons (never the default,
+// never pressed by Return), then a button box holding Close. The actions
+// are made first, so Tab reaches them before Close: inside the box they
+// came before the box itself in the Tab order, and the box hands its focus
+// to its first button, so Tab from the last of them went back to the first.
+struct ActionRow {
+    std::vector<QPushButton*> actions; // in the order of the labels
+    QDialogButtonBox* close_box = nullptr;
+};
+ActionRow add_action_row(QBoxLayout& layout, QWidget& parent, const QStringList& labels);
 
 } // namespace DialogUtils

@@ -293,6 +293,28 @@ TEST_F(SuitabilityBenchmarkDialogTest, StoppingAHeldRequestLeavesAStoppedRowForT
     }
 }
 
+// Started and stopped from the keyboard, the run keeps the focus on a
+// button that works: Stop while it runs, Run benchmark once it ended (the
+// buttons it disables would otherwise take the focus with them).
+TEST_F(SuitabilityBenchmarkDialogTest, TheFocusStaysOnTheButtonThatWorksThroughARun)
+{
+    add_tiny();
+    hold_text = true;
+    open();
+    dialog->activateWindow();
+    QApplication::setActiveWindow(dialog.get());
+    auto* run = child<QPushButton>("benchmarkRunButton");
+    auto* stop = child<QPushButton>("benchmarkStopButton");
+    run->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(run, Qt::Key_Space);
+    ASSERT_TRUE(wait_for([this] { return holding.load(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(dialog->focusWidget(), stop);
+    QTest::keyClick(stop, Qt::Key_Space);
+    ASSERT_TRUE(wait_for([this] { return !dialog->running(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(dialog->focusWidget(), run);
+    EXPECT_TRUE(run->isEnabled());
+}
+
 TEST_F(SuitabilityBenchmarkDialogTest, DestroyingTheDialogMidRunReturnsPromptlyAndStoresNothing)
 {
     add_tiny();

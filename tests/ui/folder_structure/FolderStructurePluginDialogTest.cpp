@@ -88,8 +88,9 @@ TEST_F(FolderStructurePluginDialogTest, WithoutAManagerItShowsItsTextsAndOffersN
     EXPECT_FALSE(dialog.plugin_list()->header()->stretchLastSection());
 
     QStringList actions;
-    for (QAbstractButton* button : dialog.button_box()->buttons()) {
-        if (dialog.button_box()->buttonRole(button) == QDialogButtonBox::ActionRole) actions << button->text();
+    for (QPushButton* button : {dialog.check_updates_button(), dialog.install_file_button(), dialog.install_button(),
+                                dialog.uninstall_button()}) {
+        actions << button->text();
     }
     EXPECT_EQ(actions, (QStringList{"Check for Updates", "Install from File...", "Install", "Uninstall"}));
     ASSERT_NE(dialog.button_box()->button(QDialogButtonBox::Close), nullptr);

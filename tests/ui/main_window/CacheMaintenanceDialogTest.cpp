@@ -198,18 +198,24 @@ TEST_F(CacheMaintenanceDialogTest, ClearingAPopulatedCacheConfirmsAndReportsWhat
     EXPECT_EQ(size_label(dialog, "categorizationCachePanel")->text(), "None");
 }
 
-TEST_F(CacheMaintenanceDialogTest, CancelLeavesThePanelAsItWas)
+// Cancel, and Return (the question's default, since the clear cannot be
+// undone), keep the cache.
+TEST_F(CacheMaintenanceDialogTest, CancelAndReturnLeaveThePanelAsItWas)
 {
-    write_file(config / "image_place_cache.db", std::string(1536, 'x')); // not a database: its file size counts
-    auto service = make_service();
-    CacheMaintenanceDialog dialog(*service, false);
-    EXPECT_EQ(size_label(dialog, "imageLocationCachePanel")->text(), "1.5 KB");
-    MessageBoxAnswerer answerer({"Cancel"});
-    button(dialog, "imageLocationClearButton")->click();
-    ASSERT_EQ(answerer.seen.size(), 1u);
-    EXPECT_EQ(answerer.seen[0].text, "Clear Image location cache?");
-    EXPECT_TRUE(fs::exists(config / "image_place_cache.db"));
-    EXPECT_EQ(size_label(dialog, "imageLocationCachePanel")->text(), "1.5 KB");
+    for (const char* answer : {"Cancel", "<Return>"}) {
+        SCOPED_TRACE(answer);
+        write_file(config / "image_place_cache.db", std::string(1536, 'x')); // not a database: its file size counts
+        auto service = make_service();
+        CacheMaintenanceDialog dialog(*service, false);
+        EXPECT_EQ(size_label(dialog, "imageLocationCachePanel")->text(), "1.5 KB");
+        MessageBoxAnswerer answerer({answer});
+        button(dialog, "imageLocationClearButton")->click();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].text, "Clear Image location cache?");
+        EXPECT_EQ(answerer.seen[0].default_button, "Cancel");
+        EXPECT_TRUE(fs::exists(config / "image_place_cache.db"));
+        EXPECT_EQ(size_label(dialog, "imageLocationCachePanel")->text(), "1.5 KB");
+    }
 }
 
 TEST_F(CacheMaintenanceDialogTest, AMissingCacheIsAlreadyEmptyAndAnUnknownPathCannotBeCleared)

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QKeySequence>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -154,6 +156,15 @@ TEST(CategorizationProgressDialogTest, ALanguageChangeRetitlesTheDialog)
     QCoreApplication::sendEvent(&dialog, &change);
     EXPECT_EQ(dialog.windowTitle(), "Analyzing Files");
     EXPECT_EQ(header(dialog, 2), "Image analysis");
+}
+
+// Stop has a mnemonic (Alt+S), and a screen reader hears its name without
+// the marker.
+TEST(CategorizationProgressDialogTest, StopHasAMnemonicAndAPlainName)
+{
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    EXPECT_EQ(QKeySequence::mnemonic(dialog.stop()->text()), QKeySequence(Qt::ALT | Qt::Key_S));
+    EXPECT_EQ(dialog.stop()->accessibleName(), "Stop Analysis");
 }
 
 // Posts run at once: the controller's closures reach the dialog.

@@ -1,10 +1,15 @@
 #include "AccessibleNames.hpp"
 #include "MainAppTestSupport.hpp"
 
+#include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -31,7 +36,9 @@ QString text_of(QWidget* widget)
     return {};
 }
 
-// The 31 controls with the texts their names and descriptions come from.
+// The 31 controls with the texts their names and descriptions come from
+// (the two Browse buttons and the sorting-mode box are named for what they
+// pick or set).
 std::vector<Row> rows_of(MainApp& w)
 {
     // A control the builder did not make stays null (and is skipped).
@@ -42,8 +49,8 @@ std::vector<Row> rows_of(MainApp& w)
     return {
         Row{w.folder_path_edit, w.folder_label->text(), w.folder_path_edit->toolTip()},
         Row{w.destination_path_edit, w.destination_label->text(), w.destination_path_edit->toolTip()},
-        no_tip(w.browse_button),
-        no_tip(w.destination_browse_button),
+        Row{w.browse_button, "Browse for the folder to sort", QString()},
+        Row{w.destination_browse_button, "Browse for the destination folder", QString()},
         own(w.use_analyzed_folder_checkbox),
         own(w.use_subcategories_checkbox),
         own(w.categorize_files_checkbox),
@@ -51,7 +58,7 @@ std::vector<Row> rows_of(MainApp& w)
         own(w.include_subdirectories_checkbox),
         own(w.categorization_style_refined_radio),
         own(w.categorization_style_consistent_radio),
-        own(w.sorting_mode_combo),
+        Row{w.sorting_mode_combo, "Sorting mode", w.sorting_mode_combo->toolTip()},
         own(w.suggest_new_folders_checkbox),
         own(w.create_folder_structure_button),
         own(w.use_whitelist_checkbox),
@@ -149,6 +156,55 @@ TEST_F(MainAppTest, TheAnalyzeButtonIsAnnouncedAsWhatItDoesNow)
     EXPECT_EQ(w.analyze_button->accessibleName(), "Stop analyzing");
     w.update_analyze_button_state(false);
     EXPECT_EQ(w.analyze_button->accessibleName(), "Analyze folder");
+}
+
+// Changed from the keyboard, the sorting-mode box keeps its name and
+// reports its new item as its value and its text (it was named by the item
+// it had when the texts were last applied, and kept saying that one).
+TEST_F(MainAppTest, TheSortingModeBoxSaysWhatItIsAndItsCurrentItem)
+{
+    MainApp& w = open();
+    w.show();
+    QComboBox* combo = w.sorting_mode_combo;
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GE(combo->count(), 2);
+    combo->setCurrentIndex(0);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        const QString before = combo->currentText();
+        QTest::keyClick(combo, key);
+        ASSERT_NE(combo->currentText(), before);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(combo);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), "Sorting mode");
+        EXPECT_EQ(accessible->text(QAccessible::Value), combo->currentText());
+        // Where a screen reader on Linux reads what the box shows.
+        ASSERT_NE(accessible->textInterface(), nullptr);
+        EXPECT_EQ(accessible->textInterface()->text(0, -1), combo->currentText());
+    }
+}
+
+// The accessible menu bar lists the menus a user can open, by their
+// titles as shown: no menu this platform hides, no invisible character.
+TEST_F(MainAppTest, TheMenuBarOffersOnlyItsShownMenusByTheirTitles)
+{
+    MainApp& w = open();
+    w.show();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.menuBar());
+    ASSERT_NE(bar, nullptr);
+    QStringList names;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* item = bar->child(i);
+        ASSERT_NE(item, nullptr);
+        names << item->text(QAccessible::Name);
+        EXPECT_FALSE(item->state().invisible) << names.back().toStdString();
+        for (const QChar c : names.back()) EXPECT_NE(c.category(), QChar::Other_Format) << names.back().toStdString();
+    }
+    QStringList shown;
+    for (QAction* action : w.menuBar()->actions()) {
+        if (action->isVisible() && action->menu() != nullptr) shown << action->menu()->title().remove(QLatin1Char('&'));
+    }
+    EXPECT_EQ(names.size(), shown.size()) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains("Help")) << names.join(", ").toStdString();
 }
 
 } // namespace

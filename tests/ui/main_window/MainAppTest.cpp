@@ -68,7 +68,7 @@ TEST_F(MainAppTest, TheTestModeWindowHasItsTitleMenusAndTexts)
     EXPECT_EQ(w.windowTitle(), "Tessary");
     EXPECT_EQ(w.size(), QSize(1000, 800));
     EXPECT_EQ(menu_titles(w), (QStringList{"File", "Edit", "View", "Settings", "Plugins", "Development", "Tests",
-                                           QString(QChar(0x200B)) + "Help"}));
+                                           "Help"}));
     ASSERT_NE(w.whitelist_llm_test_action, nullptr);
     EXPECT_EQ(w.whitelist_llm_test_action->text(), QString::fromUtf8("&Run large whitelist LLM test\u2026"));
     ASSERT_NE(w.analyze_button, nullptr);
@@ -125,13 +125,13 @@ TEST_F(MainAppTest, WithoutFlagsThereIsNoDevelopmentOrTestsMenu)
 {
     MainApp& plain = open(false, false);
     EXPECT_EQ(menu_titles(plain),
-              (QStringList{"File", "Edit", "View", "Settings", "Plugins", QString(QChar(0x200B)) + "Help"}));
+              (QStringList{"File", "Edit", "View", "Settings", "Plugins", "Help"}));
     EXPECT_EQ(plain.test_menu, nullptr);
     EXPECT_EQ(plain.whitelist_llm_test_action, nullptr);
 
     MainApp& development = open(true, false);
     EXPECT_EQ(menu_titles(development), (QStringList{"File", "Edit", "View", "Settings", "Plugins", "Development",
-                                                     QString(QChar(0x200B)) + "Help"}));
+                                                     "Help"}));
     ASSERT_NE(development.log_prompts_action, nullptr);
     EXPECT_EQ(development.log_prompts_action->text(), "&Log prompts and responses to stdout");
     EXPECT_EQ(development.development_settings_menu->title(), "&Settings");

@@ -235,6 +235,38 @@ TEST_F(WhitelistManagerDialogTest, EveryControlHasANameForAScreenReader)
     EXPECT_EQ(unnamed_in_form.join(", ").toStdString(), "");
 }
 
+// The rows of category-specific subcategories are named by their category
+// and come, in the Tab order, after the fields above them and before OK,
+// as on screen (made after the buttons, they used to come last).
+TEST_F(WhitelistManagerDialogTest, TheCategoryRowsAreNamedAndTabbedInTheirPlace)
+{
+    WhitelistManagerDialog& d = open();
+    QStringList path;
+    QStringList names;
+    ModalDialogDriver driver("Edit whitelist", [&](QDialog& dialog) {
+        Form form{dialog};
+        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+        form.name()->setText("Keys");
+        form.categories()->setPlainText("Archives, Travel");
+        // The new rows show once the layout has placed them.
+        QApplication::processEvents();
+        for (QLineEdit* row : form.rows()) names << announced_name(row);
+        form.global()->setFocus();
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            auto* button = qobject_cast<QPushButton*>(now);
+            path << (button != nullptr ? button->text() : now == form.row(0) ? "row 0" : now == form.row(1) ? "row 1" : "other");
+        }
+        form.cancel();
+    });
+    d.add_button->click();
+    ASSERT_TRUE(driver.acted());
+    EXPECT_EQ(names, (QStringList{"Archives:", "Travel:"}));
+    EXPECT_EQ(path, (QStringList{"row 0", "row 1", "OK"}));
+}
+
 // Return on a highlighted list edits that list; it never opens a blank form
 // that adds one instead.
 TEST_F(WhitelistManagerDialogTest, ReturnOnAHighlightedListEditsIt)

@@ -494,6 +494,22 @@ TEST_F(LLMSelectionDownloadTest, DeleteRemovesWhatIsThereAndReportsWhatFailed)
     }
 }
 
+// A delete cannot be taken back: the question defaults to No, so Return
+// keeps the model.
+TEST_F(LLMSelectionDownloadTest, ReturnInTheDeleteQuestionKeepsTheModel)
+{
+    choose_qwen("/ranges/model.gguf");
+    write_file(model(), body_);
+    LLMSelectionDialog dialog(*settings);
+    View v(dialog);
+    ASSERT_TRUE(wait_for([&] { return v.remove()->isEnabled(); }));
+    MessageBoxAnswerer answers({"<Return>"});
+    v.remove()->click();
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0].default_button.toStdString(), "No");
+    EXPECT_TRUE(fs::exists(model()));
+}
+
 // Download, then another choice before the network check has answered:
 // nothing is fetched, and the choice is not locked by a transfer the user
 // left behind.

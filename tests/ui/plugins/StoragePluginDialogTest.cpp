@@ -155,8 +155,9 @@ TEST_F(StoragePluginDialogTest, ShowsItsTextsRowsUpdateButtonsAndNotes)
     EXPECT_EQ(list.headerItem()->text(1), "Action");
     EXPECT_FALSE(list.header()->stretchLastSection());
     QStringList actions;
-    for (QAbstractButton* button : dialog->button_box()->buttons()) {
-        if (dialog->button_box()->buttonRole(button) == QDialogButtonBox::ActionRole) actions << button->text();
+    for (QPushButton* button : {dialog->check_updates_button(), dialog->install_file_button(), dialog->install_button(),
+                                dialog->uninstall_button()}) {
+        actions << button->text();
     }
     EXPECT_EQ(actions, (QStringList{"Check for updates", QString::fromUtf8("Install from File\u2026"), "Install",
                                     "Uninstall"}));

@@ -4,8 +4,10 @@
 #include "AccessibleNames.hpp"
 #include "ReviewApplyFixture.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,6 +173,58 @@ TEST_F(CategorizationDialogKeyboardTest, EveryControlHasANameAndTheTipNamesTheEd
     EXPECT_EQ(unnamed.join(", ").toStdString(), "");
     EXPECT_EQ(tessary::test::announced_name(dialog->table_view), "Review and Confirm");
     EXPECT_TRUE(dialog->tip_label->text().contains(QStringLiteral("F2"))) << dialog->tip_label->text().toStdString();
+}
+
+// The review opens on its table (not on Apply, where one Space would apply
+// every row), and in a highlighted row the cell F2 would edit is framed.
+TEST_F(CategorizationDialogKeyboardTest, OpensOnTheTableAndFramesTheCurrentCell)
+{
+    auto dialog = make_dialog();
+    QWidget* first_focus = nullptr;
+    QRgb current_edge = 0;
+    QRgb other_edge = 0;
+    run(*dialog, three_files(), out, [&] {
+        first_focus = dialog->focusWidget();
+        focus_cell(*dialog, 1, Dialog::kColumnCategory);
+        dialog->table_view->selectRow(1);
+        dialog->table_view->setCurrentIndex(dialog->model->index(1, Dialog::kColumnCategory));
+        QApplication::processEvents();
+        const QImage shown = dialog->table_view->viewport()->grab().toImage();
+        const auto edge = [&](int column) {
+            const QRect cell = dialog->table_view->visualRect(dialog->model->index(1, column));
+            return shown.pixel(cell.left() + 1, cell.center().y());
+        };
+        current_edge = edge(Dialog::kColumnCategory);
+        other_edge = edge(Dialog::kColumnStatus);
+    });
+    EXPECT_EQ(first_focus, dialog->table_view);
+    EXPECT_NE(current_edge, other_edge) << std::hex << current_edge;
+}
+
+// A screen reader hears what each cell is: the Type cell's kind (it shows
+// only an icon) and an in-place editor named by its column.
+TEST_F(CategorizationDialogKeyboardTest, TheCellsAndTheEditorSayWhatTheyAre)
+{
+    auto dialog = make_dialog();
+    QString type_name;
+    QString editor_name;
+    run(*dialog, three_files(), out, [&] {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(dialog->table_view);
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->tableInterface(), nullptr);
+        const int row = tessary::test::row_of(*dialog, QStringLiteral("a.pdf"));
+        QAccessibleInterface* type = table->tableInterface()->cellAt(row, Dialog::kColumnType);
+        ASSERT_NE(type, nullptr);
+        type_name = type->text(QAccessible::Name);
+        focus_cell(*dialog, row, Dialog::kColumnCategory);
+        QTest::keyClick(dialog->table_view, Qt::Key_F2);
+        if (QWidget* editor = QApplication::focusWidget(); editor != dialog->table_view && editor != nullptr) {
+            editor_name = tessary::test::announced_name(editor);
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+    });
+    EXPECT_EQ(type_name, "Document");
+    EXPECT_EQ(editor_name, "Category");
 }
 
 // Every way out of the review keeps a correction made with F2.

@@ -11,6 +11,7 @@
 #include "storage/StoragePluginManager.hpp"
 #include "support/LocalRuntimeSupport.hpp"
 #include "ui/review/CategorizationDialog.hpp"
+#include "ui/review/DryRunPreviewDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/model_selection/CustomApiDialog.hpp"
 #include "ui/model_selection/CustomLLMDialog.hpp"
@@ -302,6 +303,35 @@ void folder_structure(const std::function<void(QWidget&)>& visit)
     visit_shown(dialog, visit);
 }
 
+// The main window's maintenance dialogs, opened as its menu opens them, over
+// a history of one entry.
+void maintenance(const std::function<void(QWidget&)>& visit, void (MainApp::*open)())
+{
+    Settings settings;
+    load_in_interface_language(settings);
+    MainApp window(settings, false, true);
+    window.show();
+    ReviewHistoryStore::Entry entry;
+    entry.provider_id = "local_fs";
+    entry.original_file_name = "invoice.pdf";
+    entry.final_file_name = "invoice.pdf";
+    entry.category = "Finance";
+    entry.source_path = "/home/user/Downloads/invoice.pdf";
+    entry.destination_path = "/home/user/Sorted/Finance/invoice.pdf";
+    window.review_history.record_entry(entry);
+    visit_modal([&] { (window.*open)(); }, visit);
+    window.shutdown();
+}
+
+void dry_run_preview(const std::function<void(QWidget&)>& visit)
+{
+    DryRunPreviewDialog dialog({{"invoice.pdf", "Finance/invoice.pdf", "/home/user/Downloads/invoice.pdf",
+                                 "/home/user/Sorted/Finance/invoice.pdf"},
+                                {"IMG_0001.jpg", "Travel/2025-06 Lisbon tram.jpg", "/home/user/Downloads/IMG_0001.jpg",
+                                 "/home/user/Sorted/Travel/2025-06 Lisbon tram.jpg"}});
+    visit_shown(dialog, visit);
+}
+
 void whats_new(const std::function<void(QWidget&)>& visit)
 {
     // Outside test mode the window checks for updates: on a closed port.
@@ -339,6 +369,9 @@ std::vector<InterfaceWindow> interface_windows()
         {"quick start", {}, [](const auto& visit) { visit_modal([] { MainAppHelpActions::show_quick_start(nullptr); }, visit); }},
         {"licence", QSize(520, 320), [](const auto& visit) { visit_modal([] { MainAppHelpActions::show_agpl_info(nullptr); }, visit); }},
         {"what's new", QSize(680, 520), whats_new},
+        {"clear cache", {}, [](const auto& visit) { maintenance(visit, &MainApp::show_cache_cleanup_dialog); }},
+        {"review history", {}, [](const auto& visit) { maintenance(visit, &MainApp::show_review_history_dialog); }},
+        {"dry run preview", {}, dry_run_preview},
     };
 }
 

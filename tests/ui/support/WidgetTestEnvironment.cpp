@@ -1,6 +1,7 @@
 #include "WidgetTestEnvironment.hpp"
 
 #include "config/Utils.hpp"
+#include "ui/widgets/ComboBoxAccessible.hpp"
 
 #include <QFile>
 #include <QIcon>
@@ -34,6 +35,9 @@ void prepare_widget_application()
     QIcon::setThemeSearchPaths({});
     QIcon::setFallbackThemeName(QString());
     QIcon::setThemeName(QString());
+    // As the program does at its start, so that a dialog a test opens on
+    // its own tells a screen reader what its combo boxes are.
+    ComboBoxAccessible::install();
 }
 
 } // namespace tessary::test

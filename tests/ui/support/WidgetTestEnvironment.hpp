@@ -17,7 +17,8 @@ void prepare_widget_process_environment();
 void use_offscreen_screen(int width, int height, const QString& folder);
 
 // After the QApplication exists: no icon theme, so every icon is the style's
-// fallback unless a test installs its own theme.
+// fallback unless a test installs its own theme; combo boxes announced as the
+// program announces them.
 void prepare_widget_application();
 
 } // namespace tessary::test
