@@ -601,9 +601,20 @@ QString lock_holder_text(const AnalysisRuntimeLock::Metadata& holder)
 void MainApp::show_analyzing_status()
 {
     QString text = tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyzing…"));
-    // Blocked by another holder of the lock: say which.
+    // Blocked by another holder of the lock: say which. The window's own
+    // batches (a review's apply, an undo) hold it in this process: then the
+    // line says what the window is doing.
     if (!analysis_in_progress && analysis_lock_held_elsewhere && analysis_lock_holder) {
-        text = QStringLiteral("%1 (%2)").arg(text, lock_holder_text(*analysis_lock_holder));
+        const AnalysisRuntimeLock::Metadata& holder = *analysis_lock_holder;
+        const bool own = holder.owner == AnalysisRuntimeLock::Owner::Gui && holder.pid > 0 &&
+                         holder.pid == QCoreApplication::applicationPid();
+        if (own && holder.description == "GUI apply") {
+            text = tr_main(QT_TRANSLATE_NOOP("MainApp", "Applying changes…"));
+        } else if (own && holder.description == "GUI undo") {
+            text = tr_main(QT_TRANSLATE_NOOP("MainApp", "Undoing…"));
+        } else {
+            text = QStringLiteral("%1 (%2)").arg(text, lock_holder_text(holder));
+        }
     }
     statusBar()->showMessage(text);
     status_ready = false;
