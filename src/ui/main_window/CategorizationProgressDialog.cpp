@@ -196,6 +196,8 @@ void CategorizationProgressDialog::show()
 
 void CategorizationProgressDialog::hide()
 {
+    // What the run reported last reaches the widgets before they go.
+    render_pending();
     if (spinner_timer) spinner_timer->stop();
     QDialog::hide();
 }
