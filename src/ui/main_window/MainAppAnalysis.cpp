@@ -31,6 +31,9 @@
 #include <spdlog/spdlog.h>
 
 #include <condition_variable>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <stdexcept>
 
@@ -626,6 +629,12 @@ void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
         settings.set_review_auto_approve_filename_changes(
             review_dialog->review_auto_approve_filename_changes_enabled());
         settings.set_review_auto_approve_categorization(review_dialog->review_auto_approve_categorization_enabled());
+        // The closed review stays (a language switch still reaches it), but
+        // without its rows; the freed memory goes back to the system.
+        review_dialog->release_rows();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     } catch (const std::exception& e) {
         ui_logger->error("Error showing results dialog: {}", e.what());
         show_error_dialog(fmt::format("Failed to show results dialog: {}", e.what()));

@@ -172,6 +172,9 @@ public:
     void set_file_preview_service(std::unique_ptr<IFilePreviewService> service);
     bool is_dialog_valid() const;
     void clear_move_history();
+    // For a closed review its window keeps: drops the rows and what its
+    // batches kept of them, so that it holds no memory for them.
+    void release_rows();
 
     // --- Rows -----------------------------------------------------------------
 
