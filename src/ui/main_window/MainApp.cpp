@@ -598,6 +598,16 @@ QString lock_holder_text(const AnalysisRuntimeLock::Metadata& holder)
 
 } // namespace
 
+QString MainApp::ready_status_text() const
+{
+    const QString ready = tr_main(QT_TRANSLATE_NOOP("MainApp", "Ready"));
+    if (review_rows_not_reached <= 0) return ready;
+    return ready + QStringLiteral(" \u2014 ") +
+           tr_main(QT_TRANSLATE_NOOP("MainApp", "the review was closed during its apply: %1 of %2 rows were not reached"))
+               .arg(review_rows_not_reached)
+               .arg(review_rows_of_batch);
+}
+
 void MainApp::show_analyzing_status()
 {
     QString text = tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyzing…"));
@@ -628,7 +638,7 @@ void MainApp::update_analyze_button_state(bool running)
         show_analyzing_status();
     } else {
         if (analyze_button) analyze_button->setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyze folder")));
-        statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Ready")));
+        statusBar()->showMessage(ready_status_text());
         status_ready = true;
     }
     if (analyze_button) {

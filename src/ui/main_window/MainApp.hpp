@@ -513,6 +513,12 @@ public:
     bool analysis_in_progress = false;
     bool analysis_lock_held_elsewhere = false;
     bool status_ready = true;
+    // The last review was closed in the middle of its apply: the rows it
+    // left, of those it had to do; the status line says so while it reads
+    // "Ready".
+    int review_rows_not_reached = 0;
+    int review_rows_of_batch = 0;
+    QString ready_status_text() const;
     bool syncing_file_explorer = false;
     // The folder the File Explorer was last focused on: rows of its parents
     // arrive in the background and push it out of view, so it is centred

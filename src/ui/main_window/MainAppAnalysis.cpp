@@ -95,6 +95,7 @@ void MainApp::on_analyze_clicked()
         return;
     }
     settings.set_sort_folder(folder);
+    review_rows_not_reached = 0;
     const std::string destination = get_destination_folder_path();
     if (!Utils::is_valid_directory(destination.c_str())) {
         show_error_dialog(catalogue("Invalid directory path."));
@@ -629,6 +630,12 @@ void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
         settings.set_review_auto_approve_filename_changes(
             review_dialog->review_auto_approve_filename_changes_enabled());
         settings.set_review_auto_approve_categorization(review_dialog->review_auto_approve_categorization_enabled());
+        review_rows_not_reached = review_dialog->rows_not_reached;
+        review_rows_of_batch = review_dialog->rows_of_last_batch;
+        if (review_rows_not_reached > 0 && !analysis_in_progress && !analysis_lock_held_elsewhere) {
+            statusBar()->showMessage(ready_status_text());
+            status_ready = true;
+        }
         // The closed review stays (a language switch still reaches it), but
         // without its rows; the freed memory goes back to the system.
         review_dialog->release_rows();

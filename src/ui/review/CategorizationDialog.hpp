@@ -361,6 +361,10 @@ public:
     // An error stopped the last batch: the next Apply goes on with the rows
     // it did not reach, and its moves join the same undo plan.
     bool batch_interrupted = false;
+    // A close ended the last batch early: the selected rows it did not
+    // reach, of the rows it had to do.
+    int rows_not_reached = 0;
+    int rows_of_last_batch = 0;
     // The table row a move record belongs to now; -1 when the row is gone.
     int row_of(const MoveRecord& record) const;
     // The row was applied by this dialog (moved or renamed).

@@ -478,6 +478,8 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         if ((process == nullptr || process->checkState() == Qt::Checked) && !row_already_applied(row)) ++selected;
     }
     progress->restart(ReviewBatchProgress::Kind::Applying, selected);
+    rows_not_reached = 0;
+    rows_of_last_batch = selected;
 
     try {
         if (include_subdirectories) unique_name_pass(base_folder);
@@ -661,6 +663,13 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         // The rows not reached can still be applied (the window closes once
         // the batch has ended, when that was asked for).
         batch_interrupted = true;
+        if (closing) {
+            rows_not_reached = std::max(0, selected - done);
+            if (core_logger) {
+                core_logger->info("The review was closed during its batch: {} of {} rows were not reached.",
+                                  rows_not_reached, selected);
+            }
+        }
         restore_action_buttons();
         end_progress();
         wait_cursor.reset();
