@@ -2444,6 +2444,18 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>Analysis results</source>
         <translation>Analyseresultater</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>gennemgangen blev lukket under anvendelsen: %1 af %2 rækker blev ikke nået</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Anvender ændringer…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Fortryder…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2444,6 +2444,18 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>Analysis results</source>
         <translation>Résultats de l&apos;analyse</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>la revue a été fermée pendant l'application : %1 lignes sur %2 n'ont pas été atteintes</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Application des modifications…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Annulation…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

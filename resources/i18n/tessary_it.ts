@@ -2444,6 +2444,18 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>Analysis results</source>
         <translation>Risultati dell&apos;analisi</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>la revisione è stata chiusa durante l'applicazione: %1 di %2 righe non sono state raggiunte</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Applicazione delle modifiche…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Annullamento…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
