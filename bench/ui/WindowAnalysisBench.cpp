@@ -3,8 +3,9 @@
 // its folder of small files analysed against an instant OpenAI-compatible
 // endpoint on loopback, from the click on "Analyze folder" until the review
 // window appears; the headless categorize job of the same folder from its
-// start to its exit. Reports both times, their ratio and the processor time
-// each used.
+// start to its exit. The click comes once the window has listed the folder
+// and is quiet. Reports both times, their ratio and the processor time each
+// used.
 //
 // With TESSARY_BENCH_PING_METER naming an outside stall meter (a script that
 // sends _NET_WM_PING to a window id every 10 ms and ends with a line
@@ -31,6 +32,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -139,8 +141,16 @@ WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& 
         return run;
     }
     display.activate(*window);
-    // The window lists the folder first; the click waits until it has.
-    std::this_thread::sleep_for(3s);
+    // The window lists the folder first (its views read every entry); the
+    // click waits until it is quiet, so that the time is the analysis's:
+    // under a tenth of a second of processor time in a second.
+    double used = process_cpu_seconds(program.processId());
+    for (int second = 0; second < 300; ++second) {
+        std::this_thread::sleep_for(1s);
+        const double now = process_cpu_seconds(program.processId());
+        if (second >= 2 && now - used < 0.1) break;
+        used = now;
+    }
     const auto g = display.geometry(*window);
     if (!g) {
         run.error = "no window geometry";
@@ -186,7 +196,12 @@ WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& 
         meter.waitForFinished(10000);
         const QString output = QString::fromLocal8Bit(meter.readAllStandardOutput());
         const auto match = QRegularExpression(QStringLiteral("longest_rtt_ms=([0-9.]+)")).match(output);
-        if (match.hasMatch()) run.longest_stall_ms = match.captured(1).toDouble();
+        if (match.hasMatch()) {
+            run.longest_stall_ms = match.captured(1).toDouble();
+        } else {
+            std::fprintf(stderr, "the stall meter said nothing usable: %s %s\n", qPrintable(output),
+                         qPrintable(QString::fromLocal8Bit(meter.readAllStandardError())));
+        }
     }
     stop_program();
     return run;
