@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -146,7 +147,7 @@ void CategorizationProgressDialog::setup_ui()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal rate = screen != nullptr && screen->refreshRate() >= 1 ? screen->refreshRate() : 60.0;
     render_timer->setInterval(std::max(1, qRound(1000.0 / rate)));
-    connect(render_timer, &QTimer::timeout, this, [this] { render_pending(); });
+    connect(render_timer, &QTimer::timeout, this, [this] { render_frame(); });
 }
 
 void CategorizationProgressDialog::retranslate_ui()
@@ -236,6 +237,38 @@ void CategorizationProgressDialog::schedule_render()
 
 void CategorizationProgressDialog::render_pending()
 {
+    fill_rows(static_cast<int>(row_items.size()));
+    render_changes();
+}
+
+void CategorizationProgressDialog::render_frame()
+{
+    // A plan of tens of thousands of items gets its rows over a few frames,
+    // a slice each that leaves the frame time to paint.
+    QElapsedTimer slice;
+    slice.start();
+    while (filled_rows < static_cast<int>(row_items.size()) && slice.elapsed() < kFillMsPerFrame) {
+        fill_rows(std::min(static_cast<int>(row_items.size()), filled_rows + kFillRowsPerStep));
+    }
+    render_changes();
+    if (filled_rows < static_cast<int>(row_items.size())) schedule_render();
+}
+
+void CategorizationProgressDialog::fill_rows(int end)
+{
+    if (!status_table) return;
+    while (filled_rows < end) {
+        const int row = filled_rows++;
+        const FileEntry& entry = row_entries[static_cast<std::size_t>(row)];
+        auto* name = new QTableWidgetItem(QString::fromStdString(entry.file_name));
+        name->setToolTip(QString::fromStdString(entry.full_path));
+        status_table->setItem(row, 0, name);
+        refresh_row(row);
+    }
+}
+
+void CategorizationProgressDialog::render_changes()
+{
     if (render_timer) render_timer->stop();
     for (const int row : changed_rows) {
         row_changed[static_cast<std::size_t>(row)] = false;
@@ -246,7 +279,7 @@ void CategorizationProgressDialog::render_pending()
         summary_changed = false;
         refresh_summary();
     }
-    if (row_to_show >= 0) {
+    if (row_to_show >= 0 && row_to_show < filled_rows) {
         ensure_row_visible(row_to_show);
         row_to_show = -1;
     }
@@ -344,6 +377,8 @@ void CategorizationProgressDialog::configure_stages(const std::vector<AnalysisPr
     for (auto& rows : in_progress_rows) rows.clear();
     changed_rows.clear();
     row_changed.clear();
+    row_entries.clear();
+    filled_rows = 0;
     row_to_show = -1;
     summary_changed = false;
     if (status_table) status_table->setRowCount(0);
@@ -418,9 +453,6 @@ void CategorizationProgressDialog::upsert_item(const FileEntry& entry)
     if (items.contains(key)) return;
     const int row = static_cast<int>(row_items.size());
     if (status_table->rowCount() <= row) status_table->setRowCount(row + 1);
-    auto* name = new QTableWidgetItem(QString::fromStdString(entry.file_name));
-    name->setToolTip(QString::fromStdString(entry.full_path));
-    status_table->setItem(row, 0, name);
 
     ItemState state;
     state.row = row;
@@ -433,7 +465,9 @@ void CategorizationProgressDialog::upsert_item(const FileEntry& entry)
     }
     auto [it, inserted] = items.emplace(std::move(key), state);
     row_items.push_back(&it->second);
-    refresh_row(row);
+    // Its cells come with the next frame's rows.
+    row_entries.push_back(entry);
+    schedule_render();
 }
 
 void CategorizationProgressDialog::ensure_stage_enabled(AnalysisProgressStageId stage)
@@ -597,9 +631,8 @@ void CategorizationProgressDialog::refresh_spinner()
 
 void CategorizationProgressDialog::refresh_row(int row)
 {
-    if (row < 0 || !status_table || row >= status_table->rowCount() || row >= static_cast<int>(row_items.size())) {
-        return;
-    }
+    // A row not filled yet shows its state once it is.
+    if (row < 0 || !status_table || row >= status_table->rowCount() || row >= filled_rows) return;
     const ItemState& item = *row_items[row];
     const auto cell = [this, row](int column) {
         QTableWidgetItem* existing = status_table->item(row, column);

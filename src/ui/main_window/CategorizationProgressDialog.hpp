@@ -38,6 +38,9 @@ class QTimer;
 // most once per frame of the screen: the rows it touched, the summary, the
 // scroll to the item in progress and the log lines of the frame in one
 // append, so a run of many fast items is not held to one repaint per item.
+// The rows of a new plan get their cells over the next frames, a slice per
+// frame, so that a plan of tens of thousands of items does not freeze the
+// window while it is built.
 class CategorizationProgressDialog : public QDialog {
 public:
     // Failed: the stage gave the item no usable result (a model error, no
@@ -117,6 +120,10 @@ private:
     void refresh_row(int row);
     void mark_row_changed(int row);
     void schedule_render();
+    void render_frame();
+    void render_changes();
+    // Gives the rows up to end their cells.
+    void fill_rows(int end);
     void refresh_stage_overview();
     void refresh_summary();
     bool has_in_progress_item() const;
@@ -152,8 +159,13 @@ private:
     std::array<std::set<int>, 3> pending_rows;
     std::array<std::set<int>, 3> in_progress_rows;
 
-    // Changes waiting for the next frame.
+    // Changes waiting for the next frame, and the rows that have no cells
+    // yet (from filled_rows on), with their entries.
+    static constexpr qint64 kFillMsPerFrame = 8;
+    static constexpr int kFillRowsPerStep = 200;
     QPointer<QTimer> render_timer;
+    std::vector<FileEntry> row_entries;
+    int filled_rows = 0;
     std::vector<int> changed_rows;
     std::vector<bool> row_changed;
     bool summary_changed = false;
