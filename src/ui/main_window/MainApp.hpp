@@ -173,6 +173,11 @@ public:
     // Outcome and results.
     void handle_no_files_to_sort();
     void populate_tree_view(const std::vector<CategorizedFile>& files);
+    // Adds the results from one index on, a slice per turn of the event
+    // loop; a newer list stops the slices of an older one.
+    void append_result_rows(std::shared_ptr<const std::vector<CategorizedFile>> files, std::size_t from,
+                            std::uint64_t generation);
+    std::uint64_t result_rows_generation = 0;
     void show_results_dialog(const std::vector<CategorizedFile>& files);
     void prune_empty_cached_entries_for(const std::string& folder);
     void notify_recategorization_reset(const std::vector<CategorizedFile>& files, const std::string& reason);

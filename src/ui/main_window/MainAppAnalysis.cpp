@@ -26,6 +26,7 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 
 #include <libintl.h>
 #include <spdlog/spdlog.h>
@@ -592,7 +593,20 @@ void MainApp::populate_tree_view(const std::vector<CategorizedFile>& files)
 {
     if (!results_model) return;
     results_model->removeRows(0, results_model->rowCount());
-    for (const auto& file : files) {
+    // Tens of thousands of results are five cells each: made in one step
+    // they froze the window just as the review opened. The review opens
+    // while the rest follow.
+    append_result_rows(std::make_shared<const std::vector<CategorizedFile>>(files), 0, ++result_rows_generation);
+}
+
+void MainApp::append_result_rows(std::shared_ptr<const std::vector<CategorizedFile>> files, std::size_t from,
+                                 std::uint64_t generation)
+{
+    constexpr std::size_t kRowsPerTurn = 2000;
+    if (!results_model || generation != result_rows_generation) return;
+    const std::size_t end = std::min(files->size(), from + kRowsPerTurn);
+    for (std::size_t index = from; index < end; ++index) {
+        const CategorizedFile& file = (*files)[index];
         const bool directory = file.type == FileType::Directory;
         auto* name = new QStandardItem(QString::fromStdString(file.fileName));
         auto* type = new QStandardItem(directory ? tr_main("Directory") : tr_main("File"));
@@ -602,6 +616,11 @@ void MainApp::populate_tree_view(const std::vector<CategorizedFile>& files)
         auto* status = new QStandardItem(tr_main("Ready"));
         status->setData(QStringLiteral("ready"), Qt::UserRole);
         results_model->appendRow({name, type, category, subcategory, status});
+    }
+    if (end < files->size()) {
+        QTimer::singleShot(0, this, [this, files = std::move(files), end, generation] {
+            append_result_rows(files, end, generation);
+        });
     }
 }
 
