@@ -46,6 +46,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -744,6 +747,10 @@ void BM_ReviewMemoryAfterClose(benchmark::State& state)
             poll.stop();
             const double closed = resident_bytes();
             const std::string name = "round" + std::to_string(round);
+#ifdef __GLIBC__
+            // What the heap still holds in use, against what stays resident.
+            state.counters[name + "_closed_heap_in_use_MB"] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+#endif
             state.counters[name + "_open_MB"] = opened / 1e6;
             state.counters[name + "_applied_MB"] = applied / 1e6;
             state.counters[name + "_closed_MB"] = closed / 1e6;

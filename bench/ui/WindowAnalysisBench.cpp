@@ -5,7 +5,7 @@
 // window appears; the headless categorize job of the same folder from its
 // start to its exit. The click comes once the window has listed the folder
 // and is quiet. Reports both times, their ratio and the processor time each
-// used.
+// used (the window's from the click on).
 //
 // With TESSARY_BENCH_PING_METER naming an outside stall meter (a script that
 // sends _NET_WM_PING to a window id every 10 ms and ends with a line
@@ -162,7 +162,9 @@ WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& 
     const char* meter_script = std::getenv("TESSARY_BENCH_PING_METER");
     if (meter_script != nullptr && *meter_script != '\0') {
         meter.setProcessEnvironment(display.environment());
-        meter.start(QStringLiteral("python3"), {QString::fromLocal8Bit(meter_script), QString::number(*window)});
+        // The script runs under its own interpreter line (the system's Python,
+        // which has the X library).
+        meter.start(QString::fromLocal8Bit(meter_script), {QString::number(*window)});
         meter.waitForStarted();
         std::this_thread::sleep_for(500ms);
     }
@@ -170,6 +172,7 @@ WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& 
     // A click that reaches the window before it answers is tried again;
     // the time runs from the click that opened the progress window.
     std::optional<std::chrono::steady_clock::time_point> clicked;
+    const double cpu_before_click = process_cpu_seconds(program.processId());
     for (int attempt = 0; attempt < 10 && !clicked; ++attempt) {
         const auto at = std::chrono::steady_clock::now();
         display.click(g->right() - 85, g->y + 136); // Analyze folder
@@ -187,7 +190,7 @@ WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& 
         return run;
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - *clicked).count();
-    run.cpu_seconds = process_cpu_seconds(program.processId());
+    run.cpu_seconds = process_cpu_seconds(program.processId()) - cpu_before_click;
     if (meter.state() != QProcess::NotRunning) {
         // The review loads its rows in the open window; the meter watches
         // that too.
