@@ -7,6 +7,7 @@
 // attached (the round trips alone); and the longest stall of the GUI thread
 // while a worker reports a 1,000-file run (the lateness of a 10 ms timer).
 #include "RealDisplay.hpp"
+#include "StallMeter.hpp"
 
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/main_window/MainAppProgressController.hpp"
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <thread>
 
@@ -64,6 +66,19 @@ void BM_FullPlanPerItem(benchmark::State& state)
 }
 BENCHMARK(BM_FullPlanPerItem)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The window's two posting functions over an object of the GUI thread: log
+// lines queued, stage changes waited for.
+std::unique_ptr<MainAppProgressController> controller_posting_to(QObject& window)
+{
+    return std::make_unique<MainAppProgressController>(
+        [&window](std::function<void()> closure) {
+            QMetaObject::invokeMethod(&window, std::move(closure), Qt::QueuedConnection);
+        },
+        [&window](std::function<void()> closure) {
+            QMetaObject::invokeMethod(&window, std::move(closure), Qt::BlockingQueuedConnection);
+        });
+}
+
 struct ControllerRun {
     double seconds = 0;
     qint64 longest_stall_ms = 0;
@@ -82,30 +97,15 @@ ControllerRun run_through_controller(const std::vector<FileEntry>& entries, bool
         dialog.emplace(nullptr, nullptr, false);
         dialog->show();
     }
-    MainAppProgressController controller(
-        [&window](std::function<void()> closure) {
-            QMetaObject::invokeMethod(&window, std::move(closure), Qt::QueuedConnection);
-        },
-        [&window](std::function<void()> closure) {
-            QMetaObject::invokeMethod(&window, std::move(closure), Qt::BlockingQueuedConnection);
-        });
+    const auto posting = controller_posting_to(window);
+    MainAppProgressController& controller = *posting;
     if (dialog) controller.set_dialog(&*dialog);
     // The window shows and settles before the run starts.
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    qint64 longest_late_ms = 0;
-    QElapsedTimer since_tick;
-    since_tick.start();
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest_late_ms = std::max(longest_late_ms, since_tick.elapsed() - 10);
-        since_tick.restart();
-    });
-    tick.start();
-
+    StallMeter stalls;
     QEventLoop loop;
     const auto start = std::chrono::steady_clock::now();
     std::thread worker([&] {
@@ -123,7 +123,7 @@ ControllerRun run_through_controller(const std::vector<FileEntry>& entries, bool
     worker.join();
     ControllerRun run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.longest_stall_ms = longest_late_ms;
+    run.longest_stall_ms = stalls.longest_ms();
     controller.set_dialog(nullptr);
     if (dialog) dialog->hide();
     return run;
@@ -153,25 +153,10 @@ void BM_GuiStallDuringRun(benchmark::State& state)
         QObject window;
         CategorizationProgressDialog dialog(nullptr, nullptr, false);
         dialog.show();
-        MainAppProgressController controller(
-            [&window](std::function<void()> closure) {
-                QMetaObject::invokeMethod(&window, std::move(closure), Qt::QueuedConnection);
-            },
-            [&window](std::function<void()> closure) {
-                QMetaObject::invokeMethod(&window, std::move(closure), Qt::BlockingQueuedConnection);
-            });
+        const auto posting = controller_posting_to(window);
+        MainAppProgressController& controller = *posting;
         controller.set_dialog(&dialog);
-
-        qint64 longest_late_ms = 0;
-        QElapsedTimer since_tick;
-        since_tick.start();
-        QTimer tick;
-        tick.setInterval(10);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longest_late_ms = std::max(longest_late_ms, since_tick.elapsed() - 10);
-            since_tick.restart();
-        });
-        tick.start();
+        StallMeter stalls;
 
         std::atomic<bool> done{false};
         std::thread worker([&] {
@@ -191,7 +176,7 @@ void BM_GuiStallDuringRun(benchmark::State& state)
         while (!done.load()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         worker.join();
         QCoreApplication::processEvents();
-        state.counters["longest_gui_stall_ms"] = static_cast<double>(longest_late_ms);
+        state.counters["longest_gui_stall_ms"] = static_cast<double>(stalls.longest_ms());
     }
 }
 BENCHMARK(BM_GuiStallDuringRun)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

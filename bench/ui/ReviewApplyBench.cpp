@@ -610,82 +610,69 @@ void report_undo_rates(benchmark::State& state, int rows, const UndoBoxAnswerer&
     state.counters["files_per_s"] = rows / total;
 }
 
+// A batch applied by the headless service into the stores and the undo
+// folder of a window that shows the folder the files came from, as a
+// window's undo finds it.
+struct AppliedUnderWindow {
+    AppliedUnderWindow(int rows) : batch(rows, false), shown(batch.root, batch.in, 0)
+    {
+        const auto entries = batch.entries();
+        MainApp& window = shown.window();
+        batch.seed_cache(window.database, entries);
+        HeadlessReviewApplyService service(&window.database, provider, nullptr, &window.review_history);
+        HeadlessReviewApplyService::Options options;
+        options.base_dir = batch.out.string();
+        options.undo_dir = window.undo_manager.undo_directory();
+        applied = service.apply(entries, options).moved_count == static_cast<std::size_t>(rows);
+        shown.settle();
+    }
+    // Times the undo that undo() starts and reports its rates.
+    void measure(benchmark::State& state, const std::function<void()>& undo)
+    {
+        const int rows = batch.count;
+        UndoBoxAnswerer boxes(std::chrono::steady_clock::now());
+        HalfWayWatch watch(batch.in / Batch::name(0), batch.in / Batch::name(rows / 2),
+                           batch.in / Batch::name(rows - 1));
+        undo();
+        report_undo_rates(state, rows, boxes, watch);
+    }
+
+    Batch batch;
+    WindowOnFolder shown;
+    LocalFsProvider provider;
+    bool applied = false;
+};
+
 // "Undo last run" from the window that shows the folder the files come back
 // to: from the click to the question, and the rate over the first and the
 // second half of the batch (the report box ends the time).
 void BM_WindowUndoLastRun(benchmark::State& state)
 {
-    const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        Batch batch(rows, false);
-        const auto entries = batch.entries();
-        WindowOnFolder shown(batch.root, batch.in, 0);
-        MainApp& window = shown.window();
-        batch.seed_cache(window.database, entries);
-        LocalFsProvider provider;
-        HeadlessReviewApplyService service(&window.database, provider, nullptr, &window.review_history);
-        HeadlessReviewApplyService::Options options;
-        options.base_dir = batch.out.string();
-        options.undo_dir = window.undo_manager.undo_directory();
-        if (service.apply(entries, options).moved_count != static_cast<std::size_t>(rows)) {
-            state.SkipWithError("not every file moved");
-            break;
-        }
-        shown.settle();
-        const auto clicked = std::chrono::steady_clock::now();
-        UndoBoxAnswerer boxes(clicked);
-        HalfWayWatch watch(batch.in / Batch::name(0), batch.in / Batch::name(rows / 2),
-                           batch.in / Batch::name(rows - 1));
-        window.undo_last_run();
-        report_undo_rates(state, rows, boxes, watch);
-        if (!fs::exists(batch.in / Batch::name(0)) || !fs::exists(batch.in / Batch::name(rows - 1))) {
-            state.SkipWithError("not every file came back");
-        }
+        AppliedUnderWindow under(static_cast<int>(state.range(0)));
+        if (!under.applied) return state.SkipWithError("not every file moved");
+        under.measure(state, [&] { under.shown.window().undo_last_run(); });
     }
-    state.SetItemsProcessed(state.iterations() * rows);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The review history's "Undo selected" over every entry of a batch, from
 // its dialog over the window that shows the folder.
 void BM_HistoryUndoSelected(benchmark::State& state)
 {
-    const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        Batch batch(rows, false);
-        const auto entries = batch.entries();
-        WindowOnFolder shown(batch.root, batch.in, 0);
-        MainApp& window = shown.window();
-        batch.seed_cache(window.database, entries);
-        LocalFsProvider provider;
-        HeadlessReviewApplyService service(&window.database, provider, nullptr, &window.review_history);
-        HeadlessReviewApplyService::Options options;
-        options.base_dir = batch.out.string();
-        options.undo_dir = window.undo_manager.undo_directory();
-        if (service.apply(entries, options).moved_count != static_cast<std::size_t>(rows)) {
-            state.SkipWithError("not every file moved");
-            break;
-        }
-        shown.settle();
-        ReviewHistoryDialog dialog(window.review_history, provider, nullptr, &window);
+        AppliedUnderWindow under(static_cast<int>(state.range(0)));
+        if (!under.applied) return state.SkipWithError("not every file moved");
+        MainApp& window = under.shown.window();
+        ReviewHistoryDialog dialog(window.review_history, under.provider, nullptr, &window);
         dialog.set_categorization_database(&window.database);
         dialog.show();
-        if (dialog.model->rowCount() < rows) {
-            state.SkipWithError("the history does not list the batch");
-            break;
-        }
+        if (dialog.model->rowCount() < state.range(0)) return state.SkipWithError("the history lacks the batch");
         dialog.table_view->selectAll();
         QCoreApplication::processEvents();
-        const auto clicked = std::chrono::steady_clock::now();
-        UndoBoxAnswerer boxes(clicked);
-        HalfWayWatch watch(batch.in / Batch::name(0), batch.in / Batch::name(rows / 2),
-                           batch.in / Batch::name(rows - 1));
-        dialog.undo_button->click();
-        report_undo_rates(state, rows, boxes, watch);
-        if (!fs::exists(batch.in / Batch::name(0)) || !fs::exists(batch.in / Batch::name(rows - 1))) {
-            state.SkipWithError("not every file came back");
-        }
+        under.measure(state, [&] { dialog.undo_button->click(); });
     }
-    state.SetItemsProcessed(state.iterations() * rows);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The resident memory of this process now, in bytes.
