@@ -8,7 +8,13 @@
 //
 // The figures that matter are ratios, printed in a summary after the run:
 // dialog against headless in each mode, the folder tree against generated
-// categories, and the cost per row at 20,000 rows against 1,000 rows.
+// categories, and the cost per row at 20,000 rows against 1,000 rows, and
+// of opening and applying at 100,000 rows against 10,000 rows (with the
+// peak memory per row at each size). The window's own undos ("Undo last
+// run" and the history's "Undo selected") report the time to their question
+// and their rate over the first and the second half of a batch; three
+// reviews from the window, the resident memory after each open, apply and
+// close.
 #include "config/Utils.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
 #include "records/CategorizedFile.hpp"
@@ -19,12 +25,15 @@
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/review/CategorizationDialog.hpp"
+#include "ui/review/ReviewHistoryDialog.hpp"
 
 #include "WindowOnFolder.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTableView>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardItemModel>
@@ -36,6 +45,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -368,35 +381,59 @@ int run_memory_probe(int rows, bool open_dialog)
     batch.seed_cache(database, entries);
     UserLearningStore learning(batch.config);
     ReviewHistoryStore history(batch.config);
+    double seconds = 0;
     if (open_dialog) {
+        const auto start = std::chrono::steady_clock::now();
         CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, nullptr, &learning,
                                     &history);
         QTimer::singleShot(0, &dialog, [&] {
             dialog.confirm_button->click();
-            const auto start = std::chrono::steady_clock::now();
+            const auto clicked = std::chrono::steady_clock::now();
             while (dialog.close_button != nullptr && dialog.close_button->isHidden() &&
-                   std::chrono::steady_clock::now() - start < std::chrono::minutes(30)) {
+                   std::chrono::steady_clock::now() - clicked < std::chrono::minutes(30)) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             }
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             dialog.accept();
         });
         dialog.show_results(entries, batch.out.string(), false, false, false, false, false);
     }
+    std::printf("seconds=%.6f\n", seconds);
     std::printf("peak_bytes=%zu\n", peak_resident_bytes());
     return 0;
 }
 
+struct ProbeResult {
+    double peak_bytes = 0;
+    double seconds = 0; // opening and applying the dialog
+};
+
 // A negative count: the batch alone, without the dialog.
-std::optional<double> probe_peak_bytes(int rows, bool open_dialog)
+std::optional<ProbeResult> run_probe(int rows, bool open_dialog)
 {
     QProcess probe;
     probe.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kMemoryProbeOption) + QString::number(open_dialog ? rows : -rows)});
     if (!probe.waitForFinished(-1) || probe.exitCode() != 0) return std::nullopt;
     const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
-    const qsizetype at = output.indexOf(QStringLiteral("peak_bytes="));
-    if (at < 0) return std::nullopt;
-    return output.mid(at + 11).trimmed().toDouble();
+    const auto value = [&output](const QString& name) -> std::optional<double> {
+        const qsizetype at = output.indexOf(name + QLatin1Char('='));
+        if (at < 0) return std::nullopt;
+        const qsizetype start = at + name.size() + 1;
+        const qsizetype end = output.indexOf(QLatin1Char('\n'), start);
+        return output.mid(start, end < 0 ? -1 : end - start).trimmed().toDouble();
+    };
+    const auto peak = value(QStringLiteral("peak_bytes"));
+    const auto seconds = value(QStringLiteral("seconds"));
+    if (!peak || !seconds) return std::nullopt;
+    return ProbeResult{*peak, *seconds};
+}
+
+std::optional<double> probe_peak_bytes(int rows, bool open_dialog)
+{
+    const auto result = run_probe(rows, open_dialog);
+    if (!result) return std::nullopt;
+    return result->peak_bytes;
 }
 
 // The dialog's own share of the peak: a process that opens and applies a
@@ -420,6 +457,26 @@ void BM_DialogPeakMemory(benchmark::State& state)
     state.counters["kB_per_row"] = growth / rows / 1e3;
 }
 
+// Opening and applying a review of range(0) rows in a fresh process, with
+// learning on: the time per row and the dialog's share of the peak memory
+// per row, so that the cost per row can be compared across sizes.
+void BM_DialogOpenApplyScaling(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const auto without = run_probe(rows, false);
+        const auto with = run_probe(rows, true);
+        if (!without || !with) {
+            state.SkipWithError("probe failed");
+            break;
+        }
+        state.SetIterationTime(with->seconds);
+        figures()[key("open-apply", rows, false)] = with->seconds;
+        state.counters["ms_per_row"] = with->seconds * 1000 / rows;
+        state.counters["kB_per_row"] = (with->peak_bytes - without->peak_bytes) / rows / 1e3;
+    }
+}
+
 // "Undo last run" of a whole batch: the plan's entries checked and moved
 // back, the plan removed, and the batch's history rows marked undone.
 void BM_UndoPlan(benchmark::State& state)
@@ -441,8 +498,17 @@ void BM_UndoPlan(benchmark::State& state)
             break;
         }
         const auto start = std::chrono::steady_clock::now();
-        const UndoManager::UndoResult result = manager.undo_plan(*plan);
+        std::optional<std::chrono::steady_clock::time_point> half;
+        const UndoManager::UndoResult result = manager.undo_plan(*plan, [&half](std::size_t done, std::size_t total) {
+            if (!half && done >= total / 2) half = std::chrono::steady_clock::now();
+        });
         const auto restored = std::chrono::steady_clock::now();
+        if (half) {
+            state.counters["first_half_files_per_s"] =
+                rows / 2.0 / std::chrono::duration<double>(*half - start).count();
+            state.counters["second_half_files_per_s"] =
+                rows / 2.0 / std::chrono::duration<double>(restored - *half).count();
+        }
         std::vector<std::pair<std::string, std::string>> moves;
         for (const auto& entry : result.restored_entries) moves.emplace_back(entry.source, entry.destination);
         history.mark_moves_undone(moves);
@@ -458,6 +524,225 @@ void BM_UndoPlan(benchmark::State& state)
     state.counters["plan_s"] = plan_seconds / static_cast<double>(state.iterations());
     state.counters["history_s"] = mark_seconds / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// Answers the message boxes a window's undo asks and tells, as a user does:
+// the question with OK (its time after the click kept), the report too (the
+// time the undo ended kept).
+class UndoBoxAnswerer {
+public:
+    explicit UndoBoxAnswerer(std::chrono::steady_clock::time_point clicked) : clicked_(clicked)
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || box == answered_) return;
+            answered_ = box;
+            const auto now = std::chrono::steady_clock::now();
+            if (!question_) {
+                question_ = now;
+            } else {
+                report_ = now;
+            }
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                ok->click();
+            } else {
+                box->accept();
+            }
+        });
+        poll_.start();
+    }
+    double question_seconds() const
+    {
+        return question_ ? std::chrono::duration<double>(*question_ - clicked_).count() : -1;
+    }
+    std::optional<std::chrono::steady_clock::time_point> question() const { return question_; }
+    std::optional<std::chrono::steady_clock::time_point> report() const { return report_; }
+
+private:
+    QTimer poll_;
+    std::chrono::steady_clock::time_point clicked_;
+    QMessageBox* answered_ = nullptr;
+    std::optional<std::chrono::steady_clock::time_point> question_;
+    std::optional<std::chrono::steady_clock::time_point> report_;
+};
+
+// When the middle file of the batch is back, and when both its first and
+// its last are, whichever end the undo starts from: the rate of the moves
+// over the first half against the second.
+class HalfWayWatch {
+public:
+    HalfWayWatch(fs::path first, fs::path middle, fs::path last)
+        : first_(std::move(first)), middle_(std::move(middle)), last_(std::move(last))
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            const auto now = std::chrono::steady_clock::now();
+            if (!half_ && fs::exists(middle_)) half_ = now;
+            if (!end_ && fs::exists(first_) && fs::exists(last_)) end_ = now;
+        });
+        poll_.start();
+    }
+    std::optional<std::chrono::steady_clock::time_point> half() const { return half_; }
+    std::optional<std::chrono::steady_clock::time_point> end() const { return end_; }
+
+private:
+    QTimer poll_;
+    fs::path first_;
+    fs::path middle_;
+    fs::path last_;
+    std::optional<std::chrono::steady_clock::time_point> half_;
+    std::optional<std::chrono::steady_clock::time_point> end_;
+};
+
+void report_undo_rates(benchmark::State& state, int rows, const UndoBoxAnswerer& boxes, const HalfWayWatch& watch)
+{
+    if (!boxes.question()) return state.SkipWithError("the undo asked nothing");
+    if (!boxes.report()) return state.SkipWithError("the undo reported nothing");
+    if (!watch.half() || !watch.end()) return state.SkipWithError("the files did not come back");
+    const double first = std::chrono::duration<double>(*watch.half() - *boxes.question()).count();
+    const double second = std::chrono::duration<double>(*watch.end() - *watch.half()).count();
+    const double total = std::chrono::duration<double>(*boxes.report() - *boxes.question()).count();
+    state.SetIterationTime(total);
+    state.counters["question_s"] = boxes.question_seconds();
+    state.counters["first_half_files_per_s"] = rows / 2.0 / first;
+    state.counters["second_half_files_per_s"] = rows / 2.0 / second;
+    state.counters["files_per_s"] = rows / total;
+}
+
+// A batch applied by the headless service into the stores and the undo
+// folder of a window that shows the folder the files came from, as a
+// window's undo finds it.
+struct AppliedUnderWindow {
+    AppliedUnderWindow(int rows) : batch(rows, false), shown(batch.root, batch.in, 0)
+    {
+        const auto entries = batch.entries();
+        MainApp& window = shown.window();
+        batch.seed_cache(window.database, entries);
+        HeadlessReviewApplyService service(&window.database, provider, nullptr, &window.review_history);
+        HeadlessReviewApplyService::Options options;
+        options.base_dir = batch.out.string();
+        options.undo_dir = window.undo_manager.undo_directory();
+        applied = service.apply(entries, options).moved_count == static_cast<std::size_t>(rows);
+        shown.settle();
+    }
+    // Times the undo that undo() starts and reports its rates.
+    void measure(benchmark::State& state, const std::function<void()>& undo)
+    {
+        const int rows = batch.count;
+        UndoBoxAnswerer boxes(std::chrono::steady_clock::now());
+        HalfWayWatch watch(batch.in / Batch::name(0), batch.in / Batch::name(rows / 2),
+                           batch.in / Batch::name(rows - 1));
+        undo();
+        report_undo_rates(state, rows, boxes, watch);
+    }
+
+    Batch batch;
+    WindowOnFolder shown;
+    LocalFsProvider provider;
+    bool applied = false;
+};
+
+// "Undo last run" from the window that shows the folder the files come back
+// to: from the click to the question, and the rate over the first and the
+// second half of the batch (the report box ends the time).
+void BM_WindowUndoLastRun(benchmark::State& state)
+{
+    for (auto _ : state) {
+        AppliedUnderWindow under(static_cast<int>(state.range(0)));
+        if (!under.applied) return state.SkipWithError("not every file moved");
+        under.measure(state, [&] { under.shown.window().undo_last_run(); });
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The review history's "Undo selected" over every entry of a batch, from
+// its dialog over the window that shows the folder.
+void BM_HistoryUndoSelected(benchmark::State& state)
+{
+    for (auto _ : state) {
+        AppliedUnderWindow under(static_cast<int>(state.range(0)));
+        if (!under.applied) return state.SkipWithError("not every file moved");
+        MainApp& window = under.shown.window();
+        ReviewHistoryDialog dialog(window.review_history, under.provider, nullptr, &window);
+        dialog.set_categorization_database(&window.database);
+        dialog.show();
+        if (dialog.model->rowCount() < state.range(0)) return state.SkipWithError("the history lacks the batch");
+        dialog.table_view->selectAll();
+        QCoreApplication::processEvents();
+        under.measure(state, [&] { dialog.undo_button->click(); });
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The resident memory of this process now, in bytes.
+double resident_bytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// Reviews from the window, three in a row, each of range(0) new files:
+// opened, applied, closed. The resident memory after each step: a closed
+// review keeps none of its rows, so the window comes back to where it was.
+void BM_ReviewMemoryAfterClose(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const fs::path root = dir.path().toStdString();
+        const fs::path in = root / "in";
+        fs::create_directories(in);
+        WindowOnFolder shown(root, in, 0);
+        MainApp& window = shown.window();
+        const double before = resident_bytes();
+        state.counters["start_MB"] = before / 1e6;
+        for (int round = 1; round <= 3; ++round) {
+            std::vector<CategorizedFile> files;
+            for (int i = 0; i < rows; ++i) {
+                CategorizedFile entry;
+                entry.filePath = in.string();
+                entry.fileName = "r" + std::to_string(round) + "_" + std::to_string(i) + ".txt";
+                entry.category = "Cat" + std::to_string(i % 20);
+                entry.subcategory = "Sub" + std::to_string(i % 5);
+                std::ofstream(in / entry.fileName) << i;
+                files.push_back(entry);
+            }
+            double opened = 0;
+            double applied = 0;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* review = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+                if (review == nullptr || review->batch_progress != nullptr || review->model->rowCount() != rows ||
+                    !review->confirm_button->isEnabled() || opened > 0) {
+                    return;
+                }
+                opened = resident_bytes();
+                review->confirm_button->click();
+                while (review->close_button != nullptr && review->close_button->isHidden()) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                }
+                applied = resident_bytes();
+                review->accept();
+            });
+            poll.start();
+            window.show_results_dialog(files);
+            poll.stop();
+            const double closed = resident_bytes();
+            const std::string name = "round" + std::to_string(round);
+#ifdef __GLIBC__
+            // What the heap still holds in use, against what stays resident.
+            state.counters[name + "_closed_heap_in_use_MB"] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+#endif
+            state.counters[name + "_open_MB"] = opened / 1e6;
+            state.counters[name + "_applied_MB"] = applied / 1e6;
+            state.counters[name + "_closed_MB"] = closed / 1e6;
+        }
+    }
 }
 
 BENCHMARK(BM_HeadlessApply)
@@ -481,6 +766,17 @@ BENCHMARK(BM_DialogApply)
 BENCHMARK(BM_DialogUndo)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DialogOpen)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DialogPeakMemory)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DialogOpenApplyScaling)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_WindowUndoLastRun)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HistoryUndoSelected)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReviewMemoryAfterClose)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UndoPlan)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void print_ratio(const char* label, const std::string& numerator, const std::string& denominator, double scale,
@@ -531,6 +827,8 @@ void print_summary()
                 key("dialog-undo", 1000, false), 1000.0 / 20000.0, 1.5);
     print_ratio("undo per row, 20,000 rows / 1,000 rows", key("undo", 20000, false), key("undo", 1000, false),
                 1000.0 / 20000.0, 1.5);
+    print_ratio("opening and applying per row, 100,000 rows / 10,000 rows", key("open-apply", 100000, false),
+                key("open-apply", 10000, false), 10000.0 / 100000.0, 1.3);
     const auto peak = figures().find(key("dialog-peak-bytes", 20000, false));
     if (peak != figures().end()) {
         std::printf("  %-58s %6.0f MB (%.1f kB per row)\n", "peak memory of a 20,000-row dialog (apply included)",

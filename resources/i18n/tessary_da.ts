@@ -2563,6 +2563,18 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>Sorting mode</source>
         <translation>Sorteringstilstand</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>gennemgangen blev lukket under anvendelsen: %1 af %2 rækker blev ikke nået</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Anvender ændringer…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Fortryder…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2563,6 +2563,18 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <source>Sorting mode</source>
         <translation>Sortiermodus</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>die Überprüfung wurde während des Anwendens geschlossen: %1 von %2 Zeilen wurden nicht erreicht</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Änderungen werden angewendet…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Wird rückgängig gemacht…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

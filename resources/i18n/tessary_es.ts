@@ -2563,6 +2563,18 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <source>Sorting mode</source>
         <translation>Modo de ordenación</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>la revisión se cerró durante la aplicación: no se llegó a %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Aplicando cambios…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Deshaciendo…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2563,6 +2563,18 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <source>Sorting mode</source>
         <translation>Lajittelutila</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>tarkistus suljettiin toteutuksen aikana: %1/%2 riviin ei ehditty</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Toteutetaan muutoksia…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Kumotaan…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

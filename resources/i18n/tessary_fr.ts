@@ -2563,6 +2563,18 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>Sorting mode</source>
         <translation>Mode de tri</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>la revue a été fermée pendant l&apos;application : %1 lignes sur %2 n&apos;ont pas été atteintes</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Application des modifications…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Annulation…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2563,6 +2563,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Sorting mode</source>
         <translation>छँटाई मोड</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>लागू करते समय समीक्षा बंद कर दी गई: %2 में से %1 पंक्तियों तक नहीं पहुँचा गया</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>बदलाव लागू किए जा रहे हैं…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>पूर्ववत किया जा रहा है…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2563,6 +2563,18 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <source>Sorting mode</source>
         <translation>Röðunarhamur</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>yfirferðinni var lokað meðan breytingum var beitt: %1 af %2 línum var ekki náð</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Beiti breytingum…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Afturkalla…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

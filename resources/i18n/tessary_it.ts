@@ -2563,6 +2563,18 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>Sorting mode</source>
         <translation>Modalità di ordinamento</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>la revisione è stata chiusa durante l&apos;applicazione: %1 di %2 righe non sono state raggiunte</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Applicazione delle modifiche…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Annullamento…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2554,6 +2554,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Sorting mode</source>
         <translation>정리 방식</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>적용 중에 검토 창이 닫혔습니다: %2개 행 중 %1개 행에 도달하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>변경 사항 적용 중…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>되돌리는 중…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

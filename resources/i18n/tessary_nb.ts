@@ -2563,6 +2563,18 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <source>Sorting mode</source>
         <translation>Sorteringsmodus</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>gjennomgangen ble lukket mens endringene ble brukt: %1 av %2 rader ble ikke nådd</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Bruker endringene…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Angrer…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

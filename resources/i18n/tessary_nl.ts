@@ -2563,6 +2563,18 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <source>Sorting mode</source>
         <translation>Sorteermodus</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>de beoordeling werd tijdens het toepassen gesloten: %1 van %2 rijen zijn niet bereikt</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Wijzigingen toepassen…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Ongedaan maken…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

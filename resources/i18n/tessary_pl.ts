@@ -2572,6 +2572,18 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <source>Sorting mode</source>
         <translation>Tryb sortowania</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>przegląd zamknięto w trakcie stosowania zmian: nie dotarto do %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Stosowanie zmian…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Cofanie…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

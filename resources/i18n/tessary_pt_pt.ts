@@ -2563,6 +2563,18 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <source>Sorting mode</source>
         <translation>Modo de ordenação</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>a revisão foi fechada durante a aplicação: %1 de %2 linhas não foram alcançadas</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>A aplicar alterações…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>A anular…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2572,6 +2572,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Sorting mode</source>
         <translation>Режим сортировки</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>проверка была закрыта во время применения: %1 из %2 строк не были обработаны</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Применение изменений…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Отмена…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

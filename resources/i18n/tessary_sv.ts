@@ -2563,6 +2563,18 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <source>Sorting mode</source>
         <translation>Sorteringsläge</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>granskningen stängdes medan ändringarna verkställdes: %1 av %2 rader nåddes inte</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Verkställer ändringar…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Ångrar…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

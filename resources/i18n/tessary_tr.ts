@@ -2554,6 +2554,18 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <source>Sorting mode</source>
         <translation>Sıralama modu</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>inceleme uygulama sırasında kapatıldı: %2 satırdan %1 satıra ulaşılamadı</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Değişiklikler uygulanıyor…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Geri alınıyor…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

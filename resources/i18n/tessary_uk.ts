@@ -2572,6 +2572,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Sorting mode</source>
         <translation>Режим сортування</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>перегляд закрито під час застосування: %1 з %2 рядків не було оброблено</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>Застосування змін…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>Скасування…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2554,6 +2554,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Sorting mode</source>
         <translation>整理方式</translation>
     </message>
+    <message>
+        <source>the review was closed during its apply: %1 of %2 rows were not reached</source>
+        <translation>审阅在应用过程中被关闭：%2 行中有 %1 行未处理</translation>
+    </message>
+    <message>
+        <source>Applying changes…</source>
+        <translation>正在应用更改…</translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation>正在撤销…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -12,14 +12,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -57,10 +60,23 @@ CategorizationProgressDialog::CategorizationProgressDialog(QWidget* parent, Main
 
 CategorizationProgressDialog::~CategorizationProgressDialog() = default;
 
-QTableWidget* CategorizationProgressDialog::table() const { return status_table.data(); }
-QLabel* CategorizationProgressDialog::summary() const { return summary_label.data(); }
+// The readers see every change recorded so far, as the next frame shows it.
+QTableWidget* CategorizationProgressDialog::table() const
+{
+    const_cast<CategorizationProgressDialog*>(this)->render_pending();
+    return status_table.data();
+}
+QLabel* CategorizationProgressDialog::summary() const
+{
+    const_cast<CategorizationProgressDialog*>(this)->render_pending();
+    return summary_label.data();
+}
 QLabel* CategorizationProgressDialog::stage_list() const { return stage_list_label.data(); }
-QPlainTextEdit* CategorizationProgressDialog::log() const { return log_view.data(); }
+QPlainTextEdit* CategorizationProgressDialog::log() const
+{
+    const_cast<CategorizationProgressDialog*>(this)->render_pending();
+    return log_view.data();
+}
 QPushButton* CategorizationProgressDialog::stop() const { return stop_button.data(); }
 
 void CategorizationProgressDialog::setup_ui()
@@ -126,6 +142,15 @@ void CategorizationProgressDialog::setup_ui()
     spinner_timer = new QTimer(this);
     spinner_timer->setInterval(140);
     connect(spinner_timer, &QTimer::timeout, this, [this] { refresh_spinner(); });
+
+    // One frame of the screen: the changes of a frame reach the widgets in
+    // one go, so they are laid out and painted once.
+    render_timer = new QTimer(this);
+    render_timer->setSingleShot(true);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal rate = screen != nullptr && screen->refreshRate() >= 1 ? screen->refreshRate() : 60.0;
+    render_timer->setInterval(std::max(1, qRound(1000.0 / rate)));
+    connect(render_timer, &QTimer::timeout, this, [this] { render_frame(); });
 }
 
 void CategorizationProgressDialog::retranslate_ui()
@@ -175,6 +200,8 @@ void CategorizationProgressDialog::show()
 
 void CategorizationProgressDialog::hide()
 {
+    // What the run reported last reaches the widgets before they go.
+    render_pending();
     if (spinner_timer) spinner_timer->stop();
     QDialog::hide();
 }
@@ -190,8 +217,82 @@ void CategorizationProgressDialog::append_text(const std::string& line)
     QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     // One paragraph per line: the paragraph itself ends the line.
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    log_view->appendPlainText(text);
-    if (QScrollBar* bar = log_view->verticalScrollBar()) bar->setValue(bar->maximum());
+    pending_log_lines.append(std::move(text));
+    schedule_render();
+}
+
+void CategorizationProgressDialog::mark_row_changed(int row)
+{
+    if (row < 0) return;
+    const auto index = static_cast<std::size_t>(row);
+    if (row_changed.size() <= index) row_changed.resize(std::max(index + 1, row_items.size()), false);
+    if (!row_changed[index]) {
+        row_changed[index] = true;
+        changed_rows.push_back(row);
+    }
+    schedule_render();
+}
+
+void CategorizationProgressDialog::schedule_render()
+{
+    if (render_timer && !render_timer->isActive()) render_timer->start();
+}
+
+void CategorizationProgressDialog::render_pending()
+{
+    fill_rows(static_cast<int>(row_items.size()));
+    render_changes();
+}
+
+void CategorizationProgressDialog::render_frame()
+{
+    // A plan of tens of thousands of items gets its rows over a few frames,
+    // a slice each that leaves the frame time to paint.
+    QElapsedTimer slice;
+    slice.start();
+    while (filled_rows < static_cast<int>(row_items.size()) && slice.elapsed() < kFillMsPerFrame) {
+        fill_rows(std::min(static_cast<int>(row_items.size()), filled_rows + kFillRowsPerStep));
+    }
+    render_changes();
+    if (filled_rows < static_cast<int>(row_items.size())) schedule_render();
+}
+
+void CategorizationProgressDialog::fill_rows(int end)
+{
+    if (!status_table) return;
+    while (filled_rows < end) {
+        const int row = filled_rows++;
+        const FileEntry& entry = row_entries[static_cast<std::size_t>(row)];
+        auto* name = new QTableWidgetItem(QString::fromStdString(entry.file_name));
+        name->setToolTip(QString::fromStdString(entry.full_path));
+        status_table->setItem(row, 0, name);
+        refresh_row(row);
+    }
+}
+
+void CategorizationProgressDialog::render_changes()
+{
+    if (render_timer) render_timer->stop();
+    for (const int row : changed_rows) {
+        row_changed[static_cast<std::size_t>(row)] = false;
+        refresh_row(row);
+    }
+    changed_rows.clear();
+    if (summary_changed) {
+        summary_changed = false;
+        refresh_summary();
+    }
+    if (row_to_show >= 0 && row_to_show < filled_rows) {
+        ensure_row_visible(row_to_show);
+        row_to_show = -1;
+    }
+    if (!pending_log_lines.isEmpty() && log_view) {
+        // One insertion for the frame's lines: each still is a paragraph of
+        // its own, and only what is in view gets laid out.
+        log_view->appendPlainText(pending_log_lines.join(QLatin1Char('\n')));
+        pending_log_lines.clear();
+        if (QScrollBar* bar = log_view->verticalScrollBar()) bar->setValue(bar->maximum());
+    }
 }
 
 int CategorizationProgressDialog::stage_index(AnalysisProgressStageId stage)
@@ -277,6 +378,12 @@ void CategorizationProgressDialog::configure_stages(const std::vector<AnalysisPr
     status_counts = {};
     for (auto& rows : pending_rows) rows.clear();
     for (auto& rows : in_progress_rows) rows.clear();
+    changed_rows.clear();
+    row_changed.clear();
+    row_entries.clear();
+    filled_rows = 0;
+    row_to_show = -1;
+    summary_changed = false;
     if (status_table) status_table->setRowCount(0);
 
     std::vector<const FileEntry*> entries;
@@ -349,9 +456,6 @@ void CategorizationProgressDialog::upsert_item(const FileEntry& entry)
     if (items.contains(key)) return;
     const int row = static_cast<int>(row_items.size());
     if (status_table->rowCount() <= row) status_table->setRowCount(row + 1);
-    auto* name = new QTableWidgetItem(QString::fromStdString(entry.file_name));
-    name->setToolTip(QString::fromStdString(entry.full_path));
-    status_table->setItem(row, 0, name);
 
     ItemState state;
     state.row = row;
@@ -364,7 +468,9 @@ void CategorizationProgressDialog::upsert_item(const FileEntry& entry)
     }
     auto [it, inserted] = items.emplace(std::move(key), state);
     row_items.push_back(&it->second);
-    refresh_row(row);
+    // Its cells come with the next frame's rows.
+    row_entries.push_back(entry);
+    schedule_render();
 }
 
 void CategorizationProgressDialog::ensure_stage_enabled(AnalysisProgressStageId stage)
@@ -427,14 +533,15 @@ void CategorizationProgressDialog::set_stage_item_status(AnalysisProgressStageId
     const int slot = stage_index(stage);
     if (item.statuses[slot] != status) {
         store_status(item, slot, status);
-        refresh_row(item.row);
-        refresh_summary();
+        mark_row_changed(item.row);
+        summary_changed = true;
         update_spinner_timer();
-        if (status == ItemStatus::InProgress) ensure_row_visible(item.row);
+        if (status == ItemStatus::InProgress && item.row >= 0) row_to_show = item.row;
     } else if (status == ItemStatus::InProgress) {
-        refresh_row(item.row);
-        ensure_row_visible(item.row);
+        mark_row_changed(item.row);
+        if (item.row >= 0) row_to_show = item.row;
     }
+    schedule_render();
 }
 
 void CategorizationProgressDialog::mark_stage_item_pending(AnalysisProgressStageId stage, const FileEntry& item)
@@ -480,7 +587,10 @@ void CategorizationProgressDialog::set_active_stage(AnalysisProgressStageId stag
     refresh_summary();
     announce_accessibility_message(stage_label(stage));
     const int row = find_stage_row(stage);
-    if (row >= 0) ensure_row_visible(row);
+    if (row >= 0) {
+        row_to_show = row;
+        schedule_render();
+    }
 }
 
 int CategorizationProgressDialog::find_stage_row(AnalysisProgressStageId stage) const
@@ -524,9 +634,8 @@ void CategorizationProgressDialog::refresh_spinner()
 
 void CategorizationProgressDialog::refresh_row(int row)
 {
-    if (row < 0 || !status_table || row >= status_table->rowCount() || row >= static_cast<int>(row_items.size())) {
-        return;
-    }
+    // A row not filled yet shows its state once it is.
+    if (row < 0 || !status_table || row >= status_table->rowCount() || row >= filled_rows) return;
     const ItemState& item = *row_items[row];
     const auto cell = [this, row](int column) {
         QTableWidgetItem* existing = status_table->item(row, column);

@@ -33,7 +33,14 @@ class QTimer;
 //
 // Every change costs the same whatever the plan's size: the counts of each
 // stage slot are kept per status and the rows in progress in a set, so the
-// summary and the spinner never walk the whole table.
+// summary and the spinner never walk the whole table. A change is recorded
+// at once (a run waits for each of its states) but reaches the widgets at
+// most once per frame of the screen: the rows it touched, the summary, the
+// scroll to the item in progress and the log lines of the frame in one
+// append, so a run of many fast items is not held to one repaint per item.
+// The rows of a new plan get their cells over the next frames, a slice per
+// frame, so that a plan of tens of thousands of items does not freeze the
+// window while it is built.
 class CategorizationProgressDialog : public QDialog {
 public:
     // Failed: the stage gave the item no usable result (a model error, no
@@ -72,6 +79,10 @@ public:
     void mark_stage_item_failed(AnalysisProgressStageId stage, const FileEntry& item);
     void request_stop();
 
+    // Puts every recorded change into the widgets now. The readers below do
+    // it themselves.
+    void render_pending();
+
     // Read by tests and the screenshots.
     QTableWidget* table() const;
     QLabel* summary() const;
@@ -107,6 +118,12 @@ private:
     void set_stage_item_status(AnalysisProgressStageId stage, const FileEntry& entry, ItemStatus status);
     void store_status(ItemState& item, int slot, ItemStatus status);
     void refresh_row(int row);
+    void mark_row_changed(int row);
+    void schedule_render();
+    void render_frame();
+    void render_changes();
+    // Gives the rows up to end their cells.
+    void fill_rows(int end);
     void refresh_stage_overview();
     void refresh_summary();
     bool has_in_progress_item() const;
@@ -141,4 +158,17 @@ private:
     std::array<std::array<int, 6>, 3> status_counts{};
     std::array<std::set<int>, 3> pending_rows;
     std::array<std::set<int>, 3> in_progress_rows;
+
+    // Changes waiting for the next frame, and the rows that have no cells
+    // yet (from filled_rows on), with their entries.
+    static constexpr qint64 kFillMsPerFrame = 8;
+    static constexpr int kFillRowsPerStep = 200;
+    QPointer<QTimer> render_timer;
+    std::vector<FileEntry> row_entries;
+    int filled_rows = 0;
+    std::vector<int> changed_rows;
+    std::vector<bool> row_changed;
+    bool summary_changed = false;
+    int row_to_show = -1;
+    QStringList pending_log_lines;
 };

@@ -598,12 +598,33 @@ QString lock_holder_text(const AnalysisRuntimeLock::Metadata& holder)
 
 } // namespace
 
+QString MainApp::ready_status_text() const
+{
+    const QString ready = tr_main(QT_TRANSLATE_NOOP("MainApp", "Ready"));
+    if (review_rows_not_reached <= 0) return ready;
+    return ready + QStringLiteral(" \u2014 ") +
+           tr_main(QT_TRANSLATE_NOOP("MainApp", "the review was closed during its apply: %1 of %2 rows were not reached"))
+               .arg(review_rows_not_reached)
+               .arg(review_rows_of_batch);
+}
+
 void MainApp::show_analyzing_status()
 {
     QString text = tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyzing…"));
-    // Blocked by another holder of the lock: say which.
+    // Blocked by another holder of the lock: say which. The window's own
+    // batches (a review's apply, an undo) hold it in this process: then the
+    // line says what the window is doing.
     if (!analysis_in_progress && analysis_lock_held_elsewhere && analysis_lock_holder) {
-        text = QStringLiteral("%1 (%2)").arg(text, lock_holder_text(*analysis_lock_holder));
+        const AnalysisRuntimeLock::Metadata& holder = *analysis_lock_holder;
+        const bool own = holder.owner == AnalysisRuntimeLock::Owner::Gui && holder.pid > 0 &&
+                         holder.pid == QCoreApplication::applicationPid();
+        if (own && holder.description == "GUI apply") {
+            text = tr_main(QT_TRANSLATE_NOOP("MainApp", "Applying changes…"));
+        } else if (own && holder.description == "GUI undo") {
+            text = tr_main(QT_TRANSLATE_NOOP("MainApp", "Undoing…"));
+        } else {
+            text = QStringLiteral("%1 (%2)").arg(text, lock_holder_text(holder));
+        }
     }
     statusBar()->showMessage(text);
     status_ready = false;
@@ -617,7 +638,7 @@ void MainApp::update_analyze_button_state(bool running)
         show_analyzing_status();
     } else {
         if (analyze_button) analyze_button->setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyze folder")));
-        statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Ready")));
+        statusBar()->showMessage(ready_status_text());
         status_ready = true;
     }
     if (analyze_button) {

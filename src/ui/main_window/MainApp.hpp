@@ -173,6 +173,11 @@ public:
     // Outcome and results.
     void handle_no_files_to_sort();
     void populate_tree_view(const std::vector<CategorizedFile>& files);
+    // Adds the results from one index on, a slice per turn of the event
+    // loop; a newer list stops the slices of an older one.
+    void append_result_rows(std::shared_ptr<const std::vector<CategorizedFile>> files, std::size_t from,
+                            std::uint64_t generation);
+    std::uint64_t result_rows_generation = 0;
     void show_results_dialog(const std::vector<CategorizedFile>& files);
     void prune_empty_cached_entries_for(const std::string& folder);
     void notify_recategorization_reset(const std::vector<CategorizedFile>& files, const std::string& reason);
@@ -513,6 +518,12 @@ public:
     bool analysis_in_progress = false;
     bool analysis_lock_held_elsewhere = false;
     bool status_ready = true;
+    // The last review was closed in the middle of its apply: the rows it
+    // left, of those it had to do; the status line says so while it reads
+    // "Ready".
+    int review_rows_not_reached = 0;
+    int review_rows_of_batch = 0;
+    QString ready_status_text() const;
     bool syncing_file_explorer = false;
     // The folder the File Explorer was last focused on: rows of its parents
     // arrive in the background and push it out of view, so it is centred

@@ -26,11 +26,15 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 
 #include <libintl.h>
 #include <spdlog/spdlog.h>
 
 #include <condition_variable>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <stdexcept>
 
@@ -92,6 +96,7 @@ void MainApp::on_analyze_clicked()
         return;
     }
     settings.set_sort_folder(folder);
+    review_rows_not_reached = 0;
     const std::string destination = get_destination_folder_path();
     if (!Utils::is_valid_directory(destination.c_str())) {
         show_error_dialog(catalogue("Invalid directory path."));
@@ -588,7 +593,20 @@ void MainApp::populate_tree_view(const std::vector<CategorizedFile>& files)
 {
     if (!results_model) return;
     results_model->removeRows(0, results_model->rowCount());
-    for (const auto& file : files) {
+    // Tens of thousands of results are five cells each: made in one step
+    // they froze the window just as the review opened. The review opens
+    // while the rest follow.
+    append_result_rows(std::make_shared<const std::vector<CategorizedFile>>(files), 0, ++result_rows_generation);
+}
+
+void MainApp::append_result_rows(std::shared_ptr<const std::vector<CategorizedFile>> files, std::size_t from,
+                                 std::uint64_t generation)
+{
+    constexpr std::size_t kRowsPerTurn = 2000;
+    if (!results_model || generation != result_rows_generation) return;
+    const std::size_t end = std::min(files->size(), from + kRowsPerTurn);
+    for (std::size_t index = from; index < end; ++index) {
+        const CategorizedFile& file = (*files)[index];
         const bool directory = file.type == FileType::Directory;
         auto* name = new QStandardItem(QString::fromStdString(file.fileName));
         auto* type = new QStandardItem(directory ? tr_main("Directory") : tr_main("File"));
@@ -598,6 +616,11 @@ void MainApp::populate_tree_view(const std::vector<CategorizedFile>& files)
         auto* status = new QStandardItem(tr_main("Ready"));
         status->setData(QStringLiteral("ready"), Qt::UserRole);
         results_model->appendRow({name, type, category, subcategory, status});
+    }
+    if (end < files->size()) {
+        QTimer::singleShot(0, this, [this, files = std::move(files), end, generation] {
+            append_result_rows(files, end, generation);
+        });
     }
 }
 
@@ -626,6 +649,18 @@ void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
         settings.set_review_auto_approve_filename_changes(
             review_dialog->review_auto_approve_filename_changes_enabled());
         settings.set_review_auto_approve_categorization(review_dialog->review_auto_approve_categorization_enabled());
+        review_rows_not_reached = review_dialog->rows_not_reached;
+        review_rows_of_batch = review_dialog->rows_of_last_batch;
+        if (review_rows_not_reached > 0 && !analysis_in_progress && !analysis_lock_held_elsewhere) {
+            statusBar()->showMessage(ready_status_text());
+            status_ready = true;
+        }
+        // The closed review stays (a language switch still reaches it), but
+        // without its rows; the freed memory goes back to the system.
+        review_dialog->release_rows();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     } catch (const std::exception& e) {
         ui_logger->error("Error showing results dialog: {}", e.what());
         show_error_dialog(fmt::format("Failed to show results dialog: {}", e.what()));

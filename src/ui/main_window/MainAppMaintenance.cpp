@@ -16,22 +16,19 @@
 #include "ui/main_window/CacheMaintenanceDialog.hpp"
 #include "ui/main_window/MainAppText.hpp"
 #include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/UndoProgressWindow.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
 #include "updates/BackendManagementText.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QProgressBar>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -55,48 +52,6 @@ void mark_restored_in_history(ReviewHistoryStore& history, const UndoManager::Un
     if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
 }
 
-// Keeps the window painting while a long plan undo runs on the GUI thread:
-// once the undo has run for a moment a bar shows the entries done of the
-// plan's entries, and only paint and timer events are let through, so
-// nothing the user does reaches the window until the undo is over.
-class UndoProgress {
-public:
-    explicit UndoProgress(QWidget* parent) : dialog_(parent)
-    {
-        dialog_.setWindowTitle(tr_main("Undo last run"));
-        // Not modal: a modal progress dialog lets every kind of event through
-        // whenever its value changes.
-        dialog_.setWindowModality(Qt::NonModal);
-        dialog_.setCancelButton(nullptr);
-        dialog_.setAutoClose(false);
-        dialog_.setAutoReset(false);
-        // Shown from here, not by the dialog's own timer.
-        dialog_.setMinimumDuration(std::numeric_limits<int>::max());
-        auto* bar = new QProgressBar(&dialog_);
-        bar->setFormat(QStringLiteral("%v / %m"));
-        dialog_.setBar(bar);
-        clock_.start();
-    }
-
-    void operator()(std::size_t done, std::size_t total)
-    {
-        if (clock_.elapsed() < kShowAfterMs && done < total) return;
-        if (last_pump_.isValid() && last_pump_.elapsed() < kPumpIntervalMs && done < total) return;
-        dialog_.setMaximum(static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max())));
-        dialog_.setValue(static_cast<int>(std::min<std::size_t>(done, std::numeric_limits<int>::max())));
-        if (!dialog_.isVisible() && done < total) dialog_.show();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        last_pump_.start();
-    }
-
-private:
-    static constexpr qint64 kShowAfterMs = 300;
-    static constexpr qint64 kPumpIntervalMs = 40;
-    QProgressDialog dialog_;
-    QElapsedTimer clock_;
-    QElapsedTimer last_pump_;
-};
-
 // The moves taken back take back what they taught the learning store.
 void withdraw_restored_learning(UserLearningStore& learning, const UndoManager::UndoResult& result,
                                 const std::shared_ptr<spdlog::logger>& logger)
@@ -116,13 +71,14 @@ void withdraw_restored_learning(UserLearningStore& learning, const UndoManager::
 // The cached rows of the restored moves go back with the files, so the
 // next analysis of the folder finds the answers it already had.
 void move_restored_cache_rows(DatabaseManager& database, const UndoManager::UndoResult& result,
-                              const std::shared_ptr<spdlog::logger>& logger)
+                              const std::shared_ptr<spdlog::logger>& logger, const std::function<void()>& wait_step)
 {
     if (!database.is_open() || result.restored_entries.empty()) return;
-    DatabaseWriteBatch rows(database);
+    DatabaseWriteBatch rows(database, DatabaseWriteBatch::kDefaultCommitInterval, wait_step);
     for (const UndoManager::Entry& restored : result.restored_entries) {
         database.move_categorization_back(restored.source, restored.destination);
         rows.step();
+        wait_step();
     }
     if (!rows.finish() && logger) {
         logger->warn("Some cached categorizations of the undone files could not be moved back.");
@@ -187,13 +143,17 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
     QApplication::setOverrideCursor(Qt::WaitCursor);
     UndoManager::UndoResult result;
     {
-        UndoProgress progress(this);
+        // The stores follow the files under the same window: their writes
+        // take a while for a long plan too.
+        UndoProgressWindow progress(this, tr_main("Undo last run"));
         result = undo_manager.undo_plan(plan_path, std::ref(progress));
+        mark_restored_in_history(review_history, result, core_logger);
+        progress.pump();
+        withdraw_restored_learning(learning_store, result, core_logger);
+        progress.pump();
+        move_restored_cache_rows(database, result, core_logger, [&progress] { progress.pump(); });
     }
     QApplication::restoreOverrideCursor();
-    mark_restored_in_history(review_history, result, core_logger);
-    withdraw_restored_learning(learning_store, result, core_logger);
-    move_restored_cache_rows(database, result, core_logger);
     if (restored != nullptr) *restored = result.restored_count;
     QString summary =
         QCoreApplication::translate("MainApp", "Restored %n file(s).", nullptr, result.restored_count) +

@@ -1,5 +1,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 
+#include "ui/widgets/FlagScope.hpp"
+
 #include "analysis/FilePreviewService.hpp"
 #include "config/Logger.hpp"
 #include "storage/LocalFsProvider.hpp"
@@ -445,6 +447,24 @@ bool CategorizationDialog::is_dialog_valid() const
 void CategorizationDialog::clear_move_history()
 {
     move_history.clear();
+}
+
+void CategorizationDialog::release_rows()
+{
+    {
+        const FlagScope releasing(updating_model);
+        const FlagScope planning_later(holding_move_names);
+        if (model != nullptr) model->removeRows(0, model->rowCount());
+    }
+    // Swapped with empty ones: a cleared vector keeps its storage.
+    std::vector<CategorizedFile>().swap(files);
+    std::vector<MoveRecord>().swap(move_history);
+    std::vector<MoveRecord>().swap(last_undone);
+    std::vector<PendingLearning>().swap(pending_learning);
+    std::vector<std::string>().swap(move_name_plan);
+    std::vector<std::string>().swap(shown_move_names);
+    move_name_plan_dirty = true;
+    batch_interrupted = false;
 }
 
 void CategorizationDialog::set_summary_line(std::function<QString()> text)

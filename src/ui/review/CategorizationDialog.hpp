@@ -173,6 +173,9 @@ public:
     void set_file_preview_service(std::unique_ptr<IFilePreviewService> service);
     bool is_dialog_valid() const;
     void clear_move_history();
+    // For a closed review its window keeps: drops the rows and what its
+    // batches kept of them, so that it holds no memory for them.
+    void release_rows();
 
     // --- Rows -----------------------------------------------------------------
 
@@ -368,6 +371,10 @@ public:
     // An error stopped the last batch: the next Apply goes on with the rows
     // it did not reach, and its moves join the same undo plan.
     bool batch_interrupted = false;
+    // A close ended the last batch early: the selected rows it did not
+    // reach, of the rows it had to do.
+    int rows_not_reached = 0;
+    int rows_of_last_batch = 0;
     // The table row a move record belongs to now; -1 when the row is gone.
     int row_of(const MoveRecord& record) const;
     // The row was applied by this dialog (moved or renamed).

@@ -341,15 +341,33 @@ void CategorizationDialog::connect_move_name_plan()
     connect(model, &QStandardItemModel::itemChanged, this, [this, changed](QStandardItem* item) {
         if (item != nullptr && item->column() != kColumnDestination) changed();
     });
-    // Rows that come, go or change places: what each cell shows is known no
-    // more.
-    const auto rearranged = [this, changed] {
-        shown_move_names.clear();
+    // Rows that come or go: the names shown move with their rows (a new
+    // row shows none yet), so only the rows that came need writing, and a
+    // table filled row by row keeps each row's cost.
+    const auto stale = [changed, this] {
         move_names_shown_stale = true;
         changed();
     };
-    connect(model, &QAbstractItemModel::rowsInserted, this, rearranged);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, rearranged);
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this, stale](const QModelIndex&, int first, int last) {
+        const auto at = static_cast<std::size_t>(first);
+        if (at < shown_move_names.size()) {
+            shown_move_names.insert(shown_move_names.begin() + first, static_cast<std::size_t>(last - first + 1),
+                                    std::string());
+        }
+        stale();
+    });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this, stale](const QModelIndex&, int first, int last) {
+        const auto begin = std::min(static_cast<std::size_t>(first), shown_move_names.size());
+        const auto end = std::min(static_cast<std::size_t>(last) + 1, shown_move_names.size());
+        shown_move_names.erase(shown_move_names.begin() + static_cast<std::ptrdiff_t>(begin),
+                               shown_move_names.begin() + static_cast<std::ptrdiff_t>(end));
+        stale();
+    });
+    // Rows that change places: what each cell shows is known no more.
+    const auto rearranged = [this, stale] {
+        shown_move_names.clear();
+        stale();
+    };
     connect(model, &QAbstractItemModel::modelReset, this, rearranged);
     connect(model, &QAbstractItemModel::layoutChanged, this, rearranged);
 }
@@ -458,6 +476,8 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         if ((process == nullptr || process->checkState() == Qt::Checked) && !row_already_applied(row)) ++selected;
     }
     progress->restart(ReviewBatchProgress::Kind::Applying, selected);
+    rows_not_reached = 0;
+    rows_of_last_batch = selected;
 
     try {
         if (include_subdirectories) unique_name_pass(base_folder);
@@ -642,6 +662,13 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         // The rows not reached can still be applied (the window closes once
         // the batch has ended, when that was asked for).
         batch_interrupted = true;
+        if (closing) {
+            rows_not_reached = std::max(0, selected - done);
+            if (core_logger) {
+                core_logger->info("The review was closed during its batch: {} of {} rows were not reached.",
+                                  rows_not_reached, selected);
+            }
+        }
         restore_action_buttons();
         end_progress();
         wait_cursor.reset();

@@ -8,9 +8,12 @@
 #include "storage/IStorageProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
 #include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
+#include "store/ReviewHistoryWriteBatch.hpp"
 #include "store/UndoEntryCheck.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/review/ReviewPathDelegate.hpp"
+#include "ui/widgets/UndoProgressWindow.hpp"
 
 #include <QAbstractItemView>
 #include <QBrush>
@@ -33,6 +36,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -270,12 +275,14 @@ std::vector<std::int64_t> ReviewHistoryDialog::selected_entry_ids() const
 {
     std::vector<std::int64_t> ids;
     if (table_view == nullptr || model == nullptr || table_view->selectionModel() == nullptr) return ids;
-    // Any selected cell selects its row's entry, once.
+    // Any selected cell selects its row's entry, once, in the order of the
+    // selection.
+    std::unordered_set<std::int64_t> seen;
     for (const QModelIndex& index : table_view->selectionModel()->selectedIndexes()) {
         const QStandardItem* item = model->item(index.row(), 0);
         if (item == nullptr) continue;
         const std::int64_t id = item->data(kRoleEntryId).toLongLong();
-        if (id < 1 || std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
+        if (id < 1 || !seen.insert(id).second) continue;
         ids.push_back(id);
     }
     return ids;
@@ -375,7 +382,26 @@ void ReviewHistoryDialog::undo_selected_entries()
     int skipped = 0;
     QStringList messages;
     std::vector<UserLearningStore::AppliedMove> undone_moves;
+    // Every undone entry changes a history row and a cache row: they are
+    // committed together now and then, not one commit per entry, while the
+    // progress window keeps the dialog painting.
+    std::optional<UndoProgressWindow> progress(std::in_place, this, title);
+    const auto wait_step = [&progress] {
+        if (progress) progress->pump();
+    };
+    std::optional<ReviewHistoryWriteBatch> history_rows;
+    history_rows.emplace(history_store, ReviewHistoryWriteBatch::kDefaultCommitInterval, wait_step);
+    std::optional<DatabaseWriteBatch> cache_rows;
+    if (categorization_database != nullptr) {
+        cache_rows.emplace(*categorization_database, DatabaseWriteBatch::kDefaultCommitInterval, wait_step);
+    }
+    const std::unordered_map<std::int64_t, int> rows_by_id = row_of_each_entry();
+    const auto mark_row = [&](std::int64_t id) {
+        if (const auto found = rows_by_id.find(id); found != rows_by_id.end()) mark_row_undone_at(found->second);
+    };
+    std::size_t handled = 0;
     for (const std::int64_t id : ids) {
+        (*progress)(handled++, ids.size());
         const std::optional<ReviewHistoryStore::Entry> entry = history_store.entry_by_id(id);
         if (!entry) {
             messages << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Missing history row: %1")).arg(id);
@@ -414,12 +440,21 @@ void ReviewHistoryDialog::undo_selected_entries()
                             .arg(id)
                             .arg(from_utf8(error));
         }
-        mark_row_undone(id);
+        history_rows->step();
+        mark_row(id);
         if (categorization_database != nullptr) {
             categorization_database->move_categorization_back(entry->source_path, entry->destination_path);
+            if (cache_rows) cache_rows->step();
         }
         undone_moves.push_back({entry->source_path, entry->destination_path});
         ++restored;
+    }
+    (*progress)(ids.size(), ids.size());
+    history_rows->finish();
+    history_rows.reset();
+    if (cache_rows) {
+        cache_rows->finish();
+        cache_rows.reset();
     }
     // What the undone moves taught goes with them.
     if (learning_store != nullptr && !undone_moves.empty()) {
@@ -430,6 +465,7 @@ void ReviewHistoryDialog::undo_selected_entries()
             }
         }
     }
+    progress.reset();
     if (lease) lease->release();
 
     QString summary =
@@ -442,21 +478,27 @@ void ReviewHistoryDialog::undo_selected_entries()
     update_undo_button_state();
 }
 
-void ReviewHistoryDialog::mark_row_undone(std::int64_t id)
+std::unordered_map<std::int64_t, int> ReviewHistoryDialog::row_of_each_entry() const
 {
-    if (model == nullptr) return;
+    std::unordered_map<std::int64_t, int> rows;
+    if (model == nullptr) return rows;
+    rows.reserve(static_cast<std::size_t>(model->rowCount()));
     for (int row = 0; row < model->rowCount(); ++row) {
-        const QStandardItem* first = model->item(row, 0);
-        if (first == nullptr || first->data(kRoleEntryId).toLongLong() != id) continue;
-        for (int column = 0; column < kColumnCount; ++column) {
-            if (QStandardItem* item = model->item(row, column)) {
-                item->setData(true, kRoleUndone);
-                item->setForeground(QBrush(Qt::gray, Qt::SolidPattern));
-            }
+        if (const QStandardItem* first = model->item(row, 0)) rows.emplace(first->data(kRoleEntryId).toLongLong(), row);
+    }
+    return rows;
+}
+
+void ReviewHistoryDialog::mark_row_undone_at(int row)
+{
+    if (model == nullptr || row < 0 || row >= model->rowCount()) return;
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (QStandardItem* item = model->item(row, column)) {
+            item->setData(true, kRoleUndone);
+            item->setForeground(QBrush(Qt::gray, Qt::SolidPattern));
         }
-        if (QStandardItem* status = model->item(row, kColumnStatus)) {
-            status->setText(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undone")));
-        }
-        return;
+    }
+    if (QStandardItem* status = model->item(row, kColumnStatus)) {
+        status->setText(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undone")));
     }
 }

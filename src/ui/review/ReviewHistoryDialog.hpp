@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class DatabaseManager;
@@ -78,7 +79,9 @@ private:
     IStorageProvider* provider_for(const ReviewHistoryStore::Entry& entry) const;
     bool can_undo_entry(const ReviewHistoryStore::Entry& entry, const IStorageProvider& provider,
                         QStringList& problems) const;
-    void mark_row_undone(std::int64_t id);
+    // The table row of each entry id, and the marks of an undone row.
+    std::unordered_map<std::int64_t, int> row_of_each_entry() const;
+    void mark_row_undone_at(int row);
 
     ReviewHistoryStore& history_store;
     IStorageProvider& storage_provider;

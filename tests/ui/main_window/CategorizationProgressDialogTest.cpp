@@ -3,11 +3,13 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QKeySequence>
+#include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -165,6 +167,63 @@ TEST(CategorizationProgressDialogTest, StopHasAMnemonicAndAPlainName)
     CategorizationProgressDialog dialog(nullptr, nullptr, false);
     EXPECT_EQ(QKeySequence::mnemonic(dialog.stop()->text()), QKeySequence(Qt::ALT | Qt::Key_S));
     EXPECT_EQ(dialog.stop()->accessibleName(), "Stop Analysis");
+}
+
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A run waits for each state it reports, and the window turns its event
+// loop once per state: every state and log line painted on its own turn
+// held a run of fast items to one whole repaint per item. The changes of a
+// frame are painted together: at most one paint per frame that passed
+// (a bound that grows as a slow machine takes longer), and what is
+// shown in the end is every state and line.
+TEST(CategorizationProgressDialogTest, StatesAndLogLinesArePaintedOncePerFrameNotOncePerChange)
+{
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    std::vector<FileEntry> entries;
+    for (int i = 0; i < 400; ++i) entries.push_back(file("note" + std::to_string(i) + ".txt"));
+    dialog.configure_stages({{Stage::FindingDestinations, entries}});
+    dialog.show();
+    QTableWidget* table = dialog.table();
+    QPlainTextEdit* log = dialog.log();
+    for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+
+    PaintCounter counter;
+    table->viewport()->installEventFilter(&counter);
+    log->viewport()->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    const int states = 2 * static_cast<int>(entries.size());
+    for (const auto& entry : entries) {
+        dialog.mark_stage_item_in_progress(Stage::FindingDestinations, entry);
+        QCoreApplication::processEvents();
+        dialog.append_text("[AI] " + entry.file_name + " -> Finance / Taxes\n");
+        dialog.mark_stage_item_completed(Stage::FindingDestinations, entry);
+        QCoreApplication::processEvents();
+    }
+    const qint64 elapsed_ms = clock.elapsed();
+    // Two viewports, each painted at most once per frame (of 16 ms at the
+    // least), and a few more for the frame under way.
+    const qint64 frames = elapsed_ms / 16 + 2;
+    EXPECT_LE(counter.paints, 2 * frames + 4) << states << " states in " << elapsed_ms << " ms";
+
+    EXPECT_EQ(dialog.summary()->text(), "Processed 400/400  |  In progress: 0  |  Pending: 0");
+    EXPECT_EQ(cell(dialog, 399, 2), QString::fromUtf8("\u2713 Complete"));
+    const QStringList lines = dialog.log()->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 400);
+    EXPECT_EQ(lines.front(), "[AI] note0.txt -> Finance / Taxes");
+    EXPECT_EQ(lines.back(), "[AI] note399.txt -> Finance / Taxes");
 }
 
 // Posts run at once: the controller's closures reach the dialog.

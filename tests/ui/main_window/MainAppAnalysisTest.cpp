@@ -156,6 +156,9 @@ TEST_F(MainAppAnalysisTest, ThreeFilesRunToTheReviewAndItsChoicesAreKept)
     }
     EXPECT_EQ(review, w.review_dialog.get());
     EXPECT_EQ(rows_shown, 3);
+    // The closed review stays, without its rows.
+    EXPECT_EQ(w.review_dialog->model->rowCount(), 0);
+    EXPECT_TRUE(w.review_dialog->files.empty());
     EXPECT_TRUE(settings->get_review_auto_approve_categorization());
     EXPECT_TRUE(settings->get_review_auto_approve_filename_changes());
 }

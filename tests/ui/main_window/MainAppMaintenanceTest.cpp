@@ -10,6 +10,7 @@
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
+#include "ui/widgets/BatchActivity.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
 
 #include <QApplication>
@@ -221,12 +222,16 @@ TEST_F(MainAppMaintenanceTest, ALongUndoShowsItsProgressAndKeepsTheWindowPaintin
     int shown_maximum = 0;
     bool partly_done = false; // a value between none and all was shown
     QString shown_title;
+    // The folder views hold still while files come back (following each of
+    // them made a long undo slower the further it got).
+    bool views_held = true;
     QTimer ticker;
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         ++ticks;
         for (QProgressDialog* progress : w.findChildren<QProgressDialog*>()) {
             if (!progress->isVisible()) continue;
+            views_held = views_held && BatchActivity::running();
             shown_maximum = progress->maximum();
             partly_done = partly_done || (progress->value() > 0 && progress->value() < kEntries);
             shown_title = progress->windowTitle();
@@ -243,6 +248,8 @@ TEST_F(MainAppMaintenanceTest, ALongUndoShowsItsProgressAndKeepsTheWindowPaintin
     EXPECT_EQ(shown_title, "Undo last run");
     EXPECT_EQ(shown_maximum, kEntries);
     EXPECT_TRUE(partly_done);
+    EXPECT_TRUE(views_held);
+    EXPECT_FALSE(BatchActivity::running());
     EXPECT_TRUE(w.findChildren<QProgressDialog*>().isEmpty());
     EXPECT_EQ(read_text(in / "file599.txt"), "file599.txt");
 }

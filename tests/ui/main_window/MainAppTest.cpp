@@ -403,26 +403,31 @@ TEST_F(MainAppTest, ALockTakenJustBeforeAnalyzeStartsNothing)
     }
 }
 
-// A holder in this window, such as an undo, is named in the status line.
+// What holds the lock is named in the status line; the window's own batches
+// (a review's apply, an undo, in this process) say what the window does.
 TEST_F(MainAppTest, TheStatusLineNamesWhatHoldsTheLock)
 {
     MainApp& w = open();
     w.runtime_lock_poll_timer->stop();
     ASSERT_TRUE(wait_for_depth_check());
     const AnalysisRuntimeLock lock(data_dir / "runtime");
-    const std::string pid = std::to_string(QCoreApplication::applicationPid());
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const auto held_by = [&pid](const QString& what) {
+        return QStringLiteral("Analyzing\u2026 (held by %1, process %2)").arg(what, pid);
+    };
     struct Case {
         std::string description;
         AnalysisRuntimeLock::Owner owner;
         QString status;
     };
     const std::vector<Case> cases = {
-        {"GUI undo", AnalysisRuntimeLock::Owner::Gui, "an undo"},
-        {"GUI analysis", AnalysisRuntimeLock::Owner::Gui, "an analysis"},
-        {"System compatibility check", AnalysisRuntimeLock::Owner::Gui, "the compatibility check"},
-        {"Folder structure translation", AnalysisRuntimeLock::Owner::Gui, "a folder structure translation"},
-        {"Headless categorize", AnalysisRuntimeLock::Owner::Headless, "a job without a window"},
-        {"Explorer sort", AnalysisRuntimeLock::Owner::ExplorerWorker, "Explorer sort"},
+        {"GUI apply", AnalysisRuntimeLock::Owner::Gui, QStringLiteral("Applying changes\u2026")},
+        {"GUI undo", AnalysisRuntimeLock::Owner::Gui, QStringLiteral("Undoing\u2026")},
+        {"GUI analysis", AnalysisRuntimeLock::Owner::Gui, held_by("an analysis")},
+        {"System compatibility check", AnalysisRuntimeLock::Owner::Gui, held_by("the compatibility check")},
+        {"Folder structure translation", AnalysisRuntimeLock::Owner::Gui, held_by("a folder structure translation")},
+        {"Headless categorize", AnalysisRuntimeLock::Owner::Headless, held_by("a job without a window")},
+        {"Explorer sort", AnalysisRuntimeLock::Owner::ExplorerWorker, held_by("Explorer sort")},
     };
     for (const Case& c : cases) {
         AnalysisRuntimeLock::Metadata metadata;
@@ -433,8 +438,7 @@ TEST_F(MainAppTest, TheStatusLineNamesWhatHoldsTheLock)
         ASSERT_TRUE(lease) << error;
         w.refresh_analysis_runtime_lock_state();
         EXPECT_FALSE(w.analyze_button->isEnabled()) << c.description;
-        EXPECT_EQ(status_text(w), "Analyzing\u2026 (held by " + c.status + ", process " + QString::fromStdString(pid) + ")")
-            << c.description;
+        EXPECT_EQ(status_text(w), c.status) << c.description;
         lease->release();
         w.refresh_analysis_runtime_lock_state();
         EXPECT_EQ(status_text(w), "Ready") << c.description;
@@ -450,8 +454,8 @@ TEST_F(MainAppTest, TheStatusLineFollowsTheEndOfABatchThatHeldTheLock)
     w.runtime_lock_poll_timer->stop();
     ASSERT_TRUE(wait_for_depth_check());
     const AnalysisRuntimeLock lock(data_dir / "runtime");
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    for (const char* description : {"GUI apply", "GUI undo"}) {
+    for (const auto& [description, doing] : {std::pair{"GUI apply", "Applying changes\u2026"},
+                                             std::pair{"GUI undo", "Undoing\u2026"}}) {
         AnalysisRuntimeLock::Metadata metadata;
         metadata.owner = AnalysisRuntimeLock::Owner::Gui;
         metadata.description = description;
@@ -462,7 +466,7 @@ TEST_F(MainAppTest, TheStatusLineFollowsTheEndOfABatchThatHeldTheLock)
             const BatchActivity::Scope moving(true);
             // The poll, in one of the batch's breaks.
             w.refresh_analysis_runtime_lock_state();
-            EXPECT_TRUE(status_text(w).contains("process " + pid)) << description;
+            EXPECT_EQ(status_text(w), QString::fromUtf8(doing)) << description;
         }
         // As the review lets it go: after its batch has ended.
         lease->release();

@@ -1288,6 +1288,9 @@ TEST_F(CategorizationDialogApplyTest, ClosingTheDialogDuringABatchWaitsForTheRow
         run(*dialog, files, to, [&] {
             dialog->confirm_button->click();
             EXPECT_EQ(dialog->move_history.size(), 5u);
+            // The window says how many of the batch's rows were left.
+            EXPECT_EQ(dialog->rows_not_reached, 15);
+            EXPECT_EQ(dialog->rows_of_last_batch, 20);
             const auto saved = plans();
             ASSERT_EQ(saved.size(), 1u);
             EXPECT_EQ(plan_sources(saved[0]).size(), 5u);

@@ -9,6 +9,7 @@
 #include "storage/StorageProviderRegistry.hpp"
 #include "storage/StorageUndoCleanup.hpp"
 #include "store/ReviewHistoryStore.hpp"
+#include "ui/widgets/BatchActivity.hpp"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,9 +21,11 @@
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QTranslator>
 
 #include <sqlite3.h>
@@ -37,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -374,6 +378,66 @@ TEST_F(ReviewHistoryDialogTest, UndoAsksThenRestoresAndMarksInPlace)
     EXPECT_EQ(dialog->model->item(a_row, 6)->text(), "Undone");
     EXPECT_EQ(dialog->model->item(a_row, 0)->foreground(), QBrush(Qt::gray, Qt::SolidPattern));
     EXPECT_FALSE(dialog->undo_button->isEnabled());
+}
+
+// A long "Undo selected" keeps the dialog alive and the window still: a bar
+// counts the entries done while paints go on, the folder views hold still
+// while files come back (following each of them made the undo slower the
+// further it got), and the entries still go back in the order selected.
+TEST_F(ReviewHistoryDialogTest, ALongUndoShowsItsProgressAndHoldsTheWindowStill)
+{
+    // Records the order in which the entries go back.
+    class RecordingProvider : public ScriptedUndoProvider {
+    public:
+        StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                        const std::vector<std::string>& created) const override
+        {
+            sources.push_back(source);
+            return ScriptedUndoProvider::undo_move(source, destination, created);
+        }
+        mutable std::vector<std::string> sources;
+    };
+    RecordingProvider scripted;
+    constexpr int kEntries = 40;
+    for (int i = 0; i < kEntries; ++i) {
+        apply("note" + std::to_string(i) + ".txt", "Notes", {}, scripted.id());
+    }
+    auto dialog = make_dialog(&scripted);
+    bool views_held = true;
+    scripted.adjust = [&](StorageUndoCheck&) {
+        views_held = views_held && BatchActivity::running();
+        // Long enough in all for the progress window to come up.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    int shown_maximum = 0;
+    QString shown_title;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        for (QProgressDialog* progress : dialog->findChildren<QProgressDialog*>()) {
+            if (!progress->isVisible()) continue;
+            shown_maximum = progress->maximum();
+            shown_title = progress->windowTitle();
+        }
+    });
+    ticker.start();
+    std::vector<int> rows;
+    std::vector<std::string> selected_order;
+    for (int row = 0; row < kEntries; ++row) {
+        rows.push_back(row);
+        selected_order.push_back(u8(tree / dialog->model->item(row, 3)->text().toStdString()));
+    }
+    const QString summary = undo(*dialog, rows);
+    ticker.stop();
+
+    EXPECT_EQ(summary, QString("Restored %1 item(s). Skipped 0.").arg(kEntries));
+    EXPECT_TRUE(views_held);
+    EXPECT_FALSE(BatchActivity::running());
+    EXPECT_EQ(shown_title, "Undo selected history");
+    EXPECT_EQ(shown_maximum, kEntries);
+    EXPECT_TRUE(dialog->findChildren<QProgressDialog*>().isEmpty());
+    EXPECT_EQ(scripted.sources, selected_order);
+    for (int row = 0; row < kEntries; ++row) EXPECT_EQ(dialog->model->item(row, 6)->text(), "Undone") << row;
 }
 
 TEST_F(ReviewHistoryDialogTest, ALongListOfWhatCouldNotComeBackGoesInTheDetails)

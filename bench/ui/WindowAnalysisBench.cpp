@@ -1,0 +1,279 @@
+// An analysis started from the window against the same analysis run as a
+// headless job: the real program on a real X display (Xvfb and openbox),
+// its folder of small files analysed against an instant OpenAI-compatible
+// endpoint on loopback, from the click on "Analyze folder" until the review
+// window appears; the headless categorize job of the same folder from its
+// start to its exit. The click comes once the window has listed the folder
+// and is quiet. Reports both times, their ratio and the processor time each
+// used (the window's from the click on).
+//
+// With TESSARY_BENCH_PING_METER naming an outside stall meter (a script that
+// sends _NET_WM_PING to a window id every 10 ms and ends with a line
+// "END ... longest_rtt_ms=<ms>"), it also reports the longest time the
+// window took to answer, from the click until the review has loaded its
+// rows (a few seconds after it appears).
+#include "IsolatedEnvironment.hpp"
+#include "RealDisplay.hpp"
+#include "ScriptedHttpServer.hpp"
+
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "config/Version.hpp"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char* kReply = R"({"choices":[{"message":{"role":"assistant","content":"Finance : Taxes"}}]})";
+
+void prepare_settings(const std::string& base_url, const fs::path& folder)
+{
+    Settings settings;
+    settings.load();
+    CustomApiEndpoint endpoint;
+    endpoint.name = "Scripted";
+    endpoint.base_url = base_url;
+    endpoint.model = "scripted";
+    settings.set_active_custom_api_id(settings.upsert_custom_api_endpoint(endpoint));
+    settings.set_llm_choice(LLMChoice::Remote_Custom);
+    settings.set_sorting_mode(SortingMode::GeneratedCategories);
+    settings.set_remote_requests_per_minute(0);
+    settings.set_sort_folder(Utils::path_to_utf8(folder));
+    settings.set_destination_folder(std::string());
+    settings.set_show_file_explorer(true);
+    settings.set_whats_new_version_shown(APP_VERSION.to_numeric_string());
+    settings.save();
+}
+
+// Processor seconds a running process has used so far.
+double process_cpu_seconds(qint64 pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double user = 0;
+    double system = 0;
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    for (int index = 3; index <= 15 && fields >> field; ++index) {
+        if (index == 14) user = std::stod(field);
+        if (index == 15) system = std::stod(field);
+    }
+    return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+struct HeadlessRun {
+    double seconds = -1;
+    double cpu_seconds = 0;
+};
+
+HeadlessRun run_headless(const fs::path& folder, const fs::path& root)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string status = Utils::path_to_utf8(root / "job.json");
+        const std::string path = Utils::path_to_utf8(folder);
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
+        ::execl(TESSARY_EXECUTABLE, TESSARY_EXECUTABLE, "--headless", "--operation", "categorize", "--review-only",
+                "--path", path.c_str(), "--status-file", status.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int code = 0;
+    struct rusage usage{};
+    ::wait4(pid, &code, 0, &usage);
+    HeadlessRun run;
+    if (!WIFEXITED(code) || WEXITSTATUS(code) != 0) return run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    run.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return run;
+}
+
+struct WindowRun {
+    double seconds = -1;
+    double cpu_seconds = 0;
+    double longest_stall_ms = -1;
+    std::string error;
+};
+
+WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& root)
+{
+    WindowRun run;
+    QProcess program;
+    program.setStandardOutputFile(QString::fromStdString((root / "program.log").string()));
+    display.start(program, QStringLiteral(TESSARY_EXECUTABLE), {});
+    const auto stop_program = [&program] {
+        program.terminate();
+        if (!program.waitForFinished(10000)) {
+            program.kill();
+            program.waitForFinished(3000);
+        }
+    };
+    const auto window = display.wait_for_window(QStringLiteral("^Tessary$"), 60s);
+    if (!window) {
+        run.error = "no main window";
+        stop_program();
+        return run;
+    }
+    display.activate(*window);
+    // The window lists the folder first (its views read every entry); the
+    // click waits until it is quiet, so that the time is the analysis's:
+    // under a tenth of a second of processor time in a second.
+    double used = process_cpu_seconds(program.processId());
+    for (int second = 0; second < 300; ++second) {
+        std::this_thread::sleep_for(1s);
+        const double now = process_cpu_seconds(program.processId());
+        if (second >= 2 && now - used < 0.1) break;
+        used = now;
+    }
+    const auto g = display.geometry(*window);
+    if (!g) {
+        run.error = "no window geometry";
+        stop_program();
+        return run;
+    }
+
+    QProcess meter;
+    const char* meter_script = std::getenv("TESSARY_BENCH_PING_METER");
+    if (meter_script != nullptr && *meter_script != '\0') {
+        meter.setProcessEnvironment(display.environment());
+        // The script runs under its own interpreter line (the system's Python,
+        // which has the X library).
+        meter.start(QString::fromLocal8Bit(meter_script), {QString::number(*window)});
+        meter.waitForStarted();
+        std::this_thread::sleep_for(500ms);
+    }
+
+    // A click that reaches the window before it answers is tried again;
+    // the time runs from the click that opened the progress window.
+    std::optional<std::chrono::steady_clock::time_point> clicked;
+    const double cpu_before_click = process_cpu_seconds(program.processId());
+    for (int attempt = 0; attempt < 10 && !clicked; ++attempt) {
+        const auto at = std::chrono::steady_clock::now();
+        display.click(g->right() - 85, g->y + 136); // Analyze folder
+        if (display.wait_for_window(QStringLiteral("^(Analyzing Files|Review and Confirm)"), 5s)) clicked = at;
+    }
+    if (!clicked) {
+        run.error = "the analysis did not start";
+        stop_program();
+        return run;
+    }
+    const auto review = display.wait_for_window(QStringLiteral("^Review and Confirm"), 30min);
+    if (!review) {
+        run.error = "no review";
+        stop_program();
+        return run;
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - *clicked).count();
+    run.cpu_seconds = process_cpu_seconds(program.processId()) - cpu_before_click;
+    if (meter.state() != QProcess::NotRunning) {
+        // The review loads its rows in the open window; the meter watches
+        // that too.
+        std::this_thread::sleep_for(5s);
+        meter.terminate();
+        meter.waitForFinished(10000);
+        const QString output = QString::fromLocal8Bit(meter.readAllStandardOutput());
+        const auto match = QRegularExpression(QStringLiteral("longest_rtt_ms=([0-9.]+)")).match(output);
+        if (match.hasMatch()) {
+            run.longest_stall_ms = match.captured(1).toDouble();
+        } else {
+            std::fprintf(stderr, "the stall meter said nothing usable: %s %s\n", qPrintable(output),
+                         qPrintable(QString::fromLocal8Bit(meter.readAllStandardError())));
+        }
+    }
+    stop_program();
+    return run;
+}
+
+void BM_WindowAgainstHeadlessAnalysis(benchmark::State& state)
+{
+    const int files = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        tessary::test::IsolatedEnvironment env;
+        const fs::path runtime = env.make_dir("xdg-runtime");
+        ::chmod(runtime.c_str(), 0700);
+        env.set("XDG_RUNTIME_DIR", Utils::path_to_utf8(runtime));
+        fs::create_directories(env.home());
+        tessary::test::ScriptedHttpServer server;
+        server.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(kReply, "application/json");
+        });
+        server.start();
+        const fs::path folder = env.make_dir("in");
+        for (int i = 0; i < files; ++i) {
+            std::ofstream(folder / ("note_" + std::to_string(i) + ".txt")) << "note " << i;
+        }
+        prepare_settings(server.base_url() + "/v1", folder);
+        const HeadlessRun headless = run_headless(folder, env.root());
+        if (headless.seconds < 0) {
+            state.SkipWithError("the headless job failed");
+            return;
+        }
+        // The window starts from the same state: nothing cached by the job.
+        for (const char* name : {"config", "data", "cache"}) {
+            std::error_code ignored;
+            fs::remove_all(env.root() / name, ignored);
+        }
+        prepare_settings(server.base_url() + "/v1", folder);
+
+        tessary::test::RealDisplay display;
+        if (!display.ready()) {
+            state.SkipWithError(("no real display: " + display.error()).c_str());
+            return;
+        }
+        const WindowRun window = run_window(display, env.root());
+        if (window.seconds < 0) {
+            state.SkipWithError(window.error.c_str());
+            return;
+        }
+        state.SetIterationTime(window.seconds);
+        state.counters["headless_s"] = headless.seconds;
+        state.counters["headless_cpu_s"] = headless.cpu_seconds;
+        state.counters["window_s"] = window.seconds;
+        state.counters["window_cpu_s"] = window.cpu_seconds;
+        state.counters["window_over_headless"] = window.seconds / headless.seconds;
+        if (window.longest_stall_ms >= 0) state.counters["longest_stall_ms"] = window.longest_stall_ms;
+    }
+}
+BENCHMARK(BM_WindowAgainstHeadlessAnalysis)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+#include "ui/widgets/UndoProgressWindow.hpp"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <limits>
+
+UndoProgressWindow::UndoProgressWindow(QWidget* parent, const QString& title) : dialog_(parent)
+{
+    dialog_.setWindowTitle(title);
+    // Not modal: a modal progress dialog lets every kind of event through
+    // whenever its value changes.
+    dialog_.setWindowModality(Qt::NonModal);
+    dialog_.setCancelButton(nullptr);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+    // Shown from here, not by the dialog's own timer.
+    dialog_.setMinimumDuration(std::numeric_limits<int>::max());
+    auto* bar = new QProgressBar(&dialog_);
+    bar->setFormat(QStringLiteral("%v / %m"));
+    dialog_.setBar(bar);
+    clock_.start();
+}
+
+void UndoProgressWindow::operator()(std::size_t done, std::size_t total)
+{
+    if (clock_.elapsed() < kShowAfterMs && done < total) return;
+    if (last_pump_.isValid() && last_pump_.elapsed() < kPumpIntervalMs && done < total) return;
+    dialog_.setMaximum(static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max())));
+    dialog_.setValue(static_cast<int>(std::min<std::size_t>(done, std::numeric_limits<int>::max())));
+    if (!dialog_.isVisible() && done < total) dialog_.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    last_pump_.start();
+}
+
+void UndoProgressWindow::pump()
+{
+    if (clock_.elapsed() < kShowAfterMs) return;
+    if (last_pump_.isValid() && last_pump_.elapsed() < kPumpIntervalMs) return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    last_pump_.start();
+}
