@@ -48,6 +48,16 @@ FolderViewModel* fresh_file_system_model(const FolderViewModel& old)
     return model;
 }
 
+// A view about to show another model lets go of the old one's indexes
+// first: its header, given the new model, measures it under the root and
+// the selection it still has from the view, and would hand the old model's
+// indexes to the new one.
+void let_go_of_model(QTreeView& view)
+{
+    if (view.selectionModel() != nullptr) view.selectionModel()->clear();
+    view.setRootIndex(QModelIndex());
+}
+
 } // namespace
 
 QString MainApp::normalized_existing_directory_path(const QString& text)
@@ -161,6 +171,7 @@ void MainApp::hold_folder_views(bool holding)
         auto* fresh = fresh_file_system_model(*old);
         const bool was_syncing = syncing_folder_contents;
         syncing_folder_contents = true;
+        let_go_of_model(*folder_contents_view);
         folder_contents_view->setModel(fresh);
         folder_contents_view->setRootIndex(fresh->index(old->rootPath()));
         folder_contents_model = fresh;
@@ -173,6 +184,7 @@ void MainApp::hold_folder_views(bool holding)
         auto* fresh = fresh_file_system_model(*old);
         const bool was_syncing = syncing_file_explorer;
         syncing_file_explorer = true;
+        let_go_of_model(*file_explorer_view);
         file_explorer_view->setModel(fresh);
         file_explorer_view->setRootIndex(fresh->index(old->rootPath()));
         for (int column = 1; column < fresh->columnCount(); ++column) {
