@@ -53,6 +53,7 @@ BENCHMARK(BM_FolderViewsStall)
     ->ArgName("files")
     ->Arg(1000)
     ->Arg(20000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
