@@ -1024,6 +1024,13 @@ QImage main_window_folder_contents_in(Language language, Theme theme)
     FolderViewModel& model = *window.folder_contents_model;
     test::wait_for([&] { return model.rowCount(window.folder_contents_view->rootIndex()) == 7; });
     settle_folder_views(window);
+    // The picture shows the window's order: folders first, then names.
+    const QStringList expected{"Archive", "Projects 2025", "Receipts", "budget.ods", "holiday.png", "invoice-march.pdf",
+                               "notes.txt"};
+    QStringList shown;
+    const QModelIndex root = window.folder_contents_view->rootIndex();
+    for (int row = 0; row < model.rowCount(root); ++row) shown << model.fileName(model.index(row, 0, root));
+    if (shown != expected) throw std::runtime_error("the folder contents are not in order: " + shown.join(", ").toStdString());
     if (window.results_stack->currentIndex() != window.folder_contents_page) {
         throw std::runtime_error("the folder contents are not shown");
     }
