@@ -3,8 +3,8 @@
 #include "ui/main_window/FolderContentsModel.hpp"
 
 #include <QCollator>
-#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMimeType>
 
@@ -200,7 +200,8 @@ QVariant FolderViewModel::headerData(int section, Qt::Orientation orientation, i
 
 QString FolderViewModel::type_text(const Node* node) const
 {
-    if (node->parent == top_.get()) return QCoreApplication::translate("QAbstractFileIconProvider", "Drive");
+    // The file system's root keeps Qt's word for it.
+    if (node->parent == top_.get()) return icons_.type(QFileInfo(QFile::decodeName(node->name)));
     if (node->directory) return FolderContentsModel::folder_type();
     if (node->type < 0) return {};
     auto found = type_texts_.constFind(node->type);
