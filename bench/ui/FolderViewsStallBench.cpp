@@ -1,7 +1,8 @@
 // How long the main window stops answering while its folder views (the
 // folder contents view and the File Explorer dock) list a large folder, and
 // while they read it afresh after a batch moved files in it: the longest
-// lateness of a 10 ms timer, until the views have been quiet for a second.
+// lateness of a 10 ms timer, until the views have been quiet for a second;
+// and a change of the interface language while they show the folder.
 #include "ui/widgets/BatchActivity.hpp"
 
 #include "StallMeter.hpp"
@@ -10,8 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,6 +47,22 @@ void BM_FolderViewsStall(benchmark::State& state)
             shown.settle();
             refresh_ms = meter.longest_ms();
         }
+        // A change of the interface language while the folder is shown: the
+        // whole switch, and the folder views' part of it.
+        qint64 language_ms = 0;
+        qint64 views_ms = 0;
+        for (const Language language : {Language::German, Language::English}) {
+            StallMeter meter;
+            shown.window().on_language_selected(language);
+            QElapsedTimer views;
+            views.start();
+            shown.window().retranslate_folder_views();
+            views_ms = std::max(views_ms, views.elapsed());
+            shown.settle();
+            language_ms = std::max(language_ms, meter.longest_ms());
+        }
+        state.counters["language_longest_stall_ms"] = static_cast<double>(language_ms);
+        state.counters["language_folder_views_ms"] = static_cast<double>(views_ms);
         state.counters["list_longest_stall_ms"] = static_cast<double>(list_ms);
         state.counters["refresh_longest_stall_ms"] = static_cast<double>(refresh_ms);
     }
@@ -53,6 +72,7 @@ BENCHMARK(BM_FolderViewsStall)
     ->ArgName("files")
     ->Arg(1000)
     ->Arg(20000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -1,255 +1,761 @@
 #include "ui/main_window/FolderViewModel.hpp"
 
 #include "ui/main_window/FolderContentsModel.hpp"
-#include "ui/main_window/FolderIconProvider.hpp"
 
 #include <QCollator>
-#include <QElapsedTimer>
-#include <QLocale>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QMimeType>
+
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 namespace {
 
-// A folder whose rows were waiting and that went meanwhile (the top of the
-// tree is the invalid index, and stays).
-bool gone(const QPersistentModelIndex& parent) { return !parent.isValid() && parent != QPersistentModelIndex(); }
+// Rows put into the model at once: each insertion has the views lay out
+// the folder again, so neither one per entry nor a whole large folder.
+constexpr std::size_t kInsertRows = 4096;
+// Many scattered removals cost more, one by one, than the folder's rows
+// going all at once and coming back.
+constexpr std::size_t kRemovalRanges = 32;
+// A folder that changes is read again after this long, once for all its
+// changes meanwhile.
+constexpr int kRereadDelayMs = 200;
 
-// As the file-system model compares names: in the order of the default
-// locale when the model is made, digits by value, case aside.
-QCollator name_collator()
+bool exists(const QByteArray& path)
 {
-    QCollator collator{QLocale()};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0;
+}
+
+QByteArray child_path(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
 } // namespace
 
-FolderViewModel::FolderViewModel(QObject* parent)
-    : QSortFilterProxyModel(parent), collator_(name_collator()), icons_(std::make_unique<FolderIconProvider>()),
-      source_(std::make_unique<FolderContentsModel>())
+FolderViewModel::FolderViewModel(QObject* parent) : QAbstractItemModel(parent), locale_(QLocale()), top_(std::make_unique<Node>())
 {
-    source_->setIconProvider(icons_.get());
-    // Rows come in at the end and one sort puts each batch in place: sorting
-    // as they arrive would place them one by one, each shifting the whole
-    // mapping of the folder.
-    setDynamicSortFilter(false);
-    connect(source_.get(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex& parent) { remember_rows(parent); });
-    connect(source_.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex& parent, int first, int last) { forget_rows(parent, first, last); });
-    connect(source_.get(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        entries_.clear();
-        unkeyed_parents_.clear();
-        unranked_parents_.clear();
-        next_row_ = 0;
+    top_->directory = true;
+    top_->listed = true;
+    auto root = std::make_unique<Node>();
+    root->name = QByteArrayLiteral("/");
+    root->directory = true;
+    root->parent = top_.get();
+    top_->by_name.insert(root->name, root.get());
+    top_->children.push_back(std::move(root));
+
+    working_.setSingleShot(true);
+    working_.setInterval(0);
+    connect(&working_, &QTimer::timeout, this, [this] { work(); });
+    rereading_.setSingleShot(true);
+    rereading_.setInterval(kRereadDelayMs);
+    connect(&rereading_, &QTimer::timeout, this, [this] { reread_changed(); });
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
+        if (!watching()) return;
+        changed_.insert(path);
+        if (!rereading_.isActive()) rereading_.start();
     });
-    setSourceModel(source_.get());
-    // The new rows are mapped at the end and go to their place once their
-    // keys are made.
-    settling_.setSingleShot(true);
-    settling_.setInterval(0);
-    connect(&settling_, &QTimer::timeout, this, [this] { settle(); });
-    // The folder views list by name, folders first, until a header says
-    // otherwise.
-    QSortFilterProxyModel::sort(FolderContentsModel::kColumnName, Qt::AscendingOrder);
+    lister_ = std::make_unique<FolderLister>(locale_, [this](const QByteArray& folder, FolderLister::Listing listing,
+                                                             bool readable) {
+        QMetaObject::invokeMethod(
+            this, [this, folder, listing = std::move(listing), readable]() mutable { take(folder, std::move(listing), readable); },
+            Qt::QueuedConnection);
+    });
 }
 
 FolderViewModel::~FolderViewModel()
 {
-    // The proxy lets go of the source before the source goes.
-    setSourceModel(nullptr);
+    // The reader stops before the rows it would hand over go.
+    lister_.reset();
 }
 
-void FolderViewModel::remember_rows(const QModelIndex& source_parent)
+// --- Rows --------------------------------------------------------------------
+
+FolderViewModel::Node* FolderViewModel::node_of(const QModelIndex& index) const
 {
-    // Nothing per row here: the batch itself is already as much as one turn
-    // of the event loop should carry. The parent's rows get their keys later,
-    // a slice at a time.
-    const QPersistentModelIndex parent(source_parent);
-    if (std::find(unkeyed_parents_.begin(), unkeyed_parents_.end(), parent) == unkeyed_parents_.end()) {
-        unkeyed_parents_.push_back(parent);
+    if (!index.isValid() || index.model() != this) return nullptr;
+    return static_cast<Node*>(index.internalPointer());
+}
+
+QModelIndex FolderViewModel::index_of(const Node* node, int column) const
+{
+    if (node == nullptr || node == top_.get()) return {};
+    return createIndex(node->row, column, const_cast<Node*>(node));
+}
+
+QModelIndex FolderViewModel::index(int row, int column, const QModelIndex& parent) const
+{
+    const Node* folder = parent.isValid() ? node_of(parent) : top_.get();
+    if (folder == nullptr || parent.column() > 0 || row < 0 || column < 0 || column >= FolderContentsModel::kColumnCount ||
+        static_cast<std::size_t>(row) >= folder->children.size()) {
+        return {};
     }
-    sort_due_ = true;
-    if (!settling_.isActive()) settling_.start(0);
+    return createIndex(row, column, folder->children[static_cast<std::size_t>(row)].get());
 }
 
-void FolderViewModel::forget_rows(const QModelIndex& source_parent, int first, int last)
+QModelIndex FolderViewModel::parent(const QModelIndex& child) const
 {
-    for (int row = first; row <= last; ++row) entries_.remove(source_->index(row, 0, source_parent).internalPointer());
+    const Node* node = node_of(child);
+    if (node == nullptr) return {};
+    return index_of(node->parent);
 }
 
-void FolderViewModel::settle()
+int FolderViewModel::rowCount(const QModelIndex& parent) const
 {
-    // One model's step per turn: the two folder views list the same folder
-    // at once, and their steps back to back would add up.
-    static QElapsedTimer last_step;
-    if (last_step.isValid() && last_step.elapsed() < kSliceMs) {
-        settling_.start(static_cast<int>(kSliceMs));
-        return;
-    }
-    // The next step on a later turn.
-    const auto again = [this] {
-        last_step.start();
-        settling_.start(0);
-    };
-    QElapsedTimer slice;
-    slice.start();
-    while (!unkeyed_parents_.empty()) {
-        const QModelIndex parent = unkeyed_parents_.front();
-        if (gone(unkeyed_parents_.front())) {
-            unkeyed_parents_.erase(unkeyed_parents_.begin());
-            next_row_ = 0;
-            continue;
+    if (parent.column() > 0) return 0;
+    const Node* folder = parent.isValid() ? node_of(parent) : top_.get();
+    return folder == nullptr ? 0 : static_cast<int>(folder->children.size());
+}
+
+int FolderViewModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.column() > 0 ? 0 : FolderContentsModel::kColumnCount;
+}
+
+bool FolderViewModel::hasChildren(const QModelIndex& parent) const
+{
+    if (parent.column() > 0) return false;
+    const Node* folder = parent.isValid() ? node_of(parent) : top_.get();
+    if (folder == nullptr || !folder->directory) return false;
+    // A folder not read yet may hold some.
+    return !folder->listed || !folder->children.empty();
+}
+
+bool FolderViewModel::canFetchMore(const QModelIndex& parent) const
+{
+    const Node* folder = node_of(parent);
+    return folder != nullptr && folder->directory && !folder->listed && !folder->asked;
+}
+
+void FolderViewModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent)) ask(node_of(parent));
+}
+
+Qt::ItemFlags FolderViewModel::flags(const QModelIndex& index) const
+{
+    const Node* node = node_of(index);
+    if (node == nullptr) return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!node->directory) flags |= Qt::ItemNeverHasChildren;
+    return flags;
+}
+
+QVariant FolderViewModel::data(const QModelIndex& index, int role) const
+{
+    const Node* node = node_of(index);
+    if (node == nullptr) return {};
+    const bool drive = node->parent == top_.get();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case FolderContentsModel::kColumnName: return FolderListing::shown_name(node->name);
+        case FolderContentsModel::kColumnSize:
+            return node->directory ? QString() : FolderContentsModel::size_text(node->size);
+        case FolderContentsModel::kColumnType: return type_text(node);
+        case FolderContentsModel::kColumnDateModified: return FolderContentsModel::date_text(lastModified(index));
+        default: return {};
         }
-        const int rows = source_->rowCount(parent);
-        while (next_row_ < rows) {
-            const QModelIndex index = source_->index(next_row_++, 0, parent);
-            Entry& entry = entries_[index.internalPointer()];
-            if (!entry.key) entry = Entry{collator_.sortKey(source_->fileName(index)), source_->isDir(index), -1};
-            if ((next_row_ % 256) == 0 && slice.elapsed() >= kSliceMs) {
-                again();
-                return;
+    case Qt::DecorationRole: {
+        if (index.column() != FolderContentsModel::kColumnName) return {};
+        if (drive) return icons_.icon(QAbstractFileIconProvider::Drive);
+        if (node->directory) return icons_.icon(QAbstractFileIconProvider::Folder);
+        auto found = type_icons_.constFind(node->type);
+        if (found == type_icons_.constEnd()) {
+            // One look-up in the icon theme per type, not per file.
+            QIcon icon;
+            if (node->type >= 0) {
+                const QMimeType mime = QMimeDatabase().mimeTypeForName(types_[static_cast<std::size_t>(node->type)]);
+                icon = QIcon::fromTheme(mime.iconName());
+                if (icon.isNull()) icon = QIcon::fromTheme(mime.genericIconName());
             }
-        }
-        // Ranked as a step of its own, after this slice.
-        unranked_parents_.push_back(unkeyed_parents_.front());
-        unkeyed_parents_.erase(unkeyed_parents_.begin());
-        next_row_ = 0;
-    }
-    // Numbering a folder and the sort are steps of their own.
-    if (!unranked_parents_.empty()) {
-        if (slice.elapsed() < kSliceMs / 2) {
-            const QPersistentModelIndex parent = unranked_parents_.front();
-            unranked_parents_.erase(unranked_parents_.begin());
-            if (!gone(parent)) rank_rows(parent);
-        }
-        again();
-        return;
-    }
-    if (sort_due_) {
-        if (slice.elapsed() >= kSliceMs / 2) {
-            again();
-            return;
-        }
-        sort_due_ = false;
-        if (sortColumn() >= 0) QSortFilterProxyModel::sort(sortColumn(), sortOrder());
-    }
-    last_step.start();
-}
-
-void FolderViewModel::rank_rows(const QModelIndex& source_parent)
-{
-    // The rows of one folder numbered in the order of their keys, equal keys
-    // with one number: a sort then compares numbers, and a row that came in
-    // since (no number yet) is compared by its key in the same order.
-    std::vector<Entry*> rows;
-    const int count = source_->rowCount(source_parent);
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int row = 0; row < count; ++row) {
-        const auto found = entries_.find(source_->index(row, 0, source_parent).internalPointer());
-        if (found != entries_.end() && found->key) rows.push_back(&found.value());
-    }
-    std::sort(rows.begin(), rows.end(), [](const Entry* a, const Entry* b) { return a->key->compare(*b->key) < 0; });
-    int rank = -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i == 0 || rows[i - 1]->key->compare(*rows[i]->key) != 0) ++rank;
-        rows[i]->rank = rank;
-    }
-}
-
-const FolderViewModel::Entry* FolderViewModel::entry(const QModelIndex& source_index) const
-{
-    const auto found = entries_.constFind(source_index.internalPointer());
-    if (found == entries_.constEnd() || !found->key) return nullptr;
-    return &found.value();
-}
-
-int FolderViewModel::compare_types(const QModelIndex& left, const QModelIndex& right) const
-{
-    const auto key = [this](const QModelIndex& index) {
-        const QString text = source_->type(index);
-        auto found = type_keys_.constFind(text);
-        if (found == type_keys_.constEnd()) {
-            found = type_keys_.insert(text, collator_.sortKey(text));
+            if (icon.isNull()) icon = icons_.icon(QAbstractFileIconProvider::File);
+            found = type_icons_.insert(node->type, icon);
         }
         return found.value();
-    };
-    const QCollatorSortKey left_key = key(left);
-    return left_key.compare(key(right));
+    }
+    case Qt::TextAlignmentRole:
+        if (index.column() == FolderContentsModel::kColumnSize) {
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignTrailing | Qt::AlignVCenter));
+        }
+        return {};
+    case QFileSystemModel::FilePathRole: return filePath(index);
+    case QFileSystemModel::FileNameRole: return fileName(index);
+    default: return {};
+    }
 }
 
-bool FolderViewModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+QVariant FolderViewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    // A sort compares every pair through here: each side is looked up once.
-    // Every column's index carries the entry's node, which keys the table.
-    // Rows whose keys are not made yet stay behind the others, in the order
-    // they came, until the next sort; no key is made inside a sort.
-    const Entry* a = entry(left);
-    const Entry* b = entry(right);
-    if (a == nullptr || b == nullptr) {
-        if (a != nullptr || b != nullptr) return a != nullptr;
-        return left.row() < right.row();
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return FolderContentsModel::header(section);
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft));
+    return QAbstractItemModel::headerData(section, orientation, role);
+}
+
+QString FolderViewModel::type_text(const Node* node) const
+{
+    // The file system's root keeps Qt's word for it.
+    if (node->parent == top_.get()) return icons_.type(QFileInfo(QFile::decodeName(node->name)));
+    if (node->directory) return FolderContentsModel::folder_type();
+    if (node->type < 0) return {};
+    auto found = type_texts_.constFind(node->type);
+    if (found == type_texts_.constEnd()) {
+        // In the language of now: the database is in memory.
+        const QMimeType mime = QMimeDatabase().mimeTypeForName(types_[static_cast<std::size_t>(node->type)]);
+        found = type_texts_.insert(node->type, mime.comment().isEmpty() ? mime.name() : mime.comment());
     }
-    const auto by_name = [&] {
-        if (a->rank >= 0 && b->rank >= 0) return a->rank < b->rank;
-        return a->key->compare(*b->key) < 0;
-    };
-    switch (left.column()) {
-    case FolderContentsModel::kColumnSize: {
-        // Folders first, then by size.
-        if (a->directory != b->directory) return a->directory;
-        const qint64 difference = source_->size(left) - source_->size(right);
-        if (difference != 0) return difference < 0;
-        return by_name();
+    return found.value();
+}
+
+int FolderViewModel::type_id(const QString& mime)
+{
+    if (mime.isEmpty()) return -1;
+    const auto found = type_ids_.constFind(mime);
+    if (found != type_ids_.constEnd()) return found.value();
+    types_.push_back(mime);
+    return type_ids_.insert(mime, static_cast<int>(types_.size()) - 1).value();
+}
+
+// --- Paths -------------------------------------------------------------------
+
+QByteArray FolderViewModel::path_of(const Node* node) const
+{
+    if (node == nullptr || node == top_.get()) return {};
+    if (node->parent == top_.get()) return node->name;
+    return child_path(path_of(node->parent), node->name);
+}
+
+FolderViewModel::Node* FolderViewModel::find(const QByteArray& path) const
+{
+    if (!path.startsWith('/')) return nullptr;
+    Node* node = top_->children.front().get();
+    for (const QByteArray& name : path.split('/')) {
+        if (name.isEmpty()) continue;
+        node = node->by_name.value(name, nullptr);
+        if (node == nullptr) return nullptr;
     }
-    case FolderContentsModel::kColumnType: {
-        const int order = compare_types(left, right);
-        if (order != 0) return order < 0;
-        return by_name();
+    return node;
+}
+
+FolderViewModel::Node* FolderViewModel::make(const QByteArray& path) const
+{
+    if (!path.startsWith('/')) return nullptr;
+    auto* self = const_cast<FolderViewModel*>(this);
+    Node* node = top_->children.front().get();
+    QByteArray here = node->name;
+    for (const QByteArray& name : path.split('/')) {
+        if (name.isEmpty() || name == ".") continue;
+        here = child_path(here, name);
+        Node* child = node->by_name.value(name, nullptr);
+        if (child == nullptr) {
+            struct stat status {};
+            if (::stat(here.constData(), &status) != 0) return nullptr;
+            auto made = std::make_unique<Node>();
+            made->name = name;
+            made->directory = S_ISDIR(status.st_mode);
+            made->size = made->directory ? 0 : static_cast<qint64>(status.st_size);
+            made->modified_ms = static_cast<qint64>(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+            made->kept = true;
+            if (!made->directory) {
+                made->type = self->type_id(
+                    QMimeDatabase().mimeTypeForFile(FolderListing::shown_name(name), QMimeDatabase::MatchExtension).name());
+            }
+            child = self->add_child(node, std::move(made));
+        }
+        node = child;
     }
-    case FolderContentsModel::kColumnDateModified: {
-        const QDateTime left_time = source_->lastModified(left);
-        const QDateTime right_time = source_->lastModified(right);
-        if (left_time != right_time) return left_time < right_time;
-        return by_name();
-    }
-    default:
-        // Folders before files.
-        if (a->directory != b->directory) return a->directory;
-        return by_name();
-    }
+    return node;
+}
+
+FolderViewModel::Node* FolderViewModel::add_child(Node* parent, std::unique_ptr<Node> child)
+{
+    // At the end until the folder's listing gives it its place.
+    const int row = static_cast<int>(parent->children.size());
+    beginInsertRows(index_of(parent), row, row);
+    child->parent = parent;
+    child->row = row;
+    Node* added = child.get();
+    parent->by_name.insert(added->name, added);
+    parent->children.push_back(std::move(child));
+    endInsertRows();
+    return added;
 }
 
 QModelIndex FolderViewModel::index(const QString& path, int column) const
 {
-    return mapFromSource(source_->index(path, column));
+    if (path.isEmpty()) return {};
+    return index_of(make(QFile::encodeName(QDir::cleanPath(path))), column);
 }
 
-QString FolderViewModel::filePath(const QModelIndex& index) const { return source_->filePath(mapToSource(index)); }
-QString FolderViewModel::fileName(const QModelIndex& index) const { return source_->fileName(mapToSource(index)); }
-bool FolderViewModel::isDir(const QModelIndex& index) const { return source_->isDir(mapToSource(index)); }
-QFileInfo FolderViewModel::fileInfo(const QModelIndex& index) const { return source_->fileInfo(mapToSource(index)); }
+QString FolderViewModel::filePath(const QModelIndex& index) const
+{
+    const Node* node = node_of(index);
+    return node == nullptr ? QString() : QFile::decodeName(path_of(node));
+}
 
-qint64 FolderViewModel::size(const QModelIndex& index) const { return source_->size(mapToSource(index)); }
+QString FolderViewModel::fileName(const QModelIndex& index) const
+{
+    const Node* node = node_of(index);
+    return node == nullptr ? QString() : FolderListing::shown_name(node->name);
+}
+
+bool FolderViewModel::isDir(const QModelIndex& index) const
+{
+    const Node* node = node_of(index);
+    return node == nullptr ? !index.isValid() : node->directory;
+}
+
+qint64 FolderViewModel::size(const QModelIndex& index) const
+{
+    const Node* node = node_of(index);
+    return node == nullptr ? 0 : node->size;
+}
+
 QDateTime FolderViewModel::lastModified(const QModelIndex& index) const
 {
-    return source_->lastModified(mapToSource(index));
+    const Node* node = node_of(index);
+    return node == nullptr ? QDateTime() : QDateTime::fromMSecsSinceEpoch(node->modified_ms);
 }
 
-QModelIndex FolderViewModel::setRootPath(const QString& path) { return mapFromSource(source_->setRootPath(path)); }
-QString FolderViewModel::rootPath() const { return source_->rootPath(); }
-void FolderViewModel::setOption(QFileSystemModel::Option option, bool on) { source_->setOption(option, on); }
-QFileSystemModel::Options FolderViewModel::options() const { return source_->options(); }
-void FolderViewModel::setOptions(QFileSystemModel::Options options) { source_->setOptions(options); }
-void FolderViewModel::setFilter(QDir::Filters filters) { source_->setFilter(filters); }
-QDir::Filters FolderViewModel::filter() const { return source_->filter(); }
-void FolderViewModel::setNameFilters(const QStringList& filters) { source_->setNameFilters(filters); }
-QStringList FolderViewModel::nameFilters() const { return source_->nameFilters(); }
-void FolderViewModel::setNameFilterDisables(bool enable) { source_->setNameFilterDisables(enable); }
-bool FolderViewModel::nameFilterDisables() const { return source_->nameFilterDisables(); }
-void FolderViewModel::setReadOnly(bool enable) { source_->setReadOnly(enable); }
-bool FolderViewModel::isReadOnly() const { return source_->isReadOnly(); }
+QModelIndex FolderViewModel::setRootPath(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    Node* before = root_path_.isEmpty() ? nullptr : find(QFile::encodeName(root_path_));
+    root_path_ = clean;
+    Node* node = make(QFile::encodeName(clean));
+    // The folder shown before lets go of its rows, unless it holds the new one.
+    bool holds = false;
+    for (const Node* above = node; above != nullptr; above = above->parent) holds = holds || above == before;
+    if (before != nullptr && !holds) let_go(before);
+    if (node != nullptr && node->directory && !node->listed && !node->asked) ask(node);
+    return index_of(node);
+}
+
+void FolderViewModel::setOption(QFileSystemModel::Option option, bool on)
+{
+    QFileSystemModel::Options options = options_;
+    options.setFlag(option, on);
+    setOptions(options);
+}
+
+void FolderViewModel::setOptions(QFileSystemModel::Options options)
+{
+    const bool was_watching = watching();
+    options_ = options;
+    if (was_watching && !watching()) {
+        if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+        changed_.clear();
+        rereading_.stop();
+        return;
+    }
+    if (was_watching || !watching()) return;
+    // What changed meanwhile went unheard: every folder shown is read again.
+    std::vector<Node*> folders{top_.get()};
+    while (!folders.empty()) {
+        Node* folder = folders.back();
+        folders.pop_back();
+        if (folder->listed && folder != top_.get()) {
+            watch(folder);
+            if (folder->asked) {
+                folder->stale = true;
+            } else {
+                ask(folder);
+            }
+        }
+        for (const auto& child : folder->children) {
+            if (child->directory) folders.push_back(child.get());
+        }
+    }
+}
+
+void FolderViewModel::on_directory_loaded(QObject* context, std::function<void(const QString&)> call)
+{
+    loaded_calls_.emplace_back(context, std::move(call));
+}
+
+void FolderViewModel::retranslate()
+{
+    type_texts_.clear();
+    headerDataChanged(Qt::Horizontal, 0, FolderContentsModel::kColumnCount - 1);
+    std::vector<Node*> folders{top_.get()};
+    while (!folders.empty()) {
+        Node* folder = folders.back();
+        folders.pop_back();
+        if (folder->children.empty()) continue;
+        const int last = static_cast<int>(folder->children.size()) - 1;
+        dataChanged(index(0, 0, index_of(folder)), index(last, FolderContentsModel::kColumnCount - 1, index_of(folder)));
+        for (const auto& child : folder->children) {
+            if (!child->children.empty()) folders.push_back(child.get());
+        }
+    }
+}
+
+// --- Reading folders ---------------------------------------------------------
+
+FolderListing::Options FolderViewModel::listing_options() const
+{
+    FolderListing::Options options;
+    options.hidden = filters_.testFlag(QDir::Hidden);
+    options.files = filters_.testFlag(QDir::Files);
+    return options;
+}
+
+void FolderViewModel::ask(Node* node)
+{
+    node->asked = true;
+    ++asked_;
+    lister_->ask(path_of(node), listing_options());
+}
+
+void FolderViewModel::take(const QByteArray& folder, FolderLister::Listing listing, bool readable)
+{
+    --asked_;
+    Node* node = find(folder);
+    if (node == nullptr || !node->asked) return;
+    if (!readable) listing = std::make_shared<const std::vector<FolderListing::Entry>>();
+    Job job;
+    job.folder = folder;
+    job.listing = std::move(listing);
+    jobs_.push_back(std::move(job));
+    if (!working_.isActive()) working_.start();
+}
+
+void FolderViewModel::work()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!jobs_.empty()) {
+        if (!step(jobs_.front(), kSliceMs, clock)) {
+            working_.start();
+            return;
+        }
+        // A large listing is freed where it was made.
+        lister_->dispose(std::move(jobs_.front().listing));
+        jobs_.pop_front();
+    }
+}
+
+bool FolderViewModel::step(Job& job, qint64 until_ms, const QElapsedTimer& clock)
+{
+    Node* node = find(job.folder);
+    if (node == nullptr || !node->asked) return true;
+    const std::vector<FolderListing::Entry>& entries = *job.listing;
+    if (!job.marked) {
+        // Rows already there take the listing's word; the others are made.
+        while (job.next < entries.size()) {
+            const FolderListing::Entry& entry = entries[job.next++];
+            Node* known = node->by_name.value(entry.name, nullptr);
+            if (known != nullptr) {
+                known->seen = true;
+                const int type = entry.directory ? -1 : type_id(entry.mime);
+                if (known->directory != entry.directory || known->size != entry.size ||
+                    known->modified_ms != entry.modified_ms || known->rank != entry.rank || known->type != type) {
+                    known->directory = entry.directory;
+                    known->size = entry.size;
+                    known->modified_ms = entry.modified_ms;
+                    known->rank = entry.rank;
+                    known->type = type;
+                    const QModelIndex row = index_of(known);
+                    dataChanged(row, row.siblingAtColumn(FolderContentsModel::kColumnCount - 1));
+                }
+            } else {
+                auto made = std::make_unique<Node>();
+                made->name = entry.name;
+                made->directory = entry.directory;
+                made->size = entry.size;
+                made->modified_ms = entry.modified_ms;
+                made->rank = entry.rank;
+                made->type = entry.directory ? -1 : type_id(entry.mime);
+                job.fresh.push_back(std::move(made));
+            }
+            if ((job.next % 1024) == 0 && clock.elapsed() >= until_ms) return false;
+        }
+        job.marked = true;
+        // In the order the views show: the listing's is folders first by name.
+        if (sort_column_ != FolderContentsModel::kColumnName || sort_order_ != Qt::AscendingOrder) {
+            const auto less = order();
+            std::stable_sort(job.fresh.begin(), job.fresh.end(),
+                             [&less](const auto& a, const auto& b) { return less(a.get(), b.get()); });
+        }
+    }
+    if (!job.removed) {
+        remove_unseen(node, job);
+        job.removed = true;
+        if (clock.elapsed() >= until_ms) return false;
+    }
+    while (job.inserted < job.fresh.size()) {
+        const std::size_t count = std::min(kInsertRows, job.fresh.size() - job.inserted);
+        // A row made meanwhile for a path that was asked for takes the
+        // listing's word instead of coming twice.
+        std::vector<std::unique_ptr<Node>> rows;
+        rows.reserve(count);
+        for (std::size_t i = job.inserted; i < job.inserted + count; ++i) {
+            std::unique_ptr<Node>& made = job.fresh[i];
+            if (Node* known = node->by_name.value(made->name, nullptr)) {
+                known->directory = made->directory;
+                known->size = made->size;
+                known->modified_ms = made->modified_ms;
+                known->rank = made->rank;
+                known->type = made->type;
+                continue;
+            }
+            rows.push_back(std::move(made));
+        }
+        job.inserted += count;
+        if (!rows.empty()) {
+            const int first = static_cast<int>(node->children.size());
+            beginInsertRows(index_of(node), first, first + static_cast<int>(rows.size()) - 1);
+            if (job.inserted == count) {
+                // Room for the whole listing at once, not grown slice by slice.
+                const std::size_t total = node->children.size() + job.fresh.size();
+                node->children.reserve(total);
+                node->by_name.reserve(static_cast<qsizetype>(total));
+            }
+            for (auto& row : rows) {
+                row->parent = node;
+                row->row = static_cast<int>(node->children.size());
+                node->by_name.insert(row->name, row.get());
+                node->children.push_back(std::move(row));
+            }
+            endInsertRows();
+        }
+        if (job.inserted < job.fresh.size() && clock.elapsed() >= until_ms) return false;
+    }
+    // Rows that were there, changed or came meanwhile go to their place.
+    sort_rows(node);
+    finish(node);
+    return true;
+}
+
+void FolderViewModel::remove_unseen(Node* node, Job& job)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    const QByteArray folder = path_of(node);
+    for (std::size_t i = 0; i < node->children.size(); ++i) {
+        Node* child = node->children[i].get();
+        const bool stays = child->seen || (child->kept && exists(child_path(folder, child->name)));
+        child->seen = false;
+        if (stays) continue;
+        if (!ranges.empty() && ranges.back().second + 1 == i) {
+            ranges.back().second = i;
+        } else {
+            ranges.emplace_back(i, i);
+        }
+    }
+    if (ranges.empty()) return;
+    const QModelIndex parent = index_of(node);
+    const auto forget = [this](Node* gone) {
+        std::vector<Node*> folders{gone};
+        while (!folders.empty()) {
+            Node* folder = folders.back();
+            folders.pop_back();
+            if (folder->directory && folder->listed) watcher_.removePath(QFile::decodeName(path_of(folder)));
+            for (const auto& child : folder->children) folders.push_back(child.get());
+        }
+    };
+    if (ranges.size() > kRemovalRanges) {
+        // Every row goes; those that stay come back with the new ones.
+        beginRemoveRows(parent, 0, static_cast<int>(node->children.size()) - 1);
+        std::vector<std::unique_ptr<Node>> staying;
+        std::size_t range = 0;
+        for (std::size_t i = 0; i < node->children.size(); ++i) {
+            while (range < ranges.size() && ranges[range].second < i) ++range;
+            const bool gone = range < ranges.size() && ranges[range].first <= i;
+            if (gone) {
+                forget(node->children[i].get());
+            } else {
+                // With what it holds: a folder opened below it stays open.
+                staying.push_back(std::move(node->children[i]));
+            }
+        }
+        node->children.clear();
+        node->by_name.clear();
+        endRemoveRows();
+        for (auto& row : staying) job.fresh.push_back(std::move(row));
+        const auto less = order();
+        std::stable_sort(job.fresh.begin() + static_cast<std::ptrdiff_t>(job.inserted), job.fresh.end(),
+                         [&less](const auto& a, const auto& b) { return less(a.get(), b.get()); });
+        return;
+    }
+    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
+        beginRemoveRows(parent, static_cast<int>(it->first), static_cast<int>(it->second));
+        for (std::size_t i = it->first; i <= it->second; ++i) {
+            forget(node->children[i].get());
+            node->by_name.remove(node->children[i]->name);
+        }
+        node->children.erase(node->children.begin() + static_cast<std::ptrdiff_t>(it->first),
+                             node->children.begin() + static_cast<std::ptrdiff_t>(it->second) + 1);
+        renumber(node, it->first);
+        endRemoveRows();
+    }
+}
+
+void FolderViewModel::finish(Node* node)
+{
+    node->listed = true;
+    node->asked = false;
+    watch(node);
+    const QString path = QFile::decodeName(path_of(node));
+    if (node->stale) {
+        node->stale = false;
+        ask(node);
+    }
+    const auto calls = loaded_calls_;
+    for (const auto& [context, call] : calls) {
+        if (context) call(path);
+    }
+}
+
+void FolderViewModel::let_go(Node* node)
+{
+    node->asked = false;
+    node->stale = false;
+    if (node->listed) watcher_.removePath(QFile::decodeName(path_of(node)));
+    node->listed = false;
+    if (node->children.empty()) return;
+    beginRemoveRows(index_of(node), 0, static_cast<int>(node->children.size()) - 1);
+    std::vector<Node*> folders;
+    for (const auto& child : node->children) folders.push_back(child.get());
+    while (!folders.empty()) {
+        Node* folder = folders.back();
+        folders.pop_back();
+        if (folder->directory && folder->listed) watcher_.removePath(QFile::decodeName(path_of(folder)));
+        for (const auto& child : folder->children) folders.push_back(child.get());
+    }
+    node->children.clear();
+    node->by_name.clear();
+    endRemoveRows();
+}
+
+void FolderViewModel::watch(Node* node)
+{
+    if (!watching() || !node->directory) return;
+    const QByteArray path = path_of(node);
+    const QString shown = QFile::decodeName(path);
+    // A path Qt cannot name again is not watched.
+    if (QFile::encodeName(shown) != path || watcher_.directories().contains(shown)) return;
+    watcher_.addPath(shown);
+}
+
+void FolderViewModel::reread_changed()
+{
+    const QSet<QString> changed = std::exchange(changed_, {});
+    for (const QString& path : changed) {
+        Node* node = find(QFile::encodeName(path));
+        if (node == nullptr || !(node->listed || node->asked)) continue;
+        if (node->asked) {
+            node->stale = true;
+        } else {
+            ask(node);
+        }
+    }
+}
+
+// --- Order -------------------------------------------------------------------
+
+std::function<bool(const FolderViewModel::Node*, const FolderViewModel::Node*)> FolderViewModel::order() const
+{
+    const int column = sort_column_;
+    // The types' texts numbered in their order, folders' text among them.
+    auto type_ranks = std::make_shared<std::vector<int>>();
+    if (column == FolderContentsModel::kColumnType) {
+        QCollator collator{locale_};
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<std::pair<QString, int>> texts;
+        Node probe;
+        for (std::size_t id = 0; id < types_.size(); ++id) {
+            probe.type = static_cast<int>(id);
+            texts.emplace_back(type_text(&probe), static_cast<int>(id));
+        }
+        texts.emplace_back(FolderContentsModel::folder_type(), -1);
+        std::stable_sort(texts.begin(), texts.end(),
+                         [&collator](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+        type_ranks->assign(types_.size() + 1, 0);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const bool same = i > 0 && collator.compare(texts[i - 1].first, texts[i].first) == 0;
+            (*type_ranks)[static_cast<std::size_t>(texts[i].second + 1)] =
+                same ? (*type_ranks)[static_cast<std::size_t>(texts[i - 1].second + 1)] : static_cast<int>(i);
+        }
+    }
+    const auto ascending = [column, type_ranks](const Node* a, const Node* b) {
+        switch (column) {
+        case FolderContentsModel::kColumnSize:
+            // Folders first, then by size.
+            if (a->directory != b->directory) return a->directory;
+            if (a->size != b->size) return a->size < b->size;
+            break;
+        case FolderContentsModel::kColumnType: {
+            const int left = (*type_ranks)[static_cast<std::size_t>((a->directory ? -1 : a->type) + 1)];
+            const int right = (*type_ranks)[static_cast<std::size_t>((b->directory ? -1 : b->type) + 1)];
+            if (left != right) return left < right;
+            break;
+        }
+        case FolderContentsModel::kColumnDateModified:
+            if (a->modified_ms != b->modified_ms) return a->modified_ms < b->modified_ms;
+            break;
+        default:
+            // Folders before files.
+            if (a->directory != b->directory) return a->directory;
+            break;
+        }
+        if (a->rank != b->rank) return a->rank < b->rank;
+        return a->name < b->name;
+    };
+    if (sort_order_ == Qt::AscendingOrder) return ascending;
+    return [ascending](const Node* a, const Node* b) { return ascending(b, a); };
+}
+
+void FolderViewModel::renumber(Node* node, std::size_t from)
+{
+    for (std::size_t i = from; i < node->children.size(); ++i) node->children[i]->row = static_cast<int>(i);
+}
+
+void FolderViewModel::sort_rows(Node* node)
+{
+    const auto less = order();
+    const auto by_order = [&less](const auto& a, const auto& b) { return less(a.get(), b.get()); };
+    if (std::is_sorted(node->children.begin(), node->children.end(), by_order)) return;
+    const QModelIndex parent = index_of(node);
+    layoutAboutToBeChanged({QPersistentModelIndex(parent)}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::stable_sort(node->children.begin(), node->children.end(), by_order);
+    renumber(node);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) after.append(index_of(node_of(index), index.column()));
+    changePersistentIndexList(before, after);
+    layoutChanged({QPersistentModelIndex(parent)}, QAbstractItemModel::VerticalSortHint);
+}
+
+void FolderViewModel::sort(int column, Qt::SortOrder order_of_rows)
+{
+    if (column < 0 || column >= FolderContentsModel::kColumnCount) column = FolderContentsModel::kColumnName;
+    sort_column_ = column;
+    sort_order_ = order_of_rows;
+    const auto less = order();
+    const auto by_order = [&less](const auto& a, const auto& b) { return less(a.get(), b.get()); };
+    layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<Node*> folders{top_->children.front().get()};
+    while (!folders.empty()) {
+        Node* folder = folders.back();
+        folders.pop_back();
+        std::stable_sort(folder->children.begin(), folder->children.end(), by_order);
+        renumber(folder);
+        for (const auto& child : folder->children) {
+            if (!child->children.empty()) folders.push_back(child.get());
+        }
+    }
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) after.append(index_of(node_of(index), index.column()));
+    changePersistentIndexList(before, after);
+    layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

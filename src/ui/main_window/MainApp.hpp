@@ -529,6 +529,8 @@ public:
     // arrive in the background and push it out of view, so it is centred
     // again as they load while it is still the current row.
     QString file_explorer_focus_path;
+    // A scroll back to it is due on the next turn of the event loop.
+    bool file_explorer_scroll_due = false;
     bool syncing_folder_contents = false;
     bool backend_probe_running = false;
     bool backend_probe_done = false;

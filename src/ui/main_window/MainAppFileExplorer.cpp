@@ -5,14 +5,12 @@
 #include "ui/main_window/MainApp.hpp"
 
 #include "config/Settings.hpp"
-#include "ui/main_window/FolderContentsModel.hpp"
 #include "ui/main_window/FolderViewModel.hpp"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -60,6 +58,9 @@ void MainApp::setup_file_explorer_view()
     if (file_explorer_model->index(QDir::homePath()).isValid()) focus_file_explorer_on_path(QDir::homePath());
     view->setHeaderHidden(false);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line of text beside an icon: the tree need not measure
+    // each one to lay out a folder of many thousands.
+    view->setUniformRowHeights(true);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->header()->setResizeContentsPrecision(FolderViewModel::kColumnFitRows);
     for (int column = 1; column <= 3; ++column) view->hideColumn(column);
@@ -92,36 +93,31 @@ void MainApp::connect_file_explorer_signals()
 
 void MainApp::connect_file_explorer_model_signals()
 {
-    if (file_explorer_model) {
-        connect(file_explorer_model->source(), &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    if (!file_explorer_model) return;
+    // Rows read into the folders above the chosen one move it down, and so
+    // does putting them in order: it is brought back into view once the
+    // event loop has handled what came in, not once per folder read or per
+    // sort. Scrolling lays the tree out, which after a large folder is a
+    // turn's work of its own.
+    const auto keep_in_view = [this] {
+        if (file_explorer_focus_path.isEmpty() || file_explorer_scroll_due) return;
+        file_explorer_scroll_due = true;
+        QTimer::singleShot(0, this, [this] {
+            file_explorer_scroll_due = false;
             if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;
             const QModelIndex focused = file_explorer_model->index(file_explorer_focus_path);
             if (!focused.isValid() || file_explorer_view->currentIndex() != focused) {
                 file_explorer_focus_path.clear(); // the user has moved on
                 return;
             }
-            const QString prefix = loaded.endsWith(QLatin1Char('/')) ? loaded : loaded + QLatin1Char('/');
-            if (loaded == file_explorer_focus_path || file_explorer_focus_path.startsWith(prefix)) {
-                file_explorer_view->scrollTo(focused, QAbstractItemView::PositionAtCenter);
-            }
+            file_explorer_view->scrollTo(focused, QAbstractItemView::PositionAtCenter);
         });
-        // The model sorts what it loaded after it said so: rows read into the
-        // folders above move the chosen one down (a tree read afresh after a
-        // batch lost it far below), so it is brought back into view then too.
-        // On the next turn of the event loop: scrolling lays the tree out,
-        // which after a sort of a large folder is a turn's work of its own.
-        connect(file_explorer_model, &QAbstractItemModel::layoutChanged, this, [this] {
-            QTimer::singleShot(0, this, [this] {
-                if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;
-                const QModelIndex focused = file_explorer_model->index(file_explorer_focus_path);
-                if (!focused.isValid() || file_explorer_view->currentIndex() != focused) {
-                    file_explorer_focus_path.clear(); // the user has moved on
-                    return;
-                }
-                file_explorer_view->scrollTo(focused, QAbstractItemView::PositionAtCenter);
-            });
-        });
-    }
+    };
+    file_explorer_model->on_directory_loaded(this, [this, keep_in_view](const QString& loaded) {
+        const QString prefix = loaded.endsWith(QLatin1Char('/')) ? loaded : loaded + QLatin1Char('/');
+        if (loaded == file_explorer_focus_path || file_explorer_focus_path.startsWith(prefix)) keep_in_view();
+    });
+    connect(file_explorer_model, &QAbstractItemModel::layoutChanged, this, keep_in_view);
 }
 
 void MainApp::apply_file_explorer_preferences()

@@ -33,21 +33,6 @@ void fit_contents_columns(QTreeView& view)
     for (const int column : {0, 1, 2}) view.resizeColumnToContents(column);
 }
 
-// A model that shows what the given one shows, read from the disk afresh
-// and watching it again; of the views' own kind, which writes its texts,
-// sizes and dates in the interface language.
-FolderViewModel* fresh_file_system_model(const FolderViewModel& old)
-{
-    auto* model = new FolderViewModel(old.parent());
-    model->setOptions(old.options() & ~QFileSystemModel::DontWatchForChanges);
-    model->setFilter(old.filter());
-    model->setNameFilters(old.nameFilters());
-    model->setNameFilterDisables(old.nameFilterDisables());
-    model->setReadOnly(old.isReadOnly());
-    model->setRootPath(old.rootPath());
-    return model;
-}
-
 } // namespace
 
 QString MainApp::normalized_existing_directory_path(const QString& text)
@@ -111,7 +96,7 @@ void MainApp::update_folder_contents(const QString& folder)
 void MainApp::retranslate_folder_views()
 {
     for (FolderViewModel* model : {folder_contents_model.data(), file_explorer_model.data()}) {
-        if (model != nullptr) model->source()->retranslate();
+        if (model != nullptr) model->retranslate();
     }
     if (folder_contents_view) fit_contents_columns(*folder_contents_view);
 }
@@ -133,7 +118,7 @@ void MainApp::connect_folder_contents_signals()
 
 void MainApp::connect_folder_contents_model_signals()
 {
-    connect(folder_contents_model->source(), &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+    folder_contents_model->on_directory_loaded(this, [this](const QString& path) {
         // On the next turn: the listing's last batch has just been handled
         // in this one.
         if (folder_contents_model && folder_contents_view && path == folder_contents_model->rootPath()) {
@@ -148,41 +133,10 @@ void MainApp::connect_folder_contents_model_signals()
 
 void MainApp::hold_folder_views(bool holding)
 {
-    if (holding) {
-        for (FolderViewModel* model : {folder_contents_model.data(), file_explorer_model.data()}) {
-            if (model != nullptr) model->setOption(QFileSystemModel::DontWatchForChanges, true);
-        }
-        return;
-    }
-    // A model that stopped watching never learns what changed meanwhile: a
-    // fresh one of the same kind reads the folders it shows once.
-    if (folder_contents_model && folder_contents_view) {
-        FolderViewModel* old = folder_contents_model;
-        auto* fresh = fresh_file_system_model(*old);
-        const bool was_syncing = syncing_folder_contents;
-        syncing_folder_contents = true;
-        folder_contents_view->setModel(fresh);
-        folder_contents_view->setRootIndex(fresh->index(old->rootPath()));
-        folder_contents_model = fresh;
-        syncing_folder_contents = was_syncing;
-        connect_folder_contents_model_signals();
-        old->deleteLater();
-    }
-    if (file_explorer_model && file_explorer_view) {
-        FolderViewModel* old = file_explorer_model;
-        auto* fresh = fresh_file_system_model(*old);
-        const bool was_syncing = syncing_file_explorer;
-        syncing_file_explorer = true;
-        file_explorer_view->setModel(fresh);
-        file_explorer_view->setRootIndex(fresh->index(old->rootPath()));
-        for (int column = 1; column < fresh->columnCount(); ++column) {
-            file_explorer_view->setColumnHidden(column, true);
-        }
-        file_explorer_model = fresh;
-        syncing_file_explorer = was_syncing;
-        connect_file_explorer_model_signals();
-        old->deleteLater();
-        if (folder_path_edit) focus_file_explorer_on_path(folder_path_edit->text());
+    // While a batch moves files the views do not follow each one; once it
+    // has ended they read the folders they show again, once.
+    for (FolderViewModel* model : {folder_contents_model.data(), file_explorer_model.data()}) {
+        if (model != nullptr) model->setOption(QFileSystemModel::DontWatchForChanges, holding);
     }
 }
 

@@ -4,11 +4,13 @@
 #include "ui/main_window/FolderViewModel.hpp"
 
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -45,7 +47,7 @@ protected:
         const auto listed = [&] {
             const QModelIndex root = model.index(path);
             if (model.rowCount(root) != count) return false;
-            return !model.sort_pending();
+            return !model.busy();
         };
         EXPECT_TRUE(wait_for(listed)) << model.rowCount(model.index(path));
         std::vector<std::string> shown;
@@ -108,6 +110,51 @@ TEST_F(FolderViewModelTest, EntriesThatComeAndGoKeepTheOrder)
     write("z.txt", 1);
     write("n2.txt", 1);
     EXPECT_EQ(names(model, 5), (std::vector<std::string>{"a.txt", "m.txt", "n2.txt", "o.txt", "z.txt"}));
+}
+
+// Every entry of a folder is listed, a name that is not UTF-8 too: shown
+// with its undecodable byte marked, at its place among the others.
+TEST_F(FolderViewModelTest, ANameThatIsNotUtf8IsListedWithItsByteMarked)
+{
+    write("apple.txt", 1);
+    write(std::string("caf\xe9.txt"), 4);
+    write("zoo.txt", 1);
+    FolderViewModel model;
+    model.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+    model.setRootPath(QString::fromStdString(folder.string()));
+    const std::vector<std::string> shown = names(model, 3);
+    EXPECT_EQ(shown, (std::vector<std::string>{"apple.txt", "caf\xef\xbf\xbd.txt", "zoo.txt"}));
+    const QModelIndex root = model.index(QString::fromStdString(folder.string()));
+    EXPECT_EQ(model.size(model.index(1, 0, root)), 4);
+    EXPECT_FALSE(model.isDir(model.index(1, 0, root)));
+    // Qt's temporary folder cannot name it to remove it.
+    fs::remove(folder / "caf\xe9.txt");
+}
+
+// A batch moved every other file away while the model held still: once it
+// listens again it shows exactly those left, in order, and those that came.
+TEST_F(FolderViewModelTest, AfterAHoldTheRowsAreThoseOnTheDisk)
+{
+    const auto name = [](int i) { return "f" + std::to_string(i) + ".txt"; };
+    for (int i = 0; i < 100; ++i) write(name(i), 1);
+    FolderViewModel model;
+    model.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+    model.setRootPath(QString::fromStdString(folder.string()));
+    ASSERT_EQ(names(model, 100).size(), 100u);
+
+    model.setOption(QFileSystemModel::DontWatchForChanges, true);
+    std::vector<std::string> left;
+    for (int i = 0; i < 100; ++i) {
+        if (i % 2 == 0) {
+            fs::remove(folder / name(i));
+        } else {
+            left.push_back(name(i));
+        }
+    }
+    write("f50a.txt", 1);
+    left.insert(std::find(left.begin(), left.end(), "f51.txt"), "f50a.txt");
+    model.setOption(QFileSystemModel::DontWatchForChanges, false);
+    EXPECT_EQ(names(model, 51), left);
 }
 
 } // namespace

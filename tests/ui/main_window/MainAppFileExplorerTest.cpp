@@ -1,6 +1,7 @@
 #include "FolderViewClick.hpp"
 #include "MainAppTestSupport.hpp"
 
+#include "QtWarnings.hpp"
 #include "WaitFor.hpp"
 #include "ui/main_window/FolderViewModel.hpp"
 #include "ui/widgets/BatchActivity.hpp"
@@ -182,6 +183,26 @@ TEST_F(MainAppFileExplorerTest, TheChosenFolderStaysInViewOnceABatchHasMovedFile
     QTest::qWait(300);
     EXPECT_TRUE(in_view()) << w.file_explorer_view->visualRect(w.file_explorer_model->index(chosen)).y() << " of "
                            << w.file_explorer_view->viewport()->height();
+}
+
+// Both views read the disk afresh after a batch with a row chosen in each:
+// no index of the model they showed reaches the one that takes its place.
+TEST_F(MainAppFileExplorerTest, ABatchThatMovedFilesLeavesNoIndexOfTheOldModels)
+{
+    std::ofstream(env().home() / "Documents" / "letter.txt") << "letter";
+    MainApp& w = open_shown();
+    make_current(w, home_path("Documents"));
+    const QString letter = home_path("Documents/letter.txt");
+    ASSERT_TRUE(wait_for([&] { return w.folder_contents_model->index(letter).isValid(); }));
+    click_folder_row(*w.folder_contents_view, w.folder_contents_model->index(letter));
+    ASSERT_TRUE(w.folder_contents_view->selectionModel()->hasSelection());
+    ASSERT_TRUE(w.file_explorer_view->selectionModel()->hasSelection());
+
+    const QtWarnings warnings;
+    { const BatchActivity::Scope moving(true); }
+    ASSERT_TRUE(wait_for([&] { return w.file_explorer_model->rowCount(w.file_explorer_model->index(home_path())) >= 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(warnings.containing("wrong model").isEmpty()) << warnings.containing("wrong model").join('\n').toStdString();
 }
 
 } // namespace

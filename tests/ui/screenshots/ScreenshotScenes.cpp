@@ -157,6 +157,21 @@ void settle()
     test::wait_for([] { return false; }, std::chrono::milliseconds(150));
 }
 
+// Until both folder views have read what they show and put it in order: a
+// picture taken before shows rows as they come in, not as the window sorts
+// them.
+void settle_folder_views(MainApp& window)
+{
+    const auto quiet = [&window] {
+        for (FolderViewModel* model : {window.folder_contents_model.data(), window.file_explorer_model.data()}) {
+            if (model != nullptr && model->busy()) return false;
+        }
+        return true;
+    };
+    if (!test::wait_for(quiet, std::chrono::milliseconds(20000))) throw std::runtime_error("the folder views did not settle");
+    settle();
+}
+
 struct WindowFixture {
     explicit WindowFixture(Theme theme)
     {
@@ -173,9 +188,9 @@ struct WindowFixture {
             const QModelIndex parent = window->file_explorer_model->index(folder).parent();
             test::wait_for([&] { return window->file_explorer_model->rowCount(parent) > 0; },
                            std::chrono::milliseconds(2000));
-            settle();
+            settle_folder_views(*window);
             window->focus_file_explorer_on_path(folder);
-            settle();
+            settle_folder_views(*window);
         }
     }
     ~WindowFixture()
@@ -1015,7 +1030,14 @@ QImage main_window_folder_contents_in(Language language, Theme theme)
     window.show();
     FolderViewModel& model = *window.folder_contents_model;
     test::wait_for([&] { return model.rowCount(window.folder_contents_view->rootIndex()) == 7; });
-    settle();
+    settle_folder_views(window);
+    // The picture shows the window's order: folders first, then names.
+    const QStringList expected{"Archive", "Projects 2025", "Receipts", "budget.ods", "holiday.png", "invoice-march.pdf",
+                               "notes.txt"};
+    QStringList shown;
+    const QModelIndex root = window.folder_contents_view->rootIndex();
+    for (int row = 0; row < model.rowCount(root); ++row) shown << model.fileName(model.index(row, 0, root));
+    if (shown != expected) throw std::runtime_error("the folder contents are not in order: " + shown.join(", ").toStdString());
     if (window.results_stack->currentIndex() != window.folder_contents_page) {
         throw std::runtime_error("the folder contents are not shown");
     }
