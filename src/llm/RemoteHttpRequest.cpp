@@ -6,6 +6,7 @@
 #include "llm/ChatCompletionCancelled.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/RemoteTransportError.hpp"
+#include "llm/RequestWaitWork.hpp"
 
 #include <QUrl>
 
@@ -84,9 +85,11 @@ constexpr int kCancelPollMilliseconds = 100;
 // Runs the transfer of curl in multi to its end. When cancelled is set it is
 // asked between waits of at most kCancelPollMilliseconds; true aborts the
 // transfer (CURLE_ABORTED_BY_CALLBACK, as the progress callback reports it).
-// The handle leaves multi in every case; a transfer cut short closes its
-// connection, a finished one leaves it in multi's cache for the next.
-CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled)
+// Once the body (body_size bytes) is out, the thread's wait work runs, before
+// the first wait for the answer. The handle leaves multi in every case; a
+// transfer cut short closes its connection, a finished one leaves it in
+// multi's cache for the next.
+CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled, curl_off_t body_size)
 {
     if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
         return curl_easy_perform(curl);
@@ -106,6 +109,7 @@ CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled
     const int wait_ms = cancelled != nullptr && *cancelled ? kCancelPollMilliseconds : 1000;
     CURLcode result = CURLE_OK;
     bool finished = false;
+    bool sent = false;
     int running = 1;
     while (!finished) {
         if (curl_multi_perform(multi, &running) != CURLM_OK) {
@@ -122,6 +126,13 @@ CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled
         if (finished) {
             break;
         }
+        if (!sent) {
+            curl_off_t uploaded = 0;
+            sent = curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK && uploaded >= body_size;
+            if (sent) {
+                RequestWaitWork::run();
+            }
+        }
         if (asks_to_stop()) {
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
@@ -137,13 +148,13 @@ CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled
 
 // A transfer of a request without a session that can be cancelled: on a multi
 // handle of its own.
-CURLcode perform_cancellable(CURL* curl, const std::function<bool()>& cancelled)
+CURLcode perform_cancellable(CURL* curl, const std::function<bool()>& cancelled, curl_off_t body_size)
 {
     CURLM* multi = curl_multi_init();
     if (multi == nullptr) {
         return curl_easy_perform(curl);
     }
-    const CURLcode result = run_in(multi, curl, &cancelled);
+    const CURLcode result = run_in(multi, curl, &cancelled, body_size);
     curl_multi_cleanup(multi);
     return result;
 }
@@ -346,9 +357,10 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
     const bool cancellable = cancelled_ != nullptr && *cancelled_;
     CURLcode result = CURLE_OK;
     if (session_ != nullptr) {
-        result = run_in(session_->multi_, curl, cancelled_);
+        result = run_in(session_->multi_, curl, cancelled_, static_cast<curl_off_t>(body.size()));
     } else {
-        result = cancellable ? perform_cancellable(curl, *cancelled_) : curl_easy_perform(curl);
+        result = cancellable ? perform_cancellable(curl, *cancelled_, static_cast<curl_off_t>(body.size()))
+                             : curl_easy_perform(curl);
     }
     if (result == CURLE_ABORTED_BY_CALLBACK && cancelled_ != nullptr) {
         throw ChatCompletionCancelled();
