@@ -456,15 +456,15 @@ bool UserLearningStore::record_approved_mapping(const ApprovedMapping& mapping, 
     return false;
 }
 
-SqliteStatementCache::Lease UserLearningStore::cached_statement(const std::string& sql, std::string* error)
+SqliteStatementCache::Use UserLearningStore::cached_statement(const std::string& sql, std::string* error)
 {
-    auto lease = statements.acquire(db, sql);
-    if (!lease->ok()) {
+    auto statement = statements.acquire(db, sql);
+    if (!statement->ok()) {
         const std::string text = sqlite3_errmsg(db);
         set_error(error, text);
         log_db(spdlog::level::err, "Failed to prepare user learning statement: {}", text);
     }
-    return lease;
+    return statement;
 }
 
 void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMapping>& mappings,
