@@ -285,8 +285,8 @@ UserLearningStore::UserLearningStore(std::string config_dir) : db_path(database_
 
     // Every write refreshes the embeddings it touches, so only a change of
     // the embedding model (or dimension) since the last open needs all of
-    // them again; otherwise only entries without a sound one are embedded. Rebuilding
-    // tens of thousands of imported labels on every open stalled start-up.
+    // them again; otherwise only entries without a sound one are embedded,
+    // so that tens of thousands of imported labels do not delay every start.
     const bool same_embedding = stored_embedding_matches();
     std::string error;
     if (!initialize_schema(&error)) {
