@@ -185,9 +185,9 @@ TEST_F(UndoManagerTest, SavePlanWritesOneIndentedFileWithSortedKeys)
     EXPECT_EQ(entry.value("created_directories").toArray(), (QJsonArray{q(base / "Docs"), q(base / "Docs/Notes")}));
 }
 
-// Plan entries are written by our own serialiser; reading a plan and
-// writing it again with Qt must give the same bytes, for texts that need
-// escaping, that are not UTF-8, and for every shape of entry.
+// Plan entries are serialised one by one and spliced into the plan; reading
+// a plan and writing it again with Qt must give the same bytes, for texts
+// that need escaping, that are not UTF-8, and for every shape of entry.
 TEST_F(UndoManagerTest, SavedPlanTextIsWhatQtWouldWrite)
 {
     const std::vector<Entry> entries{
