@@ -56,13 +56,13 @@ std::optional<std::string> RealDisplay::missing_tools()
     return missing;
 }
 
-RealDisplay::RealDisplay(int width, int height)
+RealDisplay::RealDisplay(int width, int height, bool accessible)
 {
     if (const auto missing = missing_tools()) {
         error_ = "missing programs: " + *missing;
         return;
     }
-    ready_ = start_server(width, height) && start_session_bus() && start_window_manager();
+    ready_ = start_server(width, height) && (!accessible || start_session_bus()) && start_window_manager();
     widgets_ = std::make_unique<AccessibleTree>(session_bus_address_);
 }
 

@@ -33,7 +33,9 @@ public:
         int bottom() const { return y + height; }
     };
 
-    RealDisplay(int width = 1280, int height = 900);
+    // accessible false: no session bus and Qt's accessibility off, as for a
+    // measurement that must not pay for them (widgets() then finds nothing).
+    explicit RealDisplay(int width = 1280, int height = 900, bool accessible = true);
     ~RealDisplay();
     RealDisplay(const RealDisplay&) = delete;
     RealDisplay& operator=(const RealDisplay&) = delete;
