@@ -46,8 +46,7 @@ TEST_F(SqliteStatementCacheTest, AStatementComesBackResetWithItsBindingsCleared)
 // reset; it comes back usable, without the failed use's bindings.
 TEST_F(SqliteStatementCacheTest, AStatementWhoseStepFailedComesBackUsable)
 {
-    ASSERT_EQ(sqlite3_exec(db_, "CREATE TABLE names (name TEXT UNIQUE NOT NULL);", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db_, "CREATE TABLE names (name TEXT UNIQUE);", nullptr, nullptr, nullptr), SQLITE_OK);
     const std::string insert = "INSERT INTO names (name) VALUES (?1);";
     sqlite3_stmt* first = nullptr;
     {
@@ -64,7 +63,7 @@ TEST_F(SqliteStatementCacheTest, AStatementWhoseStepFailedComesBackUsable)
     {
         auto statement = cache_.acquire(db_, insert);
         EXPECT_EQ(statement->get(), first);
-        EXPECT_EQ(statement->step(), SQLITE_CONSTRAINT); // the name bound before is gone: NULL
+        EXPECT_EQ(statement->step(), SQLITE_DONE); // the name bound before is gone: NULL goes in
     }
     auto statement = cache_.acquire(db_, insert);
     EXPECT_EQ(statement->get(), first);
