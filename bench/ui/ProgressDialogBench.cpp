@@ -200,7 +200,7 @@ int main(int argc, char** argv)
     if (std::getenv(kOnDisplayVariable) != nullptr) return run_benchmarks(argc, argv);
     int display_argc = 1;
     QCoreApplication host(display_argc, argv);
-    tessary::test::RealDisplay display;
+    tessary::test::RealDisplay display(1280, 900, false); // measured as a user runs it: no accessibility bus
     if (!display.ready()) {
         std::printf("no real display (%s): measured offscreen\n", display.error().c_str());
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -241,7 +241,7 @@ void BM_WindowAgainstHeadlessAnalysis(benchmark::State& state)
         }
         prepare_settings(server.base_url() + "/v1", folder);
 
-        tessary::test::RealDisplay display;
+        tessary::test::RealDisplay display(1280, 900, false); // measured as a user runs it: no accessibility bus
         if (!display.ready()) {
             state.SkipWithError(("no real display: " + display.error()).c_str());
             return;

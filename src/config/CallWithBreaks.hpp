@@ -12,7 +12,7 @@
 // (a commit, the refresh of a large entry) on a thread of its own and calls
 // wait_step every few milliseconds until it is done, instead of standing
 // still for the whole step; the result (or exception) is the work's. Without
-// wait_step the work runs on the calling thread, as it always did. What the
+// wait_step the work runs on the calling thread. What the
 // work touches must be safe to use from another thread (an SQLite
 // connection opened serialised), and wait_step must not start work of its
 // own on it: the calling thread waits, it does not share. A store passes its

@@ -52,12 +52,12 @@ bool bind_key(SqliteStatement& stmt, const ContentAnalysisCache::Key& key)
     return stmt.bind_text(1, key.source_path) && stmt.bind_text(2, key.analyzer) && stmt.bind_text(3, key.sha256);
 }
 
-// Files up to this size are hashed whole, as they always were, so their keys
-// stay those of earlier versions; hashing one takes a tenth of a second at
-// most. A larger file is keyed by its size, its modification time and evenly
-// spread samples of its bytes: a bounded read however large the file is
-// (hashing a 20 GB file whole took minutes, during which a stop went
-// unnoticed). A change of such a file is seen through its size or time.
+// Files up to this size are hashed whole, so their keys stay those of
+// earlier versions; hashing one takes a tenth of a second at most. A larger
+// file is keyed by its size, its modification time and evenly spread samples
+// of its bytes: a bounded read however large the file is, so that a stop is
+// seen soon (a 20 GB file takes minutes to hash whole). A change of such a
+// file is seen through its size or time.
 constexpr std::uint64_t kWholeHashLimit = 16ull * 1024 * 1024;
 constexpr std::uint64_t kSampleCount = 16;
 constexpr std::size_t kSampleBytes = 64 * 1024;

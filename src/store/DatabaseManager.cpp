@@ -159,9 +159,8 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
     use_write_ahead_log();
 
     // The temporary database holds the path-alias table, which every stored
-    // result adds its texts to; in a file it
-    // is paged and journaled like a real one and doubled the cost of a
-    // store. It is rebuilt from the file whenever needed, so memory (about a
+    // result adds its texts to; in memory it is neither paged nor journaled
+    // like a file. It is rebuilt from the file whenever needed, so memory (about a
     // hundred bytes per distinct path text) loses nothing. The only VACUUM
     // runs on a cache just cleared.
     exec_sql(db, "PRAGMA temp_store = MEMORY;", nullptr);

@@ -324,7 +324,7 @@ private:
     std::unordered_map<int, std::size_t> taxonomy_index;
     // resolve_category's answers by the labels given, while the maps stay as
     // they are: a run resolves the same few labels for every file, and
-    // normalising them was most of the cost. Only an answer that changed
+    // normalising them is the costly part. Only an answer that changed
     // nothing is kept, so one that wrote (or failed to write) a row is
     // worked out again the next time.
     std::unordered_map<std::string, ResolvedCategory> resolved_labels;

@@ -177,7 +177,7 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
         db_log(err, "SQL prepare error: {}", sqlite3_errmsg(db));
         return false;
     }
-    // Every text bound outlives the statement's use: the lease resets it.
+    // Every text bound outlives the statement's use, which ends with a reset.
     const bool bound =
         upsert->bind_text_in_place(1, file_name) && upsert->bind_text_in_place(2, file_type) &&
         upsert->bind_text_in_place(3, dir_path) && upsert->bind_text_in_place(4, resolved.category) &&

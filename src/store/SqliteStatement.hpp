@@ -27,7 +27,7 @@ public:
     bool bind_text(int index, std::string_view text);
     // Text that SQLite reads in place: it must stay as it is until the
     // statement is reset. For a statement run once per entry of a batch,
-    // where a copy of each text was a good part of the cost.
+    // which need not copy each text.
     bool bind_text_in_place(int index, std::string_view text);
     bool bind_int(int index, std::int64_t value);
     bool bind_null(int index);

@@ -1,92 +1,60 @@
 #include "store/SqliteStatementCache.hpp"
 
-#include <algorithm>
 #include <cassert>
 #include <utility>
 
-SqliteStatementCache::Lease::Lease(SqliteStatementCache* owner, Entry* entry, SqliteStatement own)
-    : owner_(owner), entry_(entry), own_(std::move(own)), statement_(entry != nullptr ? &entry->statement : &own_)
+SqliteStatementCache::Use::Use(SqliteStatementCache* owner, std::uint64_t generation, Map::node_type node)
+    : owner_(owner), generation_(generation), node_(std::move(node))
 {
 }
 
-SqliteStatementCache::Lease::Lease(Lease&& other) noexcept
-    : owner_(std::exchange(other.owner_, nullptr)), entry_(std::exchange(other.entry_, nullptr)),
-      own_(std::move(other.own_)), statement_(entry_ != nullptr ? &entry_->statement : &own_)
+SqliteStatementCache::Use::~Use()
 {
+    if (node_.empty()) return; // moved from
+    statement().reset();
+    owner_->put_back(generation_, std::move(node_));
 }
 
-SqliteStatementCache::Lease::~Lease()
-{
-    if (owner_ != nullptr && entry_ != nullptr) {
-        entry_->statement.reset();
-        owner_->give_back(entry_);
-    }
-}
-
-SqliteStatementCache::Lease SqliteStatementCache::acquire(sqlite3* db, const std::string& sql)
+SqliteStatementCache::Use SqliteStatementCache::acquire(sqlite3* db, const std::string& sql)
 {
     assert(!worker_commit.called_while_waiting() && "a store was used while the thread waits for its commit");
+    std::uint64_t generation = 0;
     {
         std::lock_guard lock(mutex_);
-        const auto it = entries_.find(sql);
-        if (it != entries_.end() && !it->second->leased) {
-            it->second->leased = true;
-            return Lease(this, it->second.get(), SqliteStatement());
+        generation = generation_;
+        if (auto node = statements_.extract(sql)) {
+            return Use(this, generation, std::move(node));
         }
     }
     // Prepared without the cache's mutex: preparing takes the connection's,
-    // which a writer may hold while it waits for ours.
-    SqliteStatement statement(db, sql);
-    if (!statement.ok()) {
-        return Lease(this, nullptr, std::move(statement));
-    }
-    std::lock_guard lock(mutex_);
-    const auto [it, inserted] = entries_.try_emplace(sql);
-    if (!inserted) {
-        // A nested use of a text that is kept: this statement is its own.
-        return Lease(this, nullptr, std::move(statement));
-    }
-    it->second = std::make_unique<Entry>();
-    it->second->statement = std::move(statement);
-    it->second->leased = true;
-    return Lease(this, it->second.get(), SqliteStatement());
+    // which a writer may hold while it waits for ours. In a map of its own
+    // for now, so it goes back like any other.
+    Map made;
+    made.emplace(sql, SqliteStatement(db, sql));
+    return Use(this, generation, made.extract(made.begin()));
 }
 
-void SqliteStatementCache::give_back(Entry* entry)
+void SqliteStatementCache::put_back(std::uint64_t generation, Map::node_type node)
 {
-    std::unique_ptr<Entry> finished;
     {
         std::lock_guard lock(mutex_);
-        entry->leased = false;
-        if (!entry->dropped) {
-            return;
-        }
-        const auto it = std::find_if(dropped_.begin(), dropped_.end(),
-                                     [entry](const std::unique_ptr<Entry>& held) { return held.get() == entry; });
-        if (it != dropped_.end()) {
-            finished = std::move(*it);
-            dropped_.erase(it);
+        // Kept unless it did not prepare, was taken out before a clear, or
+        // the text is back already (from a nested use).
+        if (generation == generation_ && node.mapped().ok()) {
+            node = statements_.insert(std::move(node)).node;
         }
     }
-    // finished goes here, outside the cache's mutex.
+    // What is not kept is finalised here, outside the cache's mutex:
+    // finalising takes the connection's.
+    node = Map::node_type();
 }
 
 void SqliteStatementCache::clear()
 {
-    // Finalizing takes the connection's mutex, and a writer that holds that
-    // mutex may be waiting for ours (acquire inside a transaction): the
-    // statements are finalized only after ours is released.
-    std::vector<std::unique_ptr<Entry>> idle;
-    {
-        std::lock_guard lock(mutex_);
-        for (auto& [sql, entry] : entries_) {
-            if (entry->leased) {
-                entry->dropped = true;
-                dropped_.push_back(std::move(entry));
-            } else {
-                idle.push_back(std::move(entry));
-            }
-        }
-        entries_.clear();
-    }
+    // Finalised only after the cache's mutex is released: a writer that
+    // holds the connection's mutex may be waiting for ours.
+    Map dropped;
+    std::lock_guard lock(mutex_);
+    ++generation_;
+    dropped.swap(statements_);
 }

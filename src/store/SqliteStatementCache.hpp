@@ -3,40 +3,39 @@
 #include "config/WorkerCommitWatch.hpp"
 #include "store/SqliteStatement.hpp"
 
-#include <memory>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
-// Prepared statements kept for reuse on one connection, by SQL text. A
-// statement that runs once per entry of a long batch is parsed once instead
-// of every time. Leases are exclusive: a text already leased out (a nested
-// use) gets a fresh statement, and a statement comes back reset, bindings
-// cleared. Clear it before the connection closes.
+// Prepared statements of one connection, by SQL text, so a statement that
+// runs once per entry of a long batch is parsed once. A statement is taken
+// out of the map while it is in use and goes back reset, its bindings
+// cleared; a nested use of the same text meanwhile prepares one of its own.
+// Clear it before the connection closes.
 class SqliteStatementCache {
-    struct Entry;
+    using Map = std::unordered_map<std::string, SqliteStatement>;
 
 public:
-    class Lease {
+    // A statement in use; it goes back to the cache when this ends.
+    class Use {
     public:
-        Lease(Lease&& other) noexcept;
-        Lease& operator=(Lease&&) = delete;
-        Lease(const Lease&) = delete;
-        ~Lease();
+        Use(Use&& other) noexcept = default;
+        Use& operator=(Use&&) = delete;
+        Use(const Use&) = delete;
+        ~Use();
 
-        SqliteStatement& operator*() { return *statement_; }
-        SqliteStatement* operator->() { return statement_; }
+        SqliteStatement& operator*() { return statement(); }
+        SqliteStatement* operator->() { return &statement(); }
 
     private:
         friend class SqliteStatementCache;
-        // A kept statement, or (entry null) one of this lease alone.
-        Lease(SqliteStatementCache* owner, Entry* entry, SqliteStatement own);
+        Use(SqliteStatementCache* owner, std::uint64_t generation, Map::node_type node);
+        SqliteStatement& statement() { return node_.mapped(); }
 
         SqliteStatementCache* owner_;
-        Entry* entry_;
-        SqliteStatement own_;
-        SqliteStatement* statement_;
+        std::uint64_t generation_;
+        Map::node_type node_;
     };
 
     SqliteStatementCache() = default;
@@ -46,25 +45,19 @@ public:
     // A statement for sql on db; check ok() before use. Never while the
     // calling thread waits for a worker commit of the same store (checked
     // in debug builds).
-    Lease acquire(sqlite3* db, const std::string& sql);
-    // Finalises every idle statement; one leased out now is finalised when
-    // its lease ends.
+    Use acquire(sqlite3* db, const std::string& sql);
+    // Finalises every statement kept; one in use now is finalised when its
+    // use ends.
     void clear();
 
     // The worker commits of the store that owns this connection.
     WorkerCommitWatch worker_commit;
 
 private:
-    // Stays where it is while leased: the lease keeps its address, so
-    // giving it back costs no look-up of its text.
-    struct Entry {
-        SqliteStatement statement;
-        bool leased = false;
-        bool dropped = false; // cleared while leased
-    };
-    void give_back(Entry* entry);
+    void put_back(std::uint64_t generation, Map::node_type node);
 
     std::mutex mutex_;
-    std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
-    std::vector<std::unique_ptr<Entry>> dropped_;
+    Map statements_;
+    // Counts the clears: a statement taken out before one is not kept.
+    std::uint64_t generation_ = 0;
 };

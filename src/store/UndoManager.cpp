@@ -184,105 +184,43 @@ std::vector<QByteArray> serialize_entries(const std::vector<UndoManager::Entry>&
 
 } // namespace
 
-namespace {
-
-// Appends text as a JSON string the way Qt's writer does: the text goes
-// through QString first (so bytes that are not UTF-8 become U+FFFD, as
-// everywhere else in the plan), quote, backslash and the control
-// characters are escaped, everything else is written as UTF-8.
-void append_json_string(QByteArray& out, const std::string& text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    // ASCII text is its own UTF-8; anything else goes through Qt's decoder,
-    // which replaces what is not UTF-8.
-    const bool ascii =
-        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    QByteArray converted;
-    if (!ascii) {
-        converted = QString::fromStdString(text).toUtf8();
-    }
-    const char* data = ascii ? text.data() : converted.constData();
-    const qsizetype size = ascii ? static_cast<qsizetype>(text.size()) : converted.size();
-    out.append('"');
-    qsizetype plain_from = 0; // start of the bytes not written yet
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\') {
-            continue;
-        }
-        out.append(data + plain_from, i - plain_from);
-        plain_from = i + 1;
-        switch (byte) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
-        default: {
-            const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xf]};
-            out.append(escape, sizeof(escape));
-        }
-        }
-    }
-    out.append(data + plain_from, size - plain_from);
-    out.append('"');
-}
-
-} // namespace
-
 // The entry's indented text at the depth of the plan's "entries" array, no
-// final line feed, keys sorted: the whole plan reads exactly as Qt's
-// indented writer would write it (a test holds the two together). Written
-// by hand because a long apply serialises every entry of a batch and Qt's
-// document model costs ten times as much.
+// final line feed: spliced into the plan's frame, the plan reads as Qt's
+// indented writer would write the whole document. A caller that saves the
+// plan before every move serialises each entry once and splices the texts.
 QByteArray UndoManager::serialize_entry(const Entry& entry)
 {
+    QJsonObject object;
     // A text that is not valid UTF-8 (a path, or an identity made of one)
     // goes with its exact bytes beside it.
-    const auto append_bytes_member = [](QByteArray& text, const char* key, const std::string& path) {
-        if (!JsonExactText::needs_bytes(path)) return;
-        text.append(",\n            \"");
-        text.append(key);
-        text.append("Bytes\": ");
-        append_json_string(text, JsonExactText::escaped_bytes(path).toStdString());
-    };
-    QByteArray text;
-    text.reserve(256 + entry.source.size() + entry.destination.size() + entry.stable_identity.size());
-    const auto append_folders = [&](bool as_bytes) {
-        for (std::size_t i = 0; i < entry.created_directories.size(); ++i) {
-            const std::string& folder = entry.created_directories[i];
-            text.append("                ");
-            append_json_string(text, as_bytes ? JsonExactText::escaped_bytes(folder).toStdString() : folder);
-            text.append(i + 1 < entry.created_directories.size() ? ",\n" : "\n");
+    const auto insert_text = [&object](const char* key, const std::string& text) {
+        object.insert(QLatin1String(key), from_utf8(text));
+        if (JsonExactText::needs_bytes(text)) {
+            object.insert(QLatin1String(key) + QLatin1String("Bytes"), JsonExactText::escaped_bytes(text));
         }
-        text.append("            ]");
     };
-    text.append("        {\n            \"created_directories\": [\n");
-    append_folders(false);
+    insert_text("source", entry.source);
+    insert_text("destination", entry.destination);
+    insert_text("stable_identity", entry.stable_identity);
+    insert_text("revision_token", entry.revision_token);
+    object.insert("size", static_cast<qint64>(entry.size));
+    object.insert("mtime", static_cast<qint64>(entry.mtime));
+    QJsonArray folders;
+    for (const std::string& folder : entry.created_directories) folders.append(from_utf8(folder));
+    object.insert("created_directories", folders);
     if (std::any_of(entry.created_directories.begin(), entry.created_directories.end(), JsonExactText::needs_bytes)) {
-        text.append(",\n            \"created_directoriesBytes\": [\n");
-        append_folders(true);
+        QJsonArray folder_bytes;
+        for (const std::string& folder : entry.created_directories) {
+            folder_bytes.append(JsonExactText::escaped_bytes(folder));
+        }
+        object.insert("created_directoriesBytes", folder_bytes);
     }
-    text.append(",\n            \"destination\": ");
-    append_json_string(text, entry.destination);
-    append_bytes_member(text, "destination", entry.destination);
-    text.append(",\n            \"mtime\": ");
-    text.append(QByteArray::number(static_cast<qint64>(entry.mtime)));
-    text.append(",\n            \"revision_token\": ");
-    append_json_string(text, entry.revision_token);
-    append_bytes_member(text, "revision_token", entry.revision_token);
-    text.append(",\n            \"size\": ");
-    text.append(QByteArray::number(static_cast<qint64>(entry.size)));
-    text.append(",\n            \"source\": ");
-    append_json_string(text, entry.source);
-    append_bytes_member(text, "source", entry.source);
-    text.append(",\n            \"stable_identity\": ");
-    append_json_string(text, entry.stable_identity);
-    append_bytes_member(text, "stable_identity", entry.stable_identity);
-    text.append("\n        }");
-    return text;
+
+    // Two levels deeper than a document of its own, without its final line
+    // feed. Qt escapes a line feed inside a string, so every line feed it
+    // writes starts a line.
+    QByteArray text = "        " + QJsonDocument(object).toJson(QJsonDocument::Indented).chopped(1);
+    return text.replace("\n", "\n        ");
 }
 
 QByteArray UndoManager::plan_bytes(const std::string& base_dir, const std::string& provider_id,

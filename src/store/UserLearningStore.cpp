@@ -285,8 +285,8 @@ UserLearningStore::UserLearningStore(std::string config_dir) : db_path(database_
 
     // Every write refreshes the embeddings it touches, so only a change of
     // the embedding model (or dimension) since the last open needs all of
-    // them again; otherwise only entries without a sound one are embedded. Rebuilding
-    // tens of thousands of imported labels on every open stalled start-up.
+    // them again; otherwise only entries without a sound one are embedded,
+    // so that tens of thousands of imported labels do not delay every start.
     const bool same_embedding = stored_embedding_matches();
     std::string error;
     if (!initialize_schema(&error)) {
@@ -456,15 +456,15 @@ bool UserLearningStore::record_approved_mapping(const ApprovedMapping& mapping, 
     return false;
 }
 
-SqliteStatementCache::Lease UserLearningStore::cached_statement(const std::string& sql, std::string* error)
+SqliteStatementCache::Use UserLearningStore::cached_statement(const std::string& sql, std::string* error)
 {
-    auto lease = statements.acquire(db, sql);
-    if (!lease->ok()) {
+    auto statement = statements.acquire(db, sql);
+    if (!statement->ok()) {
         const std::string text = sqlite3_errmsg(db);
         set_error(error, text);
         log_db(spdlog::level::err, "Failed to prepare user learning statement: {}", text);
     }
-    return lease;
+    return statement;
 }
 
 void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMapping>& mappings,

@@ -212,7 +212,7 @@ private:
     bool record_candidate_unlocked(const TaxonomyCandidate& candidate, std::string* error);
     // A statement prepared once per connection; a preparation failure is
     // logged and given as error text.
-    SqliteStatementCache::Lease cached_statement(const std::string& sql, std::string* error);
+    SqliteStatementCache::Use cached_statement(const std::string& sql, std::string* error);
     // The rows of one label pair of a batch, inside its transaction; step
     // comes after each row.
     void record_pair_rows(const std::vector<ApprovedMapping>& mappings, const std::vector<std::size_t>& rows,

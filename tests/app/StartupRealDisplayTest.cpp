@@ -66,7 +66,8 @@ TEST_F(StartupRealDisplayTest, ALockThatCannotBeCreatedIsShownInABox)
     display.start(program, QStringLiteral(TESSARY_EXECUTABLE), {});
     const auto box = display.wait_for_window(QStringLiteral("^Tessary$"), 30s);
     ASSERT_TRUE(box.has_value()) << program.readAll().toStdString();
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(display.widgets().wait_for(QStringLiteral("Tessary"), QStringLiteral("push button"), QStringLiteral("OK")))
+        << "the box shows no OK button taking input";
     fs::create_directories(pictures);
     display.capture(pictures / "box.png");
     display.activate(*box);

@@ -61,24 +61,12 @@ private:
     std::atomic<bool> closing_{false};
 };
 
-class HeadlessAnalysisFaultTest : public IsolatedTest {
+class HeadlessAnalysisFaultTest : public HeadlessJobTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        ensure_core_application();
-        work = env().make_dir("work");
-        in = work / "in";
-        fs::create_directories(in);
-        std::ofstream(in / "a.txt") << "first quarter invoice";
-        std::ofstream(in / "b.txt") << "tax notes";
-    }
-
-    QStringList categorize(const QStringList& extra = {}) const
-    {
-        QStringList arguments = {"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
-                                 path_text(work / "job.json")};
-        return arguments + extra;
+        HeadlessJobTest::SetUp();
+        write_two_notes();
     }
 
     // The tiny model run in-process on the CPU, as a custom local model.
@@ -91,9 +79,6 @@ protected:
         install_cpu_pack(fs::path(TESSARY_EXECUTABLE).parent_path());
         choose_custom_local_model(TinyModel::path());
     }
-
-    fs::path work;
-    fs::path in;
 };
 
 } // namespace

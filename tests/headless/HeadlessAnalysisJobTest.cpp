@@ -42,28 +42,13 @@ bool has_message(const std::vector<std::string>& messages, const std::string& wa
     return std::find(messages.begin(), messages.end(), wanted) != messages.end();
 }
 
-class HeadlessAnalysisJobTest : public IsolatedTest {
+class HeadlessAnalysisJobTest : public HeadlessJobTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        ensure_core_application();
-        work = env().make_dir("work");
-        in = work / "in";
-        fs::create_directories(in);
-        std::ofstream(in / "a.txt") << "first quarter invoice";
-        std::ofstream(in / "b.txt") << "tax notes";
+        HeadlessJobTest::SetUp();
+        write_two_notes();
     }
-
-    QStringList categorize(const QStringList& extra = {}) const
-    {
-        QStringList arguments = {"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
-                                 path_text(work / "job.json")};
-        return arguments + extra;
-    }
-
-    fs::path work;
-    fs::path in;
 };
 
 } // namespace

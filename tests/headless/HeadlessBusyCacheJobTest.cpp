@@ -21,17 +21,12 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-class HeadlessBusyCacheJobTest : public IsolatedTest {
+class HeadlessBusyCacheJobTest : public HeadlessJobTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        ensure_core_application();
-        work = env().make_dir("work");
-        in = work / "in";
-        fs::create_directories(in);
-        std::ofstream(in / "a.txt") << "first quarter invoice";
-        std::ofstream(in / "b.txt") << "tax notes";
+        HeadlessJobTest::SetUp();
+        write_two_notes();
         // The cache exists, as it does once the window has run; the other
         // program takes its write lock and keeps it.
         const std::string cache_path = DatabaseManager(Settings().get_config_dir()).database_path();
@@ -41,8 +36,6 @@ protected:
         ASSERT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
-    fs::path work;
-    fs::path in;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> other{nullptr, &sqlite3_close};
 };
 

@@ -27,29 +27,18 @@ std::string digest_of(const fs::path& path)
     return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
 }
 
-class HeadlessHostileFolderTest : public IsolatedTest {
+class HeadlessHostileFolderTest : public HeadlessJobTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        ensure_core_application();
-        work = env().make_dir("work");
-        in = work / "in";
+        HeadlessJobTest::SetUp();
         outside = work / "outside_docs";
-        fs::create_directories(in);
         fs::create_directories(outside);
         for (int i = 0; i < 3; ++i) {
             const fs::path file = in / ("doc" + std::to_string(i) + ".txt");
             std::ofstream(file) << "meeting notes " << i;
             digests[file.filename().string()] = digest_of(file);
         }
-    }
-
-    QStringList categorize(const QStringList& extra = {}) const
-    {
-        QStringList arguments = {"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
-                                 path_text(work / "job.json")};
-        return arguments + extra;
     }
 
     std::vector<fs::path> everything_outside() const
@@ -59,8 +48,6 @@ protected:
         return found;
     }
 
-    fs::path work;
-    fs::path in;
     fs::path outside;
     std::map<std::string, std::string> digests;
 };

@@ -55,29 +55,16 @@ std::string last_line(const std::string& text)
     return at == std::string::npos ? trimmed : trimmed.substr(at + 1);
 }
 
-class HeadlessJobOutputTest : public IsolatedTest {
+class HeadlessJobOutputTest : public HeadlessJobTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        ensure_core_application();
-        work = env().make_dir("work");
-        in = work / "in";
-        fs::create_directories(in);
+        HeadlessJobTest::SetUp();
         for (int i = 0; i < 8; ++i) {
             std::ofstream(in / ("note_" + std::to_string(i) + ".txt")) << "note " << i;
         }
     }
 
-    QStringList categorize(const QStringList& extra = {}) const
-    {
-        QStringList arguments = {"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
-                                 path_text(work / "job.json")};
-        return arguments + extra;
-    }
-
-    fs::path work;
-    fs::path in;
 };
 
 } // namespace

@@ -43,23 +43,16 @@ std::map<std::string, std::string> snapshot(const fs::path& root)
 
 constexpr const char* kOldStatus = R"({"schemaVersion": 1, "status": "completed", "jobId": "earlier"})";
 
-class HeadlessJobPathsTest : public IsolatedTest {
+class HeadlessJobPathsTest : public HeadlessJobTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        ensure_core_application();
-        work = env().make_dir("work");
-        in = work / "in";
+        HeadlessJobTest::SetUp();
+        write_two_notes();
         docs = work / "docs";
-        fs::create_directories(in);
         fs::create_directories(docs);
-        std::ofstream(in / "a.txt") << "first quarter invoice";
-        std::ofstream(in / "b.txt") << "tax notes";
     }
 
-    fs::path work;
-    fs::path in;
     fs::path docs;
 };
 

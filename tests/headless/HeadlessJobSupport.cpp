@@ -3,7 +3,6 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -25,11 +24,6 @@ void start_tessary(QProcess& process, const QStringList& arguments)
 ProgramOutcome finish_tessary(QProcess& process)
 {
     return finish_program(process, std::chrono::minutes(4));
-}
-
-QString path_text(const std::filesystem::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
 }
 
 ProgramOutcome run_tessary(const QStringList& arguments)
@@ -111,16 +105,6 @@ void choose_no_model()
     settings.load();
     settings.set_llm_choice(LLMChoice::Unset);
     settings.save();
-}
-
-void ensure_core_application()
-{
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "test_headless";
-        static char* argv[] = {name, nullptr};
-        static QCoreApplication app(argc, argv);
-    }
 }
 
 } // namespace tessary::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildProgram.hpp"
+#include "HeadlessJobTest.hpp"
 #include "IsolatedTest.hpp"
 #include "ScriptedHttpServer.hpp"
 #include "ScriptedModelEndpoint.hpp"
@@ -20,9 +21,6 @@
 
 namespace tessary::test {
 
-// A path as a command-line argument of the program.
-QString path_text(const std::filesystem::path& path);
-
 // Runs the program as a child with this process's environment.
 ProgramOutcome run_tessary(const QStringList& arguments);
 // Starts the program without waiting (for stop requests during a run).
@@ -38,8 +36,5 @@ void choose_custom_endpoint(const std::string& base_url, const std::string& mode
 void choose_custom_local_model(const std::filesystem::path& model_path);
 void choose_no_model();
 void choose_sorting_mode(SortingMode mode);
-
-// Gives this test process the application object Qt needs.
-void ensure_core_application();
 
 } // namespace tessary::test

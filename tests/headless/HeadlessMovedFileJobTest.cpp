@@ -15,27 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class HeadlessMovedFileJobTest : public IsolatedTest {
-protected:
-    void SetUp() override
-    {
-        IsolatedTest::SetUp();
-        ensure_core_application();
-        work = env().make_dir("work");
-        in = work / "in";
-        fs::create_directories(in);
-    }
-
-    QStringList categorize(const QStringList& extra) const
-    {
-        return QStringList{"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
-                           path_text(work / "job.json")} +
-               extra;
-    }
-
-    fs::path work;
-    fs::path in;
-};
+using HeadlessMovedFileJobTest = HeadlessJobTest;
 
 } // namespace
 

@@ -20,19 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class HeadlessRealModelJobTest : public IsolatedTest {
+class HeadlessRealModelJobTest : public HeadlessJobTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        ensure_core_application();
+        HeadlessJobTest::SetUp();
         for (const char* name : {"TESSARY_GPU_BACKEND", "GGML_DISABLE_CUDA", "LLAMA_ARG_DEVICE", "TESSARY_GGML_DIR"}) {
             env().set(name, std::nullopt);
         }
         env().set("TESSARY_GPU_BACKEND", std::string("cpu"));
-        work = env().make_dir("work");
-        in = work / "in";
-        fs::create_directories(in);
         std::ofstream(in / "a.txt") << "invoice";
         std::ofstream(in / "b.txt") << "notes";
     }
@@ -51,15 +47,6 @@ protected:
         EXPECT_TRUE(fs::exists(in / "a.txt"));
         EXPECT_TRUE(fs::exists(in / "b.txt"));
     }
-
-    QStringList categorize() const
-    {
-        return {"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
-                path_text(work / "job.json"), "--review-only"};
-    }
-
-    fs::path work;
-    fs::path in;
 };
 
 } // namespace
@@ -69,7 +56,7 @@ TEST_F(HeadlessRealModelJobTest, AgainstLlamaServerServingTheTinyModel)
     LlamaServer server(TinyModel::path(), {"--ignore-eos", "--n-predict", "24"});
     choose_custom_endpoint(server.base_url() + "/v1", "tiny");
     choose_sorting_mode(SortingMode::GeneratedCategories);
-    expect_the_job_ran_through(run_tessary(categorize()));
+    expect_the_job_ran_through(run_tessary(categorize({"--review-only"})));
 }
 
 TEST_F(HeadlessRealModelJobTest, WithTheTinyModelAsACustomLocalModel)
@@ -79,7 +66,7 @@ TEST_F(HeadlessRealModelJobTest, WithTheTinyModelAsACustomLocalModel)
     env().set("TESSARY_CTX_TOKENS", std::string("4096"));
     choose_custom_local_model(TinyModel::path());
     choose_sorting_mode(SortingMode::GeneratedCategories);
-    const auto outcome = run_tessary(categorize());
+    const auto outcome = run_tessary(categorize({"--review-only"}));
     expect_the_job_ran_through(outcome);
     const auto messages = progress_messages(outcome.out);
     EXPECT_NE(std::find_if(messages.begin(), messages.end(),

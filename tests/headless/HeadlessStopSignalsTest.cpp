@@ -56,15 +56,11 @@ long long milliseconds(Clock::duration duration)
     return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
 }
 
-class HeadlessStopSignalsTest : public IsolatedTest {
+class HeadlessStopSignalsTest : public HeadlessJobTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        ensure_core_application();
-        work = env().make_dir("work");
-        in = work / "in";
-        fs::create_directories(in);
+        HeadlessJobTest::SetUp();
         runtime = env().config_dir() / "Tessary" / "runtime";
     }
 
@@ -76,8 +72,6 @@ protected:
 
     void stop_a_large_apply(const std::function<void(QProcess&, const fs::path&)>& stop);
 
-    fs::path work;
-    fs::path in;
     fs::path runtime;
 };
 

@@ -29,17 +29,46 @@ TEST_F(SqliteStatementCacheTest, AStatementComesBackResetWithItsBindingsCleared)
 {
     sqlite3_stmt* first = nullptr;
     {
-        auto lease = cache_.acquire(db_, "SELECT ?1;");
-        ASSERT_TRUE(lease->ok());
-        first = lease->get();
-        ASSERT_TRUE(lease->bind_text(1, "kept?"));
-        ASSERT_EQ(lease->step(), SQLITE_ROW);
-        EXPECT_EQ(lease->column_text(0), "kept?");
+        auto statement = cache_.acquire(db_, "SELECT ?1;");
+        ASSERT_TRUE(statement->ok());
+        first = statement->get();
+        ASSERT_TRUE(statement->bind_text(1, "kept?"));
+        ASSERT_EQ(statement->step(), SQLITE_ROW);
+        EXPECT_EQ(statement->column_text(0), "kept?");
     }
     auto again = cache_.acquire(db_, "SELECT ?1;");
     EXPECT_EQ(again->get(), first); // parsed once
     ASSERT_EQ(again->step(), SQLITE_ROW);
     EXPECT_TRUE(again->column_is_null(0)); // nothing of the last use is left
+}
+
+// A step that failed (here a broken constraint) leaves the statement to be
+// reset; it comes back usable, without the failed use's bindings.
+TEST_F(SqliteStatementCacheTest, AStatementWhoseStepFailedComesBackUsable)
+{
+    ASSERT_EQ(sqlite3_exec(db_, "CREATE TABLE names (name TEXT UNIQUE);", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string insert = "INSERT INTO names (name) VALUES (?1);";
+    sqlite3_stmt* first = nullptr;
+    {
+        auto statement = cache_.acquire(db_, insert);
+        first = statement->get();
+        ASSERT_TRUE(statement->bind_text(1, "taken"));
+        ASSERT_EQ(statement->step(), SQLITE_DONE);
+    }
+    {
+        auto statement = cache_.acquire(db_, insert);
+        ASSERT_TRUE(statement->bind_text(1, "taken"));
+        EXPECT_EQ(statement->step(), SQLITE_CONSTRAINT);
+    }
+    {
+        auto statement = cache_.acquire(db_, insert);
+        EXPECT_EQ(statement->get(), first);
+        EXPECT_EQ(statement->step(), SQLITE_DONE); // the name bound before is gone: NULL goes in
+    }
+    auto statement = cache_.acquire(db_, insert);
+    EXPECT_EQ(statement->get(), first);
+    ASSERT_TRUE(statement->bind_text(1, "free"));
+    EXPECT_EQ(statement->step(), SQLITE_DONE);
 }
 
 TEST_F(SqliteStatementCacheTest, ANestedUseOfOneTextGetsItsOwnStatement)
@@ -57,15 +86,15 @@ TEST_F(SqliteStatementCacheTest, ANestedUseOfOneTextGetsItsOwnStatement)
     EXPECT_EQ(outer->column_text(0), "outer");
 }
 
-TEST_F(SqliteStatementCacheTest, AStatementLeasedWhileTheCacheIsClearedStaysUsableAndIsFinalisedAfter)
+TEST_F(SqliteStatementCacheTest, AStatementInUseWhileTheCacheIsClearedStaysUsableAndIsFinalisedAfter)
 {
     {
-        auto lease = cache_.acquire(db_, "SELECT ?1;");
-        ASSERT_TRUE(lease->ok());
+        auto statement = cache_.acquire(db_, "SELECT ?1;");
+        ASSERT_TRUE(statement->ok());
         cache_.clear();
-        ASSERT_TRUE(lease->bind_text(1, "still here"));
-        ASSERT_EQ(lease->step(), SQLITE_ROW);
-        EXPECT_EQ(lease->column_text(0), "still here");
+        ASSERT_TRUE(statement->bind_text(1, "still here"));
+        ASSERT_EQ(statement->step(), SQLITE_ROW);
+        EXPECT_EQ(statement->column_text(0), "still here");
     }
     // Nothing is kept for the connection any more: it closes.
     EXPECT_EQ(sqlite3_close(db_), SQLITE_OK);
@@ -101,8 +130,8 @@ TEST_F(SqliteStatementCacheTest, ClearingWhileAWriterHoldsTheConnectionDoesNotDe
         SqliteConnectionLock writer(db_);
         clearer = std::thread([this] { cache_.clear(); });
         std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the clearer waits for the connection
-        auto lease = cache_.acquire(db_, "SELECT 2;");
-        EXPECT_TRUE(lease->ok());
+        auto statement = cache_.acquire(db_, "SELECT 2;");
+        EXPECT_TRUE(statement->ok());
     } // the writer lets go: the clearer can finish
     clearer.join();
 }

@@ -185,9 +185,9 @@ TEST_F(UndoManagerTest, SavePlanWritesOneIndentedFileWithSortedKeys)
     EXPECT_EQ(entry.value("created_directories").toArray(), (QJsonArray{q(base / "Docs"), q(base / "Docs/Notes")}));
 }
 
-// Plan entries are written by our own serialiser; reading a plan and
-// writing it again with Qt must give the same bytes, for texts that need
-// escaping, that are not UTF-8, and for every shape of entry.
+// Plan entries are serialised one by one and spliced into the plan; reading
+// a plan and writing it again with Qt must give the same bytes, for texts
+// that need escaping, that are not UTF-8, and for every shape of entry.
 TEST_F(UndoManagerTest, SavedPlanTextIsWhatQtWouldWrite)
 {
     const std::vector<Entry> entries{
@@ -214,6 +214,64 @@ TEST_F(UndoManagerTest, SavedPlanTextIsWhatQtWouldWrite)
     const std::string single_text = read_file(Utils::utf8_to_path(single));
     EXPECT_EQ(single_text,
               QJsonDocument::fromJson(QByteArray::fromStdString(single_text)).toJson(QJsonDocument::Indented).toStdString());
+}
+
+// Read back by Qt's parser, every text member of a saved plan holds the
+// text it was given (bytes that are not UTF-8 as U+FFFD), and its bytes
+// member, when there is one, the exact bytes.
+TEST_F(UndoManagerTest, AwkwardTextsReadBackAsTheirValues)
+{
+    struct Case {
+        std::string raw;
+        QString text;
+        QString bytes; // null: no bytes member
+    };
+    const std::vector<Case> cases{
+        {"quote\"back\\slash", QString::fromUtf16(u"quote\"back\\slash"), {}},
+        {"tab\tline\ncr\rbs\bff\f\x01\x1f\x7f", QString::fromUtf16(u"tab\tline\ncr\rbs\bff\f\x01\x1f\x7f"), {}},
+        {"folder \xf0\x9f\x93\x81 sep \xe2\x80\xa8 caf\xc3\xa9", QString::fromUtf16(u"folder \U0001F4C1 sep \u2028 caf\u00e9"), {}},
+        {"caf\xe9 50%", QString::fromUtf16(u"caf\uFFFD 50%"), QString::fromUtf16(u"caf%E9 50%25")},
+        {"bad \xff\xfe \"q\"\n", QString::fromUtf16(u"bad \uFFFD\uFFFD \"q\"\n"), QString::fromUtf16(u"bad %FF%FE \"q\"%0A")},
+        {"", QString::fromUtf16(u""), {}},
+    };
+    std::vector<Entry> entries;
+    for (const Case& c : cases) {
+        entries.push_back({c.raw, "/out/" + c.raw, 7, 1700000000, c.raw, c.raw, {"/out", "/out/" + c.raw}});
+    }
+    std::string saved;
+    ASSERT_TRUE(UndoManager(u8(undo), nullptr).save_plan("/base", "local_fs", entries, nullptr, &saved));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(read_file(saved)), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    const QJsonArray read = document.object().value("entries").toArray();
+    ASSERT_EQ(read.size(), static_cast<qsizetype>(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        const QJsonObject entry = read.at(static_cast<qsizetype>(i)).toObject();
+        const QString out = QStringLiteral("/out/");
+        const auto expect_text = [&](const char* key, const QString& text, const QString& bytes) {
+            EXPECT_EQ(entry.value(QLatin1String(key)).toString(), text) << key;
+            const QJsonValue bytes_member = entry.value(QLatin1String(key) + QLatin1String("Bytes"));
+            if (c.bytes.isNull()) {
+                EXPECT_TRUE(bytes_member.isUndefined()) << key;
+            } else {
+                EXPECT_EQ(bytes_member.toString(), bytes) << key;
+            }
+        };
+        expect_text("source", c.text, c.bytes);
+        expect_text("destination", out + c.text, out + c.bytes);
+        expect_text("stable_identity", c.text, c.bytes);
+        expect_text("revision_token", c.text, c.bytes);
+        EXPECT_EQ(entry.value("size").toInteger(), 7);
+        EXPECT_EQ(entry.value("mtime").toInteger(), 1700000000);
+        EXPECT_EQ(entry.value("created_directories").toArray(), (QJsonArray{"/out", out + c.text}));
+        if (c.bytes.isNull()) {
+            EXPECT_FALSE(entry.contains("created_directoriesBytes"));
+        } else {
+            EXPECT_EQ(entry.value("created_directoriesBytes").toArray(), (QJsonArray{"/out", out + c.bytes}));
+        }
+    }
 }
 
 // Names that are not valid UTF-8 travel in the plan as their bytes beside

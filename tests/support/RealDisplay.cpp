@@ -46,7 +46,7 @@ int number_from(const QString& text, const QString& name)
 std::optional<std::string> RealDisplay::missing_tools()
 {
     std::string missing;
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"}) {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "dbus-daemon"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             if (!missing.empty()) missing += ", ";
             missing += tool;
@@ -56,18 +56,21 @@ std::optional<std::string> RealDisplay::missing_tools()
     return missing;
 }
 
-RealDisplay::RealDisplay(int width, int height)
+RealDisplay::RealDisplay(int width, int height, bool accessible)
 {
     if (const auto missing = missing_tools()) {
         error_ = "missing programs: " + *missing;
         return;
     }
-    ready_ = start_server(width, height) && start_window_manager();
+    ready_ = start_server(width, height) && (!accessible || start_session_bus()) && start_window_manager();
+    widgets_ = std::make_unique<AccessibleTree>(session_bus_address_);
 }
 
 RealDisplay::~RealDisplay()
 {
+    widgets_.reset();
     stop(window_manager_);
+    stop(session_bus_);
     stop(server_);
 }
 
@@ -123,6 +126,33 @@ bool RealDisplay::start_server(int width, int height)
     return false;
 }
 
+bool RealDisplay::start_session_bus()
+{
+    if (!runtime_dir_.isValid()) {
+        error_ = "no runtime folder for the session bus";
+        return false;
+    }
+    session_bus_ = std::make_unique<QProcess>();
+    QProcessEnvironment bus_environment = environment();
+    bus_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_dir_.path());
+    session_bus_->setProcessEnvironment(bus_environment);
+    session_bus_->start(QStringLiteral("dbus-daemon"),
+                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    // The bus's first line is its address, written once it listens.
+    const bool listening = poll(
+        [&] {
+            session_bus_->waitForReadyRead(100);
+            return session_bus_->canReadLine() || session_bus_->state() == QProcess::NotRunning;
+        },
+        10s, 0ms);
+    session_bus_address_ = QString::fromLocal8Bit(session_bus_->readLine()).trimmed();
+    if (!listening || session_bus_address_.isEmpty()) {
+        error_ = "dbus-daemon did not start";
+        return false;
+    }
+    return true;
+}
+
 bool RealDisplay::start_window_manager()
 {
     window_manager_ = std::make_unique<QProcess>();
@@ -153,6 +183,11 @@ QProcessEnvironment RealDisplay::environment() const
     }
     environment.insert(QStringLiteral("DISPLAY"), display_name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!session_bus_address_.isEmpty()) {
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session_bus_address_);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_dir_.path());
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    }
     return environment;
 }
 
@@ -260,6 +295,14 @@ void RealDisplay::click(int x, int y) const
     run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
     std::this_thread::sleep_for(90ms);
     run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+bool RealDisplay::click_button(const QString& window_title, const QString& name, std::chrono::milliseconds timeout)
+{
+    const auto button = widgets_->wait_for(window_title, QStringLiteral("push button"), name, true, timeout);
+    if (!button) return false;
+    click(button->center_x(), button->center_y());
+    return true;
 }
 
 void RealDisplay::key(const QString& keys) const

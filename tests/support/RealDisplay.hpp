@@ -1,9 +1,12 @@
 #pragma once
 
+#include "AccessibleTree.hpp"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <filesystem>
@@ -14,9 +17,11 @@
 namespace tessary::test {
 
 // A real X display for faults that only show with a window manager and real
-// input: an Xvfb server on a free display number, openbox on it, and
-// xdotool to drive the programs shown there; pictures come from import.
-// Everything it starts it stops again by process id when it ends.
+// input: an Xvfb server on a free display number, openbox on it, a session
+// bus of its own whose accessibility bus tells where the programs' buttons
+// are, and xdotool to drive the programs shown there; pictures come from
+// import. Everything it starts it stops again by process id when it ends
+// (the accessibility bus ends with the session bus).
 class RealDisplay {
 public:
     struct Geometry {
@@ -28,7 +33,9 @@ public:
         int bottom() const { return y + height; }
     };
 
-    RealDisplay(int width = 1280, int height = 900);
+    // accessible false: no session bus and Qt's accessibility off, as for a
+    // measurement that must not pay for them (widgets() then finds nothing).
+    explicit RealDisplay(int width = 1280, int height = 900, bool accessible = true);
     ~RealDisplay();
     RealDisplay(const RealDisplay&) = delete;
     RealDisplay& operator=(const RealDisplay&) = delete;
@@ -42,7 +49,8 @@ public:
     const std::string& error() const { return error_; }
     QString display_name() const { return QStringLiteral(":%1").arg(number_); }
 
-    // This process's environment with the display and the xcb platform set.
+    // This process's environment with the display, the xcb platform, the
+    // session bus and Qt's accessibility set.
     QProcessEnvironment environment() const;
     // Starts a program on the display (its output merged into one channel).
     void start(QProcess& process, const QString& program, const QStringList& arguments) const;
@@ -61,6 +69,12 @@ public:
 
     // A left click as a hand makes it: move, press, a short hold, release.
     void click(int x, int y) const;
+    // Waits until a window whose title starts with window_title shows the
+    // push button of that name taking input, and clicks its middle.
+    bool click_button(const QString& window_title, const QString& name,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    // The widgets of the programs started on this display.
+    AccessibleTree& widgets() { return *widgets_; }
     void move_pointer(int x, int y) const;
     // Keys in xdotool's names ("Return", "ctrl+q", "alt+e").
     void key(const QString& keys) const;
@@ -74,6 +88,7 @@ public:
 private:
     bool start_server(int width, int height);
     bool start_window_manager();
+    bool start_session_bus();
     void stop(std::unique_ptr<QProcess>& process);
 
     int number_ = -1;
@@ -81,6 +96,12 @@ private:
     std::string error_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> window_manager_;
+    // The session bus's runtime folder: the accessibility bus's socket lies
+    // there, apart from every other display's.
+    QTemporaryDir runtime_dir_;
+    std::unique_ptr<QProcess> session_bus_;
+    QString session_bus_address_;
+    std::unique_ptr<AccessibleTree> widgets_;
 };
 
 } // namespace tessary::test

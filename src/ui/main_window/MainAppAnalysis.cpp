@@ -593,9 +593,9 @@ void MainApp::populate_tree_view(const std::vector<CategorizedFile>& files)
 {
     if (!results_model) return;
     results_model->removeRows(0, results_model->rowCount());
-    // Tens of thousands of results are five cells each: made in one step
-    // they froze the window just as the review opened. The review opens
-    // while the rest follow.
+    // Tens of thousands of results are five cells each, made a slice at a
+    // time so the window keeps painting: the review opens while the rest
+    // follow.
     append_result_rows(std::make_shared<const std::vector<CategorizedFile>>(files), 0, ++result_rows_generation);
 }
 

@@ -1218,20 +1218,27 @@ void CategorizationDialog::persist_move_plan()
         undo_plan_path.clear();
         return;
     }
-    std::vector<QByteArray> texts;
-    texts.reserve(move_history.size());
-    for (const MoveRecord& record : move_history) {
-        texts.push_back(UndoManager::serialize_entry(UndoManager::Entry{
-            record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
-            record.stable_identity, record.revision_token, record.created_directories}));
-    }
     // The plan's base folder: the deepest folder that holds every source.
     const std::string common = common_source_folder();
-    std::vector<const QByteArray*> pointers;
-    pointers.reserve(texts.size());
-    for (const QByteArray& text : texts) pointers.push_back(&text);
-    manager.replace_serialized_plan(undo_plan_path, common, storage_provider ? storage_provider->id() : "local_fs",
-                                    pointers, core_logger);
+    const std::string provider_id = storage_provider ? storage_provider->id() : "local_fs";
+    // Tens of thousands of moves still out take a while to serialise and
+    // write: a worker does it while the window paints (the batch holds the
+    // input back, so nothing changes the moves meanwhile).
+    call_with_breaks(
+        [&] {
+            std::vector<QByteArray> texts;
+            texts.reserve(move_history.size());
+            for (const MoveRecord& record : move_history) {
+                texts.push_back(UndoManager::serialize_entry(UndoManager::Entry{
+                    record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
+                    record.stable_identity, record.revision_token, record.created_directories}));
+            }
+            std::vector<const QByteArray*> pointers;
+            pointers.reserve(texts.size());
+            for (const QByteArray& text : texts) pointers.push_back(&text);
+            manager.replace_serialized_plan(undo_plan_path, common, provider_id, pointers, core_logger);
+        },
+        [this] { take_batch_break(); });
 }
 
 void CategorizationDialog::restore_action_buttons()

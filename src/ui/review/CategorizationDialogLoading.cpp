@@ -28,9 +28,8 @@
 namespace {
 
 // From this many rows on, the review opens first and loads in view: filling
-// the table and its checks costs a fraction of a millisecond per row, so a
-// list of a thousand loaded before the review appears froze the window for
-// well over a tenth of a second.
+// the table and its checks costs a fraction of a millisecond per row, and
+// the window must keep painting while a long list is filled.
 constexpr std::size_t kLoadInOpenWindowRows = 200;
 
 using text_conversions::from_utf8;
@@ -110,8 +109,8 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
     }
 
     // Opened over a window, a long list is loaded in the open review, which
-    // shows how far it got and paints meanwhile, instead of the window
-    // freezing until the review appears; a short one is there at once.
+    // shows how far it got and keeps painting meanwhile; a short one is
+    // there at once.
     std::optional<ReviewBatchProgress> progress;
     if (files.size() >= kLoadInOpenWindowRows && parentWidget() != nullptr && !isVisible()) {
         setWindowModality(Qt::ApplicationModal);

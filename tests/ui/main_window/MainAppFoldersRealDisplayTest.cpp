@@ -62,33 +62,44 @@ protected:
     // A batch applied through the window as the user does: Analyze with the
     // mouse, "Apply changes" in the review, then Close. The Analyze button
     // keeps the focus, which the undo later disables.
-    void apply_batch_in_window(const RealDisplay& display, unsigned long window)
+    void apply_batch_in_window(RealDisplay& display)
     {
-        const auto g = display.geometry(window);
-        ASSERT_TRUE(g.has_value());
         std::optional<unsigned long> review;
         // A click that reaches the window before it answers is tried again.
         for (int attempt = 0; attempt < 10 && !review; ++attempt) {
-            if (endpoint.started_requests() == 0) display.click(g->right() - 85, g->y + 136);
+            if (endpoint.started_requests() == 0) {
+                ASSERT_TRUE(display.click_button(QStringLiteral("Tessary"), QStringLiteral("Analyze folder")));
+            }
             review = display.wait_for_window(QStringLiteral("^Review and Confirm"), 3s);
         }
         ASSERT_TRUE(review.has_value()) << "no review after Analyze";
         display.capture(pictures / "1-review.png");
-        const auto r = display.geometry(*review);
-        ASSERT_TRUE(r.has_value());
-        display.click(r->right() - 201, r->bottom() - 30); // Apply changes
+        ASSERT_TRUE(display.click_button(QStringLiteral("Review and Confirm"), QStringLiteral("Apply changes")));
         ASSERT_TRUE(wait_until([&] { return fs::exists(folder / "Finance" / "Taxes" / "a.txt"); }))
             << "the apply did not move the files";
-        std::this_thread::sleep_for(500ms);
-        display.capture(pictures / "2-applied.png");
         // Close, once the batch has ended: until then the review takes no
         // input and the button still reads "Apply changes".
         bool closed = false;
         for (int attempt = 0; attempt < 10 && !closed; ++attempt) {
-            display.click(r->right() - 43, r->bottom() - 30);
+            ASSERT_TRUE(display.click_button(QStringLiteral("Review and Confirm"), QStringLiteral("Close")));
+            if (attempt == 0) display.capture(pictures / "2-applied.png");
             closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 3s);
         }
         ASSERT_TRUE(closed) << "the review did not close";
+    }
+
+    // The first folder row of the contents view, once the folder is listed.
+    static std::optional<AccessibleTree::Widget> first_folder_row(RealDisplay& display)
+    {
+        std::optional<AccessibleTree::Widget> row;
+        wait_until([&] {
+            for (const char* role : {"table cell", "tree item", "list item"}) {
+                row = display.widgets().find(QStringLiteral("Tessary"), QLatin1String(role), QStringLiteral("Archiv"));
+                if (row) return true;
+            }
+            return false;
+        }, 30s);
+        return row;
     }
 
     template <typename Check>
@@ -110,7 +121,7 @@ protected:
         if (!window) return 0;
         display.activate(*window);
         // The contents view lists the folder in the background.
-        std::this_thread::sleep_for(1500ms);
+        if (!first_folder_row(display)) return 0;
         return *window;
     }
 
@@ -133,15 +144,6 @@ protected:
         return settings.get_sort_folder();
     }
 
-    // Clicks a message box's button, counted from the right of its button
-    // row: 0 the last (a lone OK), 1 the one before it (OK beside Cancel).
-    static void click_box_button(const RealDisplay& display, unsigned long box, int from_right)
-    {
-        const auto g = display.geometry(box);
-        ASSERT_TRUE(g.has_value());
-        display.click(g->right() - 52 - 86 * from_right, g->bottom() - 23);
-    }
-
     ScriptedModelEndpoint endpoint{"Finance : Taxes"};
     fs::path folder;
 };
@@ -157,7 +159,7 @@ TEST_F(MainAppFoldersRealDisplayTest, AClickOnAClosingBoxOverTheFolderViewKeepsT
     QProcess program;
     const unsigned long window = open_window(display, program);
     ASSERT_NE(window, 0ul) << program.readAll().toStdString();
-    apply_batch_in_window(display, window);
+    apply_batch_in_window(display);
     if (HasFatalFailure()) {
         display.capture(pictures / "failed.png");
         return;
@@ -166,23 +168,25 @@ TEST_F(MainAppFoldersRealDisplayTest, AClickOnAClosingBoxOverTheFolderViewKeepsT
     // Edit > "Undo last run" from the keyboard, then OK and the summary's
     // OK with the mouse.
     display.key(QStringLiteral("alt+e"));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(display.widgets().wait_for(QString(), QStringLiteral("menu item"), QStringLiteral("Undo last run")))
+        << "the Edit menu did not open";
     display.key(QStringLiteral("Return"));
     const auto confirm = display.wait_for_window(QStringLiteral("^Undo last run"));
     ASSERT_TRUE(confirm.has_value()) << "no confirmation";
     display.capture(pictures / "3-confirm.png");
-    click_box_button(display, *confirm, 1);
+    ASSERT_TRUE(display.click_button(QStringLiteral("Undo last run"), QStringLiteral("OK")));
     ASSERT_TRUE(display.wait_for_no_window(QStringLiteral("^Undo last run"))) << "the OK click missed";
 
     const auto summary = display.wait_for_window(QStringLiteral("^Undo complete"));
     ASSERT_TRUE(summary.has_value()) << "no summary";
     // The user reads the summary; meanwhile the lock poll sees the undo's
-    // lock and disables Analyze, which had the focus.
+    // lock and disables Analyze, which had the focus. The pause is the
+    // user's, not a wait for the program: on a slow machine fewer polls
+    // fall in it, which can hide the fault but never fails the test.
     std::this_thread::sleep_for(2500ms);
     display.capture(pictures / "4-summary.png");
-    click_box_button(display, *summary, 0);
+    ASSERT_TRUE(display.click_button(QStringLiteral("Undo complete"), QStringLiteral("OK")));
     ASSERT_TRUE(display.wait_for_no_window(QStringLiteral("^Undo complete"))) << "the OK click missed";
-    std::this_thread::sleep_for(800ms);
     display.capture(pictures / "5-after.png");
     EXPECT_TRUE(fs::exists(folder / "a.txt"));
     EXPECT_TRUE(fs::exists(folder / "b.txt"));
@@ -201,12 +205,9 @@ TEST_F(MainAppFoldersRealDisplayTest, AClickOnAFolderRowChoosesIt)
     const unsigned long window = open_window(display, program);
     ASSERT_NE(window, 0ul) << program.readAll().toStdString();
 
-    // The middle of the window lies on a folder row of the contents view,
-    // where the boxes above had their OK buttons.
-    const auto g = display.geometry(window);
-    ASSERT_TRUE(g.has_value());
-    display.click(g->x + g->width * 6 / 10, g->y + g->height / 2);
-    std::this_thread::sleep_for(800ms);
+    const auto row = first_folder_row(display);
+    ASSERT_TRUE(row.has_value());
+    display.click(row->center_x(), row->center_y());
     display.capture(pictures / "1-chosen.png");
 
     quit(display, program, window);

@@ -117,13 +117,10 @@ protected:
         }
         main_window = *window;
         display.activate(*window);
-        std::this_thread::sleep_for(1500ms);
-        const auto g = display.geometry(*window);
-        if (!g) return 0;
         std::optional<unsigned long> review;
         // A click that reaches the window before it answers is tried again.
         for (int attempt = 0; attempt < 10 && !review; ++attempt) {
-            display.click(g->right() - 85, g->y + 136); // Analyze folder
+            if (!display.click_button(QStringLiteral("Tessary"), QStringLiteral("Analyze folder"))) break;
             review = display.wait_for_window(QStringLiteral("^Review and Confirm"), 6s);
         }
         if (!review) {
@@ -131,34 +128,28 @@ protected:
             ADD_FAILURE() << "no review after Analyze";
             return 0;
         }
-        // The review loads its rows in the open window; Apply takes input
-        // once they are there.
-        std::this_thread::sleep_for(4s);
         return *review;
     }
 
-    void click_apply(const RealDisplay& display, unsigned long review)
+    // Apply takes input once the review has loaded its rows (the loading
+    // disables the controls): clicked then, it starts moving files.
+    void click_apply(RealDisplay& display)
     {
-        const auto r = display.geometry(review);
-        ASSERT_TRUE(r.has_value());
-        // On a loaded machine the rows may still be loading when the click
-        // comes, and the loading holds input back: click again until files
-        // move (a click that lands once the batch runs is held back too).
         bool started = false;
         for (int attempt = 0; attempt < 8 && !started; ++attempt) {
-            display.click(r->right() - 201, r->bottom() - 30);
+            ASSERT_TRUE(display.click_button(QStringLiteral("Review and Confirm"), QStringLiteral("Apply changes")))
+                << "no Apply button taking input";
             started = wait_until([&] { return files_in(moved_folder()) > 0; }, 5s);
         }
         ASSERT_TRUE(started) << "the apply did not start";
     }
 
     // Closes the review with its Close button, then quits the program.
-    void finish(RealDisplay& display, QProcess& program, unsigned long review)
+    void finish(RealDisplay& display, QProcess& program)
     {
-        const auto r = display.geometry(review);
-        bool closed = !r.has_value();
+        bool closed = false;
         for (int attempt = 0; attempt < 10 && !closed; ++attempt) {
-            display.click(r->right() - 43, r->bottom() - 30);
+            if (!display.click_button(QStringLiteral("Review and Confirm"), QStringLiteral("Close"))) break;
             closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 3s);
         }
         EXPECT_TRUE(closed) << "the review did not close";
@@ -209,7 +200,7 @@ TEST_F(ReviewBatchRealDisplayTest, ASecondStartDuringABatchOpensTheHistoryWhichC
     QProcess program;
     const unsigned long review = open_review(display, program);
     ASSERT_NE(review, 0ul);
-    click_apply(display, review);
+    click_apply(display);
     ASSERT_LT(files_in(moved_folder()), static_cast<std::size_t>(kFiles)) << "the batch ended before the second start";
 
     QProcess second;
@@ -224,15 +215,13 @@ TEST_F(ReviewBatchRealDisplayTest, ASecondStartDuringABatchOpensTheHistoryWhichC
                                      << " moved";
     EXPECT_TRUE(wait_until([&] { return files_in(moved_folder()) == static_cast<std::size_t>(kFiles); }, 60s))
         << files_in(moved_folder()) << " of " << kFiles << " moved";
-    std::this_thread::sleep_for(500ms);
-    const auto h = display.geometry(*history);
-    ASSERT_TRUE(h.has_value());
-    display.click(h->right() - 50, h->bottom() - 26); // Close
+    ASSERT_TRUE(display.click_button(QStringLiteral("Rename and Categorization History"), QStringLiteral("Close")))
+        << "the history shows no Close button taking input";
     EXPECT_TRUE(display.wait_for_no_window(QStringLiteral("^Rename and Categorization History"), 10s))
         << "the history's Close button did not close it";
     display.capture(pictures / "3-history-closed.png");
     EXPECT_EQ(files_in(folder), 0u);
-    finish(display, program, review);
+    finish(display, program);
 }
 
 // A box a timer opens in one of the batch's breaks takes its click and
@@ -250,10 +239,7 @@ TEST_F(ReviewBatchRealDisplayTest, ABoxATimerOpensDuringABatchTakesInputAndClose
     const auto box = display.wait_for_window(QStringLiteral("^Timer box$"), 60s);
     display.capture(pictures / "1-box.png");
     ASSERT_TRUE(box.has_value()) << program.readAll().toStdString();
-    std::this_thread::sleep_for(300ms);
-    const auto g = display.geometry(*box);
-    ASSERT_TRUE(g.has_value());
-    display.click(g->right() - 52, g->bottom() - 23); // OK
+    ASSERT_TRUE(display.click_button(QStringLiteral("Timer box"), QStringLiteral("OK"))) << "the box shows no OK button";
     EXPECT_TRUE(display.wait_for_no_window(QStringLiteral("^Timer box$"), 10s)) << "the box's OK did not close it";
     const bool ended = program.waitForFinished(60000);
     const std::string output = program.readAll().toStdString();
@@ -279,7 +265,7 @@ TEST_F(ReviewBatchRealDisplayTest, ClosingTheReviewDuringABatchEndsItWithPlanAnd
     QProcess program;
     const unsigned long review = open_review(display, program);
     ASSERT_NE(review, 0ul);
-    click_apply(display, review);
+    click_apply(display);
     display.activate(review);
     QElapsedTimer closing;
     closing.start();

@@ -119,12 +119,11 @@ TEST_F(ReviewDestinationRealDisplayTest, TheAppliedFilesAreWhereTheReviewSaidWit
     const auto window = display.wait_for_window(QStringLiteral("^Tessary$"), 30s);
     ASSERT_TRUE(window.has_value()) << program.readAll().toStdString();
     display.activate(*window);
-    std::this_thread::sleep_for(1500ms);
-    const auto g = display.geometry(*window);
-    ASSERT_TRUE(g.has_value());
     std::optional<unsigned long> review;
     for (int attempt = 0; attempt < 10 && !review; ++attempt) {
-        if (endpoint.started_requests() == 0) display.click(g->right() - 85, g->y + 136); // Analyze
+        if (endpoint.started_requests() == 0) {
+            ASSERT_TRUE(display.click_button(QStringLiteral("Tessary"), QStringLiteral("Analyze folder")));
+        }
         review = display.wait_for_window(QStringLiteral("^Review and Confirm"), 5s);
     }
     ASSERT_TRUE(review.has_value()) << "no review after Analyze";
@@ -133,11 +132,15 @@ TEST_F(ReviewDestinationRealDisplayTest, TheAppliedFilesAreWhereTheReviewSaidWit
                                             QStringLiteral("1580"), QStringLiteral("900")});
     display.run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(*review),
                                             QStringLiteral("0"), QStringLiteral("0")});
-    std::this_thread::sleep_for(800ms);
+    const auto resized = [&] {
+        const auto r = display.geometry(*review);
+        return r && r->width == 1580 && r->height == 900;
+    };
+    for (int i = 0; i < 200 && !resized(); ++i) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(resized()) << "the review kept its size";
+    ASSERT_TRUE(display.click_button(QStringLiteral("Review and Confirm"), QStringLiteral("Apply changes")))
+        << "no Apply button taking input";
     display.capture(pictures / "1-review.png");
-    const auto r = display.geometry(*review);
-    ASSERT_TRUE(r.has_value());
-    display.click(r->right() - 201, r->bottom() - 30); // Apply changes
     // The category as the review shows it in this language (the model's
     // "Docs" may read "Documents").
     const auto readme_folder = [&] {
@@ -148,8 +151,10 @@ TEST_F(ReviewDestinationRealDisplayTest, TheAppliedFilesAreWhereTheReviewSaidWit
         return fs::path();
     };
     const auto applied = [&] { return !readme_folder().empty() && fs::exists(readme_folder() / "README (2)"); };
-    for (int i = 0; i < 300 && !applied(); ++i) std::this_thread::sleep_for(50ms);
-    std::this_thread::sleep_for(800ms);
+    // The apply has ended when the review offers to close.
+    EXPECT_TRUE(display.widgets().wait_for(QStringLiteral("Review and Confirm"), QStringLiteral("push button"),
+                                           QStringLiteral("Close")))
+        << "the apply did not end";
     display.capture(pictures / "2-applied.png");
     ASSERT_TRUE(applied()) << "the apply did not give the third README its number";
     display.key(QStringLiteral("Escape"));
