@@ -1,7 +1,6 @@
 #include "categorize/CategorizationService.hpp"
 #include "categorize/LLMRequestLimits.hpp"
 #include "config/Settings.hpp"
-#include "config/TranslationManager.hpp"
 #include "config/Utils.hpp"
 #include "llm/ILLMRequestControl.hpp"
 #include "llm/LLMClient.hpp"
@@ -12,13 +11,13 @@
 #include "store/UserLearningStore.hpp"
 
 #include "IsolatedTest.hpp"
+#include "ScopedInterfaceLanguage.hpp"
 #include "ScriptedHttpServer.hpp"
 #include "ServiceTestSupport.hpp"
 #include "VanishingModelServer.hpp"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -126,15 +125,7 @@ protected:
 // language, their colons lined up as in English; the values stay as they are.
 TEST_F(CategorizationServiceTest, TheFieldNamesOfAnEntrysLinesFollowTheInterfaceLanguage)
 {
-    static int argc = 1;
-    static char name[] = "test_categorize";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    TranslationManager::instance().initialize_for_app(app, Language::German);
-    struct Restore {
-        ~Restore() { TranslationManager::instance().set_language(Language::English); }
-    } restore;
+    const ScopedInterfaceLanguage german(Language::German);
 
     script->steps = {Client::answer("Finance : Taxes")};
     run({file("a.txt")});

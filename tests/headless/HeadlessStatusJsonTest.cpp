@@ -1,12 +1,11 @@
 #include "FullFileSystem.hpp"
 #include "IsolatedTest.hpp"
+#include "ScopedInterfaceLanguage.hpp"
 
-#include "config/TranslationManager.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 #include "headless/HeadlessStatusReporter.hpp"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -306,15 +305,7 @@ TEST_F(HeadlessStatusJsonTest, TheReporterNeverWritesOverAUsersFile)
 // the member names and flags beside them what they always are.
 TEST_F(HeadlessStatusJsonTest, EntryMessagesAndPlanReasonsFollowTheJobsLanguage)
 {
-    static int argc = 1;
-    static char name[] = "test_headless";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    TranslationManager::instance().initialize_for_app(app, Language::German);
-    struct Restore {
-        ~Restore() { TranslationManager::instance().set_language(Language::English); }
-    } restore;
+    const ScopedInterfaceLanguage german(Language::German);
 
     const struct {
         std::string message;
