@@ -1,6 +1,7 @@
 #include "config/ShownReasonText.hpp"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -38,8 +39,26 @@ const std::vector<QRegularExpression>& patterns()
     return compiled;
 }
 
+// The sentences without parts, found by a look-up: most reasons are one of
+// them, and a batch's status gives one per entry.
+const QHash<QString, const char*>& whole_sentences()
+{
+    static const QHash<QString, const char*> table = [] {
+        QHash<QString, const char*> whole;
+        for (const char* sentence : ShownReasonText::sentences()) {
+            const QString text = QString::fromUtf8(sentence);
+            if (!text.contains(QLatin1Char('%'))) whole.insert(text, sentence);
+        }
+        return whole;
+    }();
+    return table;
+}
+
 std::optional<Match> match(const QString& reason)
 {
+    if (const auto whole = whole_sentences().constFind(reason); whole != whole_sentences().constEnd()) {
+        return Match{whole.value(), {}};
+    }
     const auto& sentences = ShownReasonText::sentences();
     const auto& compiled = patterns();
     for (std::size_t i = 0; i < sentences.size(); ++i) {
