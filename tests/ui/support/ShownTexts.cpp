@@ -138,7 +138,10 @@ public:
                 if (const QMenu* sub = action->menu()) menu(where + QLatin1Char('/') + title, *sub);
             }
         }
-        if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) this->view(where, *view);
+        // A header is a view of its table's model: its texts are the table's.
+        if (auto* view = qobject_cast<QAbstractItemView*>(&widget); view && !qobject_cast<QHeaderView*>(view)) {
+            this->view(where, *view);
+        }
         for (QObject* child : widget.children()) {
             if (auto* child_widget = qobject_cast<QWidget*>(child); child_widget && !child_widget->isWindow()) {
                 this->widget(where, *child_widget);
