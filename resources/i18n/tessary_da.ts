@@ -1021,6 +1021,10 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
         <source>Date Modified</source>
         <translation>Ændringsdato</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drev</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

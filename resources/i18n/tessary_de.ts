@@ -1021,6 +1021,10 @@ Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um s
         <source>Date Modified</source>
         <translation>Änderungsdatum</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

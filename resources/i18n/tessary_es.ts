@@ -1021,6 +1021,10 @@ Haga clic en Aceptar para activar este ajuste o en Cancelar para dejarlo desacti
         <source>Date Modified</source>
         <translation>Fecha de modificación</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

@@ -1021,6 +1021,10 @@ Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois k�
         <source>Date Modified</source>
         <translation>Muutosaika</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Asema</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

@@ -1021,6 +1021,10 @@ Cliquez sur OK pour activer ce réglage ou sur Annuler pour le laisser désactiv
         <source>Date Modified</source>
         <translation>Date de modification</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

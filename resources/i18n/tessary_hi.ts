@@ -1021,6 +1021,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <source>Date Modified</source>
         <translation>संशोधन की तिथि</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>ड्राइव</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

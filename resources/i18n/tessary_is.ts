@@ -1021,6 +1021,10 @@ Smelltu á Í lagi til að virkja þessa stillingu eða á Hætta við til að h
         <source>Date Modified</source>
         <translation>Breytt</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drif</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

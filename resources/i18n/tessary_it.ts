@@ -1021,6 +1021,10 @@ Fai clic su OK per attivare questa impostazione o su Annulla per lasciarla disat
         <source>Date Modified</source>
         <translation>Data di modifica</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

@@ -1021,6 +1021,10 @@ Klikk på OK for å slå på denne innstillingen, eller på Avbryt for å la den
         <source>Date Modified</source>
         <translation>Endret</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Stasjon</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

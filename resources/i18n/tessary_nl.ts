@@ -1021,6 +1021,10 @@ Klik op OK om deze instelling in te schakelen of op Annuleren om haar uitgeschak
         <source>Date Modified</source>
         <translation>Datum gewijzigd</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

@@ -1025,6 +1025,10 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
         <source>Date Modified</source>
         <translation>Data modyfikacji</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Dysk</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

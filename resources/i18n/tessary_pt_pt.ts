@@ -1021,6 +1021,10 @@ Clique em OK para ativar esta definição ou em Cancelar para a manter desativad
         <source>Date Modified</source>
         <translation>Data de modificação</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

@@ -1021,6 +1021,10 @@ Klicka på OK för att aktivera inställningen eller på Avbryt för att låta d
         <source>Date Modified</source>
         <translation>Ändringsdatum</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Enhet</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

@@ -1017,6 +1017,10 @@ Bu ayarı etkinleştirmek için Tamam&apos;a, devre dışı bırakmak için İpt
         <source>Date Modified</source>
         <translation>Değiştirilme Tarihi</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

@@ -1025,6 +1025,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <source>Date Modified</source>
         <translation>Дата зміни</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>

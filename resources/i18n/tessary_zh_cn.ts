@@ -1017,6 +1017,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <source>Date Modified</source>
         <translation>修改日期</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
