@@ -825,6 +825,42 @@ Dette kan ikke fortrydes.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Venter på serveren: den indlæser sin model. Prøver %1 igen om %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Målmappe</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Aktuel sti</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Hvorfor</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Underkat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Kategoriseringssti</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
     <message>
         <source>Date Modified</source>
         <translation>Ændringsdato</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drev</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>%1 logo</source>
         <translation>%1-logo</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Ikke kørt</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Den ønskede backend er ikke tilgængelig i denne session af programmet.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Stoppet, før denne kontrol var færdig.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Ikke kørt: benchmarken blev stoppet før denne kontrol.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Den valgte LLM til oversættelse af mappenavne kunne ikke indlæses.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Venter på godkendelse af gennemgangen.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Ikke anvendt: jobbet blev stoppet.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Fortrydelsesplanen kunne ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Der er ikke angivet nogen absolut destinationsmappe.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Der er ikke angivet nogen fortrydelsesmappe.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Filnavnet er ugyldigt.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Filnavnet indeholder ikke-tilladte tegn.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Filnavnet begynder eller slutter med et mellemrum eller et punktum.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Filnavnet er et reserveret navn.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Kategori eller underkategori overskrider den maksimale længde.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Kategori eller underkategori indeholder ikke-tilladte tegn.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Kategori eller underkategori ligner en filtypenavn.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Kategori eller underkategori er et reserveret navn.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Kategori eller underkategori begynder eller slutter med mellemrum eller punktum.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Kategori og underkategori er ens.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Element, der kun skal omdøbes, sprunget over af kategoriseringen.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Intet nyt navn foreslået.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Ingen omdøbning nødvendig.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Omdøbning mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Målmappen findes ikke.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Målmappen kunne ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Flytning mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Kategorien mangler.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Et andet element angiver den samme fil.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Elementets mappe er ikke en absolut sti.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Elementets filnavn er ikke en enkelt stidel.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Elementet ligger uden for de gennemgåede stier.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Elementet er ændret efter gennemgangen: det var en mappe og er nu en fil.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Elementet er ændret efter gennemgangen: det var en fil og er nu en mappe.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Elementet er ændret efter gennemgangen: størrelsen var %1 byte og er nu %2 byte.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Elementet er ændret efter gennemgangen: det blev redigeret efter gennemgangen.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Destinationsmappen kan ikke oprettes: &apos;%1&apos; er en fil.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Destinationsmappen fører ud af den valgte mappe gennem &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Målmappen skal være relativ.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Målmappen er tom.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Målmappens sti er for lang.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Målmappen indeholder en ugyldig stidel.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>En del af målmappen er for lang.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Målmappen indeholder ikke-tilladte tegn.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>En del af målmappen begynder eller slutter med et mellemrum eller et punktum.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>En del af målmappen er et reserveret navn.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Målmappen ligger uden for destinationsmappen.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Ugyldig kategori/underkategori: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Ugyldig mappe: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Ugyldigt filnavn: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Ugyldigt destinationsfilnavn: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Kildemappen er tom</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Kildemappen er ikke en absolut sti</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Destinationsmappen er ikke en absolut sti</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Filnavnet er tomt</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Filnavnet er . eller ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Filnavnet indeholder en stiseparator</translation>
     </message>
 </context>
 <context>

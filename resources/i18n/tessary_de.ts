@@ -825,6 +825,42 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Warten auf den Server: Er lädt sein Modell. Neuer Versuch für %1 in %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Aktueller Pfad</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Warum</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Unterkat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Kategorisierungspfad</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um s
     <message>
         <source>Date Modified</source>
         <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <source>%1 logo</source>
         <translation>%1-Logo</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Das angeforderte Backend ist in dieser Sitzung der Anwendung nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Angehalten, bevor diese Prüfung fertig war.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Nicht ausgeführt: Der Benchmark wurde vor dieser Prüfung angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Das ausgewählte LLM für die Übersetzung der Ordnernamen konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Wartet auf die Freigabe der Prüfung.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Nicht angewendet: Der Auftrag wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Der Rückgängig-Plan konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Es ist kein absoluter Zielordner festgelegt.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Es ist kein Ordner für Rückgängig-Pläne festgelegt.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Der Dateiname ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Der Dateiname enthält unzulässige Zeichen.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Der Dateiname beginnt oder endet mit einem Leerzeichen oder Punkt.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Der Dateiname ist ein reservierter Name.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Kategorie oder Unterkategorie überschreitet die Höchstlänge.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Kategorie oder Unterkategorie enthält unzulässige Zeichen.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Kategorie oder Unterkategorie sieht wie eine Dateiendung aus.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Kategorie oder Unterkategorie ist ein reservierter Name.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Kategorie oder Unterkategorie beginnt oder endet mit Leerzeichen oder Punkt.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Kategorie und Unterkategorie sind gleich.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Eintrag nur zum Umbenennen, vom Kategorisieren übersprungen.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Kein neuer Name vorgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Keine Umbenennung nötig.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Umbenennen fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Der Zielordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Der Zielordner konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Verschieben fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Die Kategorie fehlt.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Ein anderer Eintrag nennt dieselbe Datei.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Der Ordner des Eintrags ist kein absoluter Pfad.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Der Dateiname des Eintrags ist kein einzelner Pfadbestandteil.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Der Eintrag liegt außerhalb der geprüften Pfade.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Eintrag nach der Prüfung geändert: Er war ein Ordner und ist jetzt eine Datei.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Eintrag nach der Prüfung geändert: Er war eine Datei und ist jetzt ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Eintrag nach der Prüfung geändert: Seine Größe war %1 Byte und ist jetzt %2 Byte.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Eintrag nach der Prüfung geändert: Er wurde nach der Prüfung bearbeitet.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Der Zielordner kann nicht angelegt werden: „%1“ ist eine Datei.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Der Zielordner führt über „%1“ aus dem gewählten Ordner hinaus.</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Der Zielordner muss relativ sein.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Der Zielordner ist leer.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Der Pfad des Zielordners ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Der Zielordner enthält einen ungültigen Pfadbestandteil.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Ein Bestandteil des Zielordners ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Der Zielordner enthält unzulässige Zeichen.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Ein Bestandteil des Zielordners beginnt oder endet mit einem Leerzeichen oder Punkt.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Ein Bestandteil des Zielordners ist ein reservierter Name.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Der Zielordner liegt außerhalb des Zielverzeichnisses.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Ungültige Kategorie/Unterkategorie: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Ungültiger Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Ungültiger Dateiname: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Ungültiger Zieldateiname: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Der Quellordner ist leer</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Der Quellordner ist kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Der Zielordner ist kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Der Dateiname ist leer</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Der Dateiname ist . oder ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Der Dateiname enthält ein Pfadtrennzeichen</translation>
     </message>
 </context>
 <context>

@@ -825,6 +825,42 @@ Esta acción no se puede deshacer.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Esperando al servidor: está cargando su modelo. Nuevo intento con %1 en %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Carpeta nueva</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Ruta actual</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Subcat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Ruta de categorización</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Haga clic en Aceptar para activar este ajuste o en Cancelar para dejarlo desacti
     <message>
         <source>Date Modified</source>
         <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <source>%1 logo</source>
         <translation>Logotipo de %1</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>No ejecutado</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>El motor solicitado no está disponible en esta sesión de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Detenido antes de que terminara esta comprobación.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>No ejecutado: la prueba de rendimiento se detuvo antes de esta comprobación.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>No se pudo cargar el LLM seleccionado para traducir los nombres de carpeta.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Esperando la aprobación de la revisión.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>No aplicado: el trabajo se detuvo.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>No se pudo guardar el plan para deshacer.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>No hay ninguna carpeta de destino absoluta.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>No hay ninguna carpeta para deshacer.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>El nombre de archivo no es válido.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>El nombre de archivo contiene caracteres no permitidos.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>El nombre de archivo empieza o termina con un espacio o un punto.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>El nombre de archivo es un nombre reservado.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>La categoría o la subcategoría supera la longitud máxima.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>La categoría o la subcategoría contiene caracteres no permitidos.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>La categoría o la subcategoría parece una extensión de archivo.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>La categoría o la subcategoría es un nombre reservado.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>La categoría o la subcategoría empieza o termina con un espacio o un punto.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>La categoría y la subcategoría son idénticas.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Entrada solo para renombrar, omitida por la categorización.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>No se sugirió ningún nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>No hace falta renombrar.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>No se pudo renombrar.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>La carpeta de destino no existe.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>No se pudo crear la carpeta de destino.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>No se pudo mover.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Falta la categoría.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Otra entrada nombra el mismo archivo.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>La carpeta de la entrada no es una ruta absoluta.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>El nombre de archivo de la entrada no es un único componente de ruta.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>La entrada está fuera de las rutas revisadas.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>La entrada cambió después de la revisión: era una carpeta y ahora es un archivo.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>La entrada cambió después de la revisión: era un archivo y ahora es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>La entrada cambió después de la revisión: su tamaño era de %1 bytes y ahora es de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>La entrada cambió después de la revisión: se modificó después de la revisión.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>No se puede crear la carpeta de destino: «%1» es un archivo.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>La carpeta de destino sale de la carpeta elegida a través de «%1».</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>La carpeta de destino debe ser relativa.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>La carpeta de destino está vacía.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>La ruta de la carpeta de destino es demasiado larga.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>La carpeta de destino contiene un componente de ruta no válido.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Un componente de la carpeta de destino es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>La carpeta de destino contiene caracteres no permitidos.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Un componente de la carpeta de destino empieza o termina con un espacio o un punto.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Un componente de la carpeta de destino es un nombre reservado.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>La carpeta de destino está fuera de la carpeta elegida.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Categoría/subcategoría no válida: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Carpeta no válida: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Nombre de archivo no válido: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Nombre de archivo de destino no válido: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>La carpeta de origen está vacía</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>La carpeta de origen no es una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>La carpeta de destino no es una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>El nombre de archivo está vacío</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>El nombre de archivo es . o ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>El nombre de archivo contiene un separador de ruta</translation>
     </message>
 </context>
 <context>

@@ -825,6 +825,42 @@ Tätä ei voi kumota.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Odotetaan palvelinta: se lataa malliaan. Yritetään tiedostoa %1 uudelleen %2 s kuluttua...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>kyllä</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ei</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Kohdekansio</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Nykyinen polku</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Miksi</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Luokka</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Alaluokka</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Luokittelupolku</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois k�
     <message>
         <source>Date Modified</source>
         <translation>Muutosaika</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Asema</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <source>%1 logo</source>
         <translation>%1-logo</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Ei suoritettu</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Pyydetty taustajärjestelmä ei ole käytettävissä tässä sovelluksen istunnossa.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Pysäytetty ennen kuin tämä tarkistus valmistui.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Ei suoritettu: suorituskykytesti pysäytettiin ennen tätä tarkistusta.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Valittua LLM:ää ei voitu ladata kansionimien kääntämistä varten.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Odottaa tarkastuksen hyväksyntää.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Ei toteutettu: työ pysäytettiin.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Kumoamissuunnitelmaa ei voitu tallentaa.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Absoluuttista kohdekansiota ei ole asetettu.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Kumoamiskansiota ei ole asetettu.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Tiedostonimi ei kelpaa.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Tiedostonimessä on kiellettyjä merkkejä.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Tiedostonimi alkaa tai päättyy välilyöntiin tai pisteeseen.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Tiedostonimi on varattu nimi.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Luokka tai alaluokka ylittää enimmäispituuden.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Luokka tai alaluokka sisältää kiellettyjä merkkejä.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Luokka tai alaluokka näyttää tiedostopäätteeltä.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Luokka tai alaluokka on varattu nimi.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Luokka tai alaluokka alkaa tai päättyy välilyöntiin tai pisteeseen.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Luokka ja alaluokka ovat samat.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Vain uudelleennimettävä kohde, luokittelu ohitti sen.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Uutta nimeä ei ehdotettu.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Uudelleennimeämistä ei tarvita.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Uudelleennimeäminen epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Kohdekansiota ei ole.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Kohdekansiota ei voitu luoda.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Siirto epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Luokka puuttuu.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Toinen kohde nimeää saman tiedoston.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Kohteen kansio ei ole absoluuttinen polku.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Kohteen tiedostonimi ei ole yksi polun osa.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Kohde on tarkastettujen polkujen ulkopuolella.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Kohde muuttui tarkastuksen jälkeen: se oli kansio ja on nyt tiedosto.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Kohde muuttui tarkastuksen jälkeen: se oli tiedosto ja on nyt kansio.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Kohde muuttui tarkastuksen jälkeen: sen koko oli %1 tavua ja on nyt %2 tavua.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Kohde muuttui tarkastuksen jälkeen: sitä muokattiin tarkastuksen jälkeen.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Kohdekansiota ei voi luoda: ”%1” on tiedosto.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Kohdekansio johtaa valitun kansion ulkopuolelle kohteen ”%1” kautta.</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Kohdekansion on oltava suhteellinen.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Kohdekansio on tyhjä.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Kohdekansion polku on liian pitkä.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Kohdekansiossa on virheellinen polun osa.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Kohdekansion osa on liian pitkä.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Kohdekansiossa on kiellettyjä merkkejä.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Kohdekansion osa alkaa tai päättyy välilyöntiin tai pisteeseen.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Kohdekansion osa on varattu nimi.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Kohdekansio on valitun kansion ulkopuolella.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Virheellinen luokka/alaluokka: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Virheellinen kansio: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Virheellinen tiedostonimi: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Virheellinen kohdetiedoston nimi: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Lähdekansio on tyhjä</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Lähdekansio ei ole absoluuttinen polku</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Kohdekansio ei ole absoluuttinen polku</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Tiedostonimi on tyhjä</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Tiedostonimi on . tai ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Tiedostonimessä on polun erotin</translation>
     </message>
 </context>
 <context>

@@ -825,6 +825,42 @@ Cette action est irréversible.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] En attente du serveur : il charge son modèle. Nouvel essai pour %1 dans %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Dossier cible</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Chemin actuel</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Pourquoi</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Sous-cat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Chemin de catégorisation</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Cliquez sur OK pour activer ce réglage ou sur Annuler pour le laisser désactiv
     <message>
         <source>Date Modified</source>
         <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>%1 logo</source>
         <translation>Logo de %1</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Non exécuté</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Le moteur demandé n&apos;est pas disponible dans cette session de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Arrêté avant la fin de cette vérification.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Non exécuté : le test de performance a été arrêté avant cette vérification.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Impossible de charger le LLM sélectionné pour traduire les noms de dossiers.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>En attente de l&apos;approbation de la révision.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Non appliqué : la tâche a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Impossible d&apos;enregistrer le plan d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Aucun dossier de destination absolu n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Aucun dossier d&apos;annulation n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Le nom de fichier n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Le nom de fichier contient des caractères non autorisés.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Le nom de fichier commence ou se termine par une espace ou un point.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Le nom de fichier est un nom réservé.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>La catégorie ou la sous-catégorie dépasse la longueur maximale.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>La catégorie ou la sous-catégorie contient des caractères interdits.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>La catégorie ou la sous-catégorie ressemble à une extension de fichier.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>La catégorie ou la sous-catégorie est un nom réservé.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>La catégorie ou la sous-catégorie commence ou finit par une espace ou un point.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>La catégorie et la sous-catégorie sont identiques.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Entrée à renommer uniquement, ignorée par la catégorisation.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Aucun nouveau nom suggéré.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Aucun renommage nécessaire.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Échec du renommage.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Le dossier cible n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Impossible de créer le dossier cible.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Échec du déplacement.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>La catégorie est manquante.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Une autre entrée désigne le même fichier.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Le dossier de l&apos;entrée n&apos;est pas un chemin absolu.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Le nom de fichier de l&apos;entrée n&apos;est pas un seul élément de chemin.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>L&apos;entrée se trouve hors des chemins révisés.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Entrée modifiée après la révision : c&apos;était un dossier, c&apos;est maintenant un fichier.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Entrée modifiée après la révision : c&apos;était un fichier, c&apos;est maintenant un dossier.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Entrée modifiée après la révision : sa taille était de %1 octets et elle est maintenant de %2 octets.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Entrée modifiée après la révision : elle a été modifiée après la révision.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Impossible de créer le dossier de destination : « %1 » est un fichier.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Le dossier de destination sort du dossier choisi par « %1 ».</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Le dossier cible doit être relatif.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Le dossier cible est vide.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Le chemin du dossier cible est trop long.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Le dossier cible contient un élément de chemin non valide.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Un élément du dossier cible est trop long.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Le dossier cible contient des caractères non autorisés.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Un élément du dossier cible commence ou se termine par une espace ou un point.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Un élément du dossier cible est un nom réservé.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Le dossier cible se trouve hors du dossier de destination.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Catégorie/sous-catégorie non valide : %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Dossier non valide : %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Nom de fichier non valide : %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Nom de fichier de destination non valide : %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Le dossier source est vide</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Le dossier source n&apos;est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Le dossier de destination n&apos;est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Le nom de fichier est vide</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Le nom de fichier est . ou ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Le nom de fichier contient un séparateur de chemin</translation>
     </message>
 </context>
 <context>

@@ -825,6 +825,42 @@ This cannot be undone.</source>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] सर्वर की प्रतीक्षा: वह अपना मॉडल लोड कर रहा है। %1 के लिए %2 सेकंड में फिर से प्रयास...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>लक्ष्य फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>वर्तमान पथ</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>क्यों</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>उपश्रेणी</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>वर्गीकरण पथ</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Date Modified</source>
         <translation>संशोधन की तिथि</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>ड्राइव</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>%1 logo</source>
         <translation>%1 लोगो</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>नहीं चला</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>अनुरोधित बैकएंड ऐप्लिकेशन के इस सत्र में उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>यह जाँच पूरी होने से पहले रोक दी गई।</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>नहीं चला: इस जाँच से पहले बेंचमार्क रोक दिया गया।</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>फ़ोल्डर-नाम अनुवाद के लिए चुना गया LLM लोड नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>समीक्षा की स्वीकृति की प्रतीक्षा है।</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>लागू नहीं हुआ: काम रोक दिया गया।</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>पूर्ववत योजना सहेजी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>कोई निरपेक्ष गंतव्य फ़ोल्डर सेट नहीं है।</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>कोई पूर्ववत फ़ोल्डर सेट नहीं है।</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>फ़ाइल नाम अमान्य है।</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>फ़ाइल नाम में अस्वीकृत वर्ण हैं।</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>फ़ाइल नाम रिक्त स्थान या बिंदु से शुरू या समाप्त होता है।</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>फ़ाइल नाम एक आरक्षित नाम है।</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>श्रेणी या उपश्रेणी अधिकतम लंबाई से अधिक है.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>श्रेणी या उपश्रेणी में अनुमति रहित वर्ण हैं.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>श्रेणी या उपश्रेणी फ़ाइल एक्सटेंशन जैसी दिखती है.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>श्रेणी या उपश्रेणी एक आरक्षित नाम है.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>श्रेणी या उपश्रेणी के आरंभ या अंत में रिक्त स्थान या बिंदु है.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>श्रेणी और उपश्रेणी एक जैसी हैं.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>केवल नाम बदलने वाली प्रविष्टि, वर्गीकरण ने छोड़ दी।</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>कोई नया नाम सुझाया नहीं गया।</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>नाम बदलने की ज़रूरत नहीं।</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>नाम बदलना विफल रहा।</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>लक्ष्य फ़ोल्डर मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>लक्ष्य फ़ोल्डर बनाया नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>ले जाना विफल रहा।</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>श्रेणी नहीं है।</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>कोई दूसरी प्रविष्टि उसी फ़ाइल का नाम देती है।</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>प्रविष्टि का फ़ोल्डर निरपेक्ष पथ नहीं है।</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>प्रविष्टि का फ़ाइल नाम पथ का एक अकेला घटक नहीं है।</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>प्रविष्टि समीक्षा किए गए पथों से बाहर है।</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>समीक्षा के बाद प्रविष्टि बदल गई: वह फ़ोल्डर थी और अब फ़ाइल है।</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>समीक्षा के बाद प्रविष्टि बदल गई: वह फ़ाइल थी और अब फ़ोल्डर है।</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>समीक्षा के बाद प्रविष्टि बदल गई: उसका आकार %1 बाइट था और अब %2 बाइट है।</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>समीक्षा के बाद प्रविष्टि बदल गई: समीक्षा के बाद उसे संशोधित किया गया।</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>गंतव्य फ़ोल्डर नहीं बनाया जा सकता: &apos;%1&apos; एक फ़ाइल है।</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>गंतव्य फ़ोल्डर &apos;%1&apos; के रास्ते चुने गए फ़ोल्डर से बाहर जाता है।</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>लक्ष्य फ़ोल्डर सापेक्ष होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>लक्ष्य फ़ोल्डर खाली है।</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>लक्ष्य फ़ोल्डर का पथ बहुत लंबा है।</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>लक्ष्य फ़ोल्डर में पथ का एक अमान्य घटक है।</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>लक्ष्य फ़ोल्डर का एक घटक बहुत लंबा है।</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>लक्ष्य फ़ोल्डर में अस्वीकृत वर्ण हैं।</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>लक्ष्य फ़ोल्डर का एक घटक रिक्त स्थान या बिंदु से शुरू या समाप्त होता है।</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>लक्ष्य फ़ोल्डर का एक घटक आरक्षित नाम है।</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>लक्ष्य फ़ोल्डर गंतव्य फ़ोल्डर से बाहर है।</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>अमान्य श्रेणी/उपश्रेणी: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>अमान्य फ़ोल्डर: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>अमान्य फ़ाइल नाम: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>अमान्य गंतव्य फ़ाइल नाम: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>स्रोत फ़ोल्डर खाली है</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>स्रोत फ़ोल्डर निरपेक्ष पथ नहीं है</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>गंतव्य फ़ोल्डर निरपेक्ष पथ नहीं है</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>फ़ाइल नाम खाली है</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>फ़ाइल नाम . या .. है</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>फ़ाइल नाम में पथ विभाजक है</translation>
     </message>
 </context>
 <context>

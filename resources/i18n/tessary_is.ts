@@ -825,6 +825,42 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Beðið eftir þjóninum: hann er að hlaða inn líkaninu sínu. Reynt aftur við %1 eftir %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>já</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nei</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Markmappa</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Ný mappa</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Núverandi slóð</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Hvers vegna</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Flokkur</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Undirfl.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Flokkunarslóð</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Smelltu á Í lagi til að virkja þessa stillingu eða á Hætta við til að h
     <message>
         <source>Date Modified</source>
         <translation>Breytt</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drif</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <source>%1 logo</source>
         <translation>Merki %1</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Ekki keyrt</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Umbeðinn bakendi er ekki tiltækur í þessari lotu forritsins.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Stöðvað áður en þessari athugun lauk.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Ekki keyrt: afkastaprófið var stöðvað fyrir þessa athugun.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Ekki tókst að hlaða valda LLM-inu fyrir þýðingu möppuheita.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Bíður eftir samþykki yfirferðar.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Ekki beitt: verkið var stöðvað.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Ekki tókst að vista afturköllunaráætlunina.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Engin algild áfangamappa er stillt.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Engin afturköllunarmappa er stillt.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Skráarheitið er ógilt.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Skráarheitið inniheldur óleyfileg tákn.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Skráarheitið byrjar eða endar á bili eða punkti.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Skráarheitið er frátekið heiti.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Flokkur eða undirflokkur er lengri en leyfilegt er.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Flokkur eða undirflokkur inniheldur óleyfileg tákn.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Flokkur eða undirflokkur lítur út eins og skráarending.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Flokkur eða undirflokkur er frátekið heiti.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Flokkur eða undirflokkur byrjar eða endar á bili eða punkti.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Flokkur og undirflokkur eru eins.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Færsla sem aðeins á að endurnefna, sleppt af flokkuninni.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Ekkert nýtt heiti lagt til.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Engin endurnefning nauðsynleg.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Endurnefning mistókst.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Markmappan er ekki til.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Ekki tókst að búa til markmöppuna.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Flutningur mistókst.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Flokkinn vantar.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Önnur færsla nefnir sömu skrá.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Mappa færslunnar er ekki algild slóð.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Skráarheiti færslunnar er ekki einn slóðarhluti.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Færslan er utan yfirfarinna slóða.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Færslunni var breytt eftir yfirferð: hún var mappa og er nú skrá.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Færslunni var breytt eftir yfirferð: hún var skrá og er nú mappa.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Færslunni var breytt eftir yfirferð: stærð hennar var %1 bæti og er nú %2 bæti.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Færslunni var breytt eftir yfirferð: henni var breytt eftir yfirferðina.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Ekki er hægt að búa til áfangamöppuna: „%1“ er skrá.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Áfangamappan liggur út fyrir völdu möppuna í gegnum „%1“.</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Markmappan verður að vera afstæð.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Markmappan er tóm.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Slóð markmöppunnar er of löng.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Markmappan inniheldur ógildan slóðarhluta.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Hluti markmöppunnar er of langur.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Markmappan inniheldur óleyfileg tákn.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Hluti markmöppunnar byrjar eða endar á bili eða punkti.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Hluti markmöppunnar er frátekið heiti.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Markmappan er utan áfangamöppunnar.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Ógildur flokkur/undirflokkur: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Ógild mappa: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Ógilt skráarheiti: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Ógilt heiti áfangaskrár: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Upprunamappan er tóm</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Upprunamappan er ekki algild slóð</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Áfangamappan er ekki algild slóð</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Skráarheitið er tómt</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Skráarheitið er . eða ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Skráarheitið inniheldur slóðaskiltákn</translation>
     </message>
 </context>
 <context>

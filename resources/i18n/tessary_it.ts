@@ -825,6 +825,42 @@ L&apos;operazione non può essere annullata.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] In attesa del server: sta caricando il suo modello. Nuovo tentativo per %1 tra %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Cartella di arrivo</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Percorso attuale</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Perché</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Sottocat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Percorso di categorizzazione</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Fai clic su OK per attivare questa impostazione o su Annulla per lasciarla disat
     <message>
         <source>Date Modified</source>
         <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>%1 logo</source>
         <translation>Logo di %1</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Non eseguito</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Il backend richiesto non è disponibile in questa sessione dell&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Interrotto prima che questo controllo finisse.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Non eseguito: il benchmark è stato interrotto prima di questo controllo.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Impossibile caricare l&apos;LLM selezionato per tradurre i nomi di cartella.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>In attesa dell&apos;approvazione della revisione.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Non applicato: il processo è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Impossibile salvare il piano di annullamento.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Non è impostata alcuna cartella di destinazione assoluta.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Non è impostata alcuna cartella di annullamento.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Il nome del file non è valido.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Il nome del file contiene caratteri non consentiti.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Il nome del file inizia o finisce con uno spazio o un punto.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Il nome del file è un nome riservato.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>La categoria o la sottocategoria supera la lunghezza massima.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>La categoria o la sottocategoria contiene caratteri non consentiti.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>La categoria o la sottocategoria sembra un&apos;estensione di file.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>La categoria o la sottocategoria è un nome riservato.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>La categoria o la sottocategoria inizia o finisce con uno spazio o un punto.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>La categoria e la sottocategoria sono identiche.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Voce solo da rinominare, saltata dalla categorizzazione.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Nessun nuovo nome suggerito.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Nessuna rinomina necessaria.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Rinomina non riuscita.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>La cartella di destinazione non esiste.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Impossibile creare la cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Spostamento non riuscito.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Manca la categoria.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Un&apos;altra voce indica lo stesso file.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>La cartella della voce non è un percorso assoluto.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Il nome del file della voce non è un singolo elemento del percorso.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>La voce si trova fuori dai percorsi rivisti.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Voce cambiata dopo la revisione: era una cartella e ora è un file.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Voce cambiata dopo la revisione: era un file e ora è una cartella.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Voce cambiata dopo la revisione: la sua dimensione era %1 byte e ora è %2 byte.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Voce cambiata dopo la revisione: è stata modificata dopo la revisione.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Impossibile creare la cartella di destinazione: «%1» è un file.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>La cartella di destinazione esce dalla cartella scelta attraverso «%1».</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>La cartella di destinazione deve essere relativa.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>La cartella di destinazione è vuota.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Il percorso della cartella di destinazione è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>La cartella di destinazione contiene un elemento di percorso non valido.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Un elemento della cartella di destinazione è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>La cartella di destinazione contiene caratteri non consentiti.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Un elemento della cartella di destinazione inizia o finisce con uno spazio o un punto.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Un elemento della cartella di destinazione è un nome riservato.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>La cartella di destinazione si trova fuori dalla cartella scelta.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Categoria/sottocategoria non valida: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Cartella non valida: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Nome file non valido: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Nome file di destinazione non valido: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>La cartella di origine è vuota</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>La cartella di origine non è un percorso assoluto</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>La cartella di destinazione non è un percorso assoluto</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Il nome del file è vuoto</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Il nome del file è . o ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Il nome del file contiene un separatore di percorso</translation>
     </message>
 </context>
 <context>

@@ -821,6 +821,42 @@ This cannot be undone.</source>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] 서버를 기다리는 중: 서버가 모델을 불러오고 있습니다. %2초 후 %1을(를) 다시 시도합니다...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>대상 폴더</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>현재 경로</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>이유</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>카테고리</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>하위 범주</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>분류 경로</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -980,6 +1016,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Date Modified</source>
         <translation>수정한 날짜</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>드라이브</translation>
     </message>
 </context>
 <context>
@@ -3156,6 +3196,22 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>%1 logo</source>
         <translation>%1 로고</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>실행 안 함</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>요청한 백엔드를 이 애플리케이션 세션에서 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>이 검사가 끝나기 전에 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>실행 안 함: 이 검사 전에 벤치마크가 중지되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3429,6 +3485,214 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>폴더 이름 번역에 쓸 선택한 LLM을 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>검토 승인을 기다리는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>적용되지 않음: 작업이 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>실행 취소 계획을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>절대 경로의 대상 폴더가 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>실행 취소 폴더가 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>파일 이름이 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>파일 이름에 허용되지 않는 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>파일 이름이 공백이나 마침표로 시작하거나 끝납니다.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>파일 이름이 예약된 이름입니다.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>카테고리 또는 하위 카테고리가 최대 길이를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>카테고리 또는 하위 카테고리에 허용되지 않는 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>카테고리 또는 하위 카테고리가 파일 확장자처럼 보입니다.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>카테고리 또는 하위 카테고리가 예약된 이름입니다.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>카테고리 또는 하위 카테고리가 공백이나 점으로 시작하거나 끝납니다.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>카테고리와 하위 카테고리가 같습니다.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>이름 변경 전용 항목이라 분류 작업에서 건너뛰었습니다.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>제안된 새 이름이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>이름을 바꿀 필요가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>이름 변경에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>대상 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>대상 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>이동에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>범주가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>다른 항목이 같은 파일을 가리킵니다.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>항목의 폴더가 절대 경로가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>항목의 파일 이름이 단일 경로 구성 요소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>항목이 검토한 경로 밖에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>검토 후 항목이 바뀌었습니다: 폴더였는데 지금은 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>검토 후 항목이 바뀌었습니다: 파일이었는데 지금은 폴더입니다.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>검토 후 항목이 바뀌었습니다: 크기가 %1바이트였는데 지금은 %2바이트입니다.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>검토 후 항목이 바뀌었습니다: 검토 후에 수정되었습니다.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>대상 폴더를 만들 수 없습니다: &apos;%1&apos;은(는) 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>대상 폴더가 &apos;%1&apos;을(를) 거쳐 선택한 폴더 밖으로 이어집니다.</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>대상 폴더는 상대 경로여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>대상 폴더가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>대상 폴더 경로가 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>대상 폴더에 잘못된 경로 구성 요소가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>대상 폴더의 구성 요소가 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>대상 폴더에 허용되지 않는 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>대상 폴더의 구성 요소가 공백이나 마침표로 시작하거나 끝납니다.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>대상 폴더의 구성 요소가 예약된 이름입니다.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>대상 폴더가 선택한 폴더 밖에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>잘못된 범주/하위 범주: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>잘못된 폴더: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>잘못된 파일 이름: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>잘못된 대상 파일 이름: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>원본 폴더가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>원본 폴더가 절대 경로가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>대상 폴더가 절대 경로가 아닙니다</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>파일 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>파일 이름이 . 또는 ..입니다</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>파일 이름에 경로 구분 기호가 있습니다</translation>
     </message>
 </context>
 <context>

@@ -825,6 +825,42 @@ Dette kan ikke angres.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Venter på serveren: den laster inn modellen sin. Prøver %1 igjen om %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nei</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Målmappe</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Gjeldende bane</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Hvorfor</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Underkat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Kategoriseringsbane</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Klikk på OK for å slå på denne innstillingen, eller på Avbryt for å la den
     <message>
         <source>Date Modified</source>
         <translation>Endret</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Stasjon</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <source>%1 logo</source>
         <translation>%1-logo</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Ikke kjørt</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Den forespurte motoren er ikke tilgjengelig i denne økten av programmet.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Stoppet før denne kontrollen var ferdig.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Ikke kjørt: ytelsestesten ble stoppet før denne kontrollen.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Kunne ikke laste inn den valgte LLM-en for oversettelse av mappenavn.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Venter på godkjenning av gjennomgangen.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Ikke brukt: jobben ble stoppet.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Kunne ikke lagre angreplanen.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Ingen absolutt målmappe er angitt.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Ingen angremappe er angitt.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Filnavnet er ugyldig.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Filnavnet inneholder ikke-tillatte tegn.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Filnavnet begynner eller slutter med mellomrom eller punktum.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Filnavnet er et reservert navn.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Kategori eller underkategori er lengre enn tillatt.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Kategori eller underkategori inneholder ulovlige tegn.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Kategori eller underkategori ser ut som en filtype.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Kategori eller underkategori er et reservert navn.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Kategori eller underkategori begynner eller slutter med mellomrom eller punktum.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Kategori og underkategori er like.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Oppføring som bare skal gis nytt navn, hoppet over av kategoriseringen.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Ingen nytt navn foreslått.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Ingen navneendring nødvendig.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Kunne ikke gi nytt navn.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Målmappen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Kunne ikke opprette målmappen.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Flyttingen mislyktes.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Kategorien mangler.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>En annen oppføring angir den samme filen.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Oppføringens mappe er ikke en absolutt bane.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Oppføringens filnavn er ikke én enkelt banedel.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Oppføringen ligger utenfor de gjennomgåtte banene.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Oppføringen er endret etter gjennomgangen: den var en mappe og er nå en fil.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Oppføringen er endret etter gjennomgangen: den var en fil og er nå en mappe.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Oppføringen er endret etter gjennomgangen: størrelsen var %1 byte og er nå %2 byte.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Oppføringen er endret etter gjennomgangen: den ble redigert etter gjennomgangen.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Målmappen kan ikke opprettes: «%1» er en fil.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Målmappen fører ut av den valgte mappen gjennom «%1».</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Målmappen må være relativ.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Målmappen er tom.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Banen til målmappen er for lang.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Målmappen inneholder en ugyldig banedel.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>En del av målmappen er for lang.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Målmappen inneholder ikke-tillatte tegn.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>En del av målmappen begynner eller slutter med mellomrom eller punktum.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>En del av målmappen er et reservert navn.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Målmappen ligger utenfor den valgte mappen.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Ugyldig kategori/underkategori: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Ugyldig mappe: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Ugyldig filnavn: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Ugyldig målfilnavn: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Kildemappen er tom</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Kildemappen er ikke en absolutt bane</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Målmappen er ikke en absolutt bane</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Filnavnet er tomt</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Filnavnet er . eller ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Filnavnet inneholder et baneskilletegn</translation>
     </message>
 </context>
 <context>

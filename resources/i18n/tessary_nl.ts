@@ -825,6 +825,42 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Wachten op de server: die laadt zijn model. Nieuwe poging voor %1 over %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Doelmap</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Huidig pad</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Waarom</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Subcat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Categorisatiepad</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Klik op OK om deze instelling in te schakelen of op Annuleren om haar uitgeschak
     <message>
         <source>Date Modified</source>
         <translation>Datum gewijzigd</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <source>%1 logo</source>
         <translation>Logo van %1</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Niet uitgevoerd</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>De gevraagde backend is niet beschikbaar in deze sessie van de toepassing.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Gestopt voordat deze controle klaar was.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Niet uitgevoerd: de benchmark werd vóór deze controle gestopt.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Het geselecteerde LLM voor het vertalen van mapnamen kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Wacht op goedkeuring van de beoordeling.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Niet toegepast: de taak werd gestopt.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Het plan voor ongedaan maken kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Er is geen absolute doelmap ingesteld.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Er is geen map voor ongedaan maken ingesteld.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>De bestandsnaam is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>De bestandsnaam bevat niet-toegestane tekens.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>De bestandsnaam begint of eindigt met een spatie of punt.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>De bestandsnaam is een gereserveerde naam.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Categorie of subcategorie is langer dan toegestaan.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Categorie of subcategorie bevat niet-toegestane tekens.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Categorie of subcategorie lijkt op een bestandsextensie.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Categorie of subcategorie is een gereserveerde naam.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Categorie of subcategorie begint of eindigt met een spatie of punt.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Categorie en subcategorie zijn gelijk.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Item alleen voor hernoemen, overgeslagen door het categoriseren.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Geen nieuwe naam voorgesteld.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Hernoemen is niet nodig.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Hernoemen mislukt.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>De doelmap bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>De doelmap kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Verplaatsen mislukt.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>De categorie ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Een ander item noemt hetzelfde bestand.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>De map van het item is geen absoluut pad.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>De bestandsnaam van het item is geen enkel paddeel.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Het item ligt buiten de beoordeelde paden.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Item gewijzigd na de beoordeling: het was een map en is nu een bestand.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Item gewijzigd na de beoordeling: het was een bestand en is nu een map.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Item gewijzigd na de beoordeling: de grootte was %1 bytes en is nu %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Item gewijzigd na de beoordeling: het is na de beoordeling bewerkt.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>De doelmap kan niet worden gemaakt: &apos;%1&apos; is een bestand.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>De doelmap leidt via &apos;%1&apos; buiten de gekozen map.</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>De doelmap moet relatief zijn.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>De doelmap is leeg.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Het pad van de doelmap is te lang.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>De doelmap bevat een ongeldig paddeel.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Een deel van de doelmap is te lang.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>De doelmap bevat niet-toegestane tekens.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Een deel van de doelmap begint of eindigt met een spatie of punt.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Een deel van de doelmap is een gereserveerde naam.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>De doelmap ligt buiten de gekozen map.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Ongeldige categorie/subcategorie: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Ongeldige map: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Ongeldige bestandsnaam: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Ongeldige doelbestandsnaam: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>De bronmap is leeg</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>De bronmap is geen absoluut pad</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>De doelmap is geen absoluut pad</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>De bestandsnaam is leeg</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>De bestandsnaam is . of ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>De bestandsnaam bevat een padscheidingsteken</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,42 @@ Tej operacji nie można cofnąć.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Oczekiwanie na serwer: wczytuje swój model. Ponowna próba dla %1 za %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Folder docelowy</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Bieżąca ścieżka</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Dlaczego</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Podkat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Ścieżka kategoryzacji</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -988,6 +1024,10 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
     <message>
         <source>Date Modified</source>
         <translation>Data modyfikacji</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Dysk</translation>
     </message>
 </context>
 <context>
@@ -3174,6 +3214,22 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <source>%1 logo</source>
         <translation>Logo %1</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Nie uruchomiono</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Żądany moduł obliczeniowy nie jest dostępny w tej sesji aplikacji.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Zatrzymano przed zakończeniem tego sprawdzenia.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Nie uruchomiono: test wydajności zatrzymano przed tym sprawdzeniem.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3451,6 +3507,214 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Nie udało się wczytać wybranego LLM do tłumaczenia nazw folderów.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Oczekuje na zatwierdzenie przeglądu.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Nie zastosowano: zadanie zostało zatrzymane.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Nie udało się zapisać planu cofania.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Nie ustawiono bezwzględnego folderu docelowego.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Nie ustawiono folderu cofania.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Nazwa pliku jest nieprawidłowa.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Nazwa pliku zawiera niedozwolone znaki.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Nazwa pliku zaczyna się lub kończy spacją albo kropką.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Nazwa pliku jest nazwą zastrzeżoną.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Kategoria lub podkategoria przekracza maksymalną długość.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Kategoria lub podkategoria zawiera niedozwolone znaki.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Kategoria lub podkategoria wygląda jak rozszerzenie pliku.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Kategoria lub podkategoria jest nazwą zastrzeżoną.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Kategoria lub podkategoria zaczyna się lub kończy spacją albo kropką.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Kategoria i podkategoria są identyczne.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Pozycja tylko do zmiany nazwy, pominięta przez kategoryzację.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Nie zaproponowano nowej nazwy.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Zmiana nazwy nie jest potrzebna.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Zmiana nazwy nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Folder docelowy nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Nie udało się utworzyć folderu docelowego.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Przeniesienie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Brak kategorii.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Inna pozycja wskazuje ten sam plik.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Folder pozycji nie jest ścieżką bezwzględną.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Nazwa pliku pozycji nie jest pojedynczym składnikiem ścieżki.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Pozycja leży poza przeglądanymi ścieżkami.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Pozycja zmieniła się po przeglądzie: była folderem, a teraz jest plikiem.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Pozycja zmieniła się po przeglądzie: była plikiem, a teraz jest folderem.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Pozycja zmieniła się po przeglądzie: jej rozmiar wynosił %1 B, a teraz wynosi %2 B.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Pozycja zmieniła się po przeglądzie: została zmodyfikowana po przeglądzie.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Nie można utworzyć folderu docelowego: „%1” jest plikiem.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Folder docelowy prowadzi poza wybrany folder przez „%1”.</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Folder docelowy musi być względny.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Folder docelowy jest pusty.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Ścieżka folderu docelowego jest za długa.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Folder docelowy zawiera nieprawidłowy składnik ścieżki.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Składnik folderu docelowego jest za długi.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Folder docelowy zawiera niedozwolone znaki.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Składnik folderu docelowego zaczyna się lub kończy spacją albo kropką.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Składnik folderu docelowego jest nazwą zastrzeżoną.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Folder docelowy leży poza wybranym folderem.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Nieprawidłowa kategoria/podkategoria: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Nieprawidłowy folder: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Nieprawidłowa nazwa pliku: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Nieprawidłowa docelowa nazwa pliku: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Folder źródłowy jest pusty</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Folder źródłowy nie jest ścieżką bezwzględną</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Folder docelowy nie jest ścieżką bezwzględną</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Nazwa pliku jest pusta</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Nazwa pliku to . lub ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Nazwa pliku zawiera separator ścieżki</translation>
     </message>
 </context>
 <context>

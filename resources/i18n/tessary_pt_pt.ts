@@ -825,6 +825,42 @@ Esta ação não pode ser anulada.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] A aguardar o servidor: está a carregar o seu modelo. Nova tentativa para %1 dentro de %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Pasta de destino</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Caminho atual</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Porquê</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Subcat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Caminho de categorização</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Clique em OK para ativar esta definição ou em Cancelar para a manter desativad
     <message>
         <source>Date Modified</source>
         <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <source>%1 logo</source>
         <translation>Logótipo de %1</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Não executado</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>O motor pedido não está disponível nesta sessão da aplicação.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Parado antes de esta verificação terminar.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Não executado: o teste de desempenho foi parado antes desta verificação.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Não foi possível carregar o LLM selecionado para traduzir os nomes de pastas.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>A aguardar a aprovação da revisão.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Não aplicado: o trabalho foi parado.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Não foi possível guardar o plano de anulação.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Não está definida nenhuma pasta de destino absoluta.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Não está definida nenhuma pasta de anulação.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>O nome do ficheiro é inválido.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>O nome do ficheiro contém caracteres não permitidos.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>O nome do ficheiro começa ou termina com um espaço ou um ponto.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>O nome do ficheiro é um nome reservado.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>A categoria ou a subcategoria excede o comprimento máximo.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>A categoria ou a subcategoria contém caracteres não permitidos.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>A categoria ou a subcategoria parece uma extensão de ficheiro.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>A categoria ou a subcategoria é um nome reservado.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>A categoria ou a subcategoria começa ou termina com espaço ou ponto.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>A categoria e a subcategoria são idênticas.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Entrada apenas para mudar o nome, ignorada pela categorização.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Nenhum nome novo sugerido.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Não é preciso mudar o nome.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Falha ao mudar o nome.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>A pasta de destino não existe.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Não foi possível criar a pasta de destino.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Falha ao mover.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Falta a categoria.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Outra entrada indica o mesmo ficheiro.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>A pasta da entrada não é um caminho absoluto.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>O nome do ficheiro da entrada não é um único componente de caminho.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>A entrada está fora dos caminhos revistos.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Entrada alterada após a revisão: era uma pasta e agora é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Entrada alterada após a revisão: era um ficheiro e agora é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Entrada alterada após a revisão: o seu tamanho era %1 bytes e agora é %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Entrada alterada após a revisão: foi modificada depois da revisão.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Não é possível criar a pasta de destino: «%1» é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>A pasta de destino sai da pasta escolhida através de «%1».</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>A pasta de destino tem de ser relativa.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>A pasta de destino está vazia.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>O caminho da pasta de destino é demasiado longo.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>A pasta de destino contém um componente de caminho inválido.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Um componente da pasta de destino é demasiado longo.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>A pasta de destino contém caracteres não permitidos.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Um componente da pasta de destino começa ou termina com um espaço ou um ponto.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Um componente da pasta de destino é um nome reservado.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>A pasta de destino está fora da pasta escolhida.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Categoria/subcategoria inválida: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Pasta inválida: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Nome de ficheiro inválido: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Nome de ficheiro de destino inválido: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>A pasta de origem está vazia</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>A pasta de origem não é um caminho absoluto</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>A pasta de destino não é um caminho absoluto</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>O nome do ficheiro está vazio</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>O nome do ficheiro é . ou ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>O nome do ficheiro contém um separador de caminho</translation>
     </message>
 </context>
 <context>

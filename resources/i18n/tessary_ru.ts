@@ -829,6 +829,42 @@ This cannot be undone.</source>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Ожидание сервера: он загружает свою модель. Повтор для %1 через %2 с...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Целевая папка</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Текущий путь</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Почему</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Подкат.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Путь категоризации</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -988,6 +1024,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Date Modified</source>
         <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
     </message>
 </context>
 <context>
@@ -3174,6 +3214,22 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>%1 logo</source>
         <translation>Логотип %1</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Не запускалось</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Запрошенный вычислительный модуль недоступен в этом сеансе приложения.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Остановлено до завершения этой проверки.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Не запускалось: тест производительности был остановлен до этой проверки.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3451,6 +3507,214 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Не удалось загрузить выбранную LLM для перевода имён папок.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Ожидает одобрения проверки.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Не применено: задание было остановлено.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Не удалось сохранить план отмены.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Не задана абсолютная папка назначения.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Не задана папка для отмены.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Недопустимое имя файла.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Имя файла содержит недопустимые символы.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Имя файла начинается или заканчивается пробелом или точкой.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Имя файла является зарезервированным.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Категория или подкатегория превышает допустимую длину.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Категория или подкатегория содержит недопустимые символы.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Категория или подкатегория похожа на расширение файла.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Категория или подкатегория является зарезервированным именем.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Категория или подкатегория начинается или заканчивается пробелом или точкой.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Категория и подкатегория совпадают.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Запись только для переименования пропущена категоризацией.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Новое имя не предложено.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Переименование не требуется.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Не удалось переименовать.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Целевая папка не существует.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Не удалось создать целевую папку.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Не удалось переместить.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Категория отсутствует.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Другая запись указывает на тот же файл.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Папка записи не является абсолютным путём.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Имя файла записи не является одним компонентом пути.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Запись находится вне проверенных путей.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Запись изменилась после проверки: это была папка, а теперь файл.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Запись изменилась после проверки: это был файл, а теперь папка.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Запись изменилась после проверки: её размер был %1 байт, а теперь %2 байт.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Запись изменилась после проверки: она была изменена после проверки.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Невозможно создать папку назначения: «%1» — это файл.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Папка назначения выходит за пределы выбранной папки через «%1».</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Целевая папка должна быть относительной.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Целевая папка пуста.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Путь целевой папки слишком длинный.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Целевая папка содержит недопустимый компонент пути.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Компонент целевой папки слишком длинный.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Целевая папка содержит недопустимые символы.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Компонент целевой папки начинается или заканчивается пробелом или точкой.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Компонент целевой папки является зарезервированным именем.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Целевая папка находится вне папки назначения.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Недопустимая категория/подкатегория: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Недопустимая папка: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Недопустимое имя файла: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Недопустимое имя файла назначения: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Исходная папка пуста</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Исходная папка не является абсолютным путём</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Папка назначения не является абсолютным путём</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Имя файла пустое</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Имя файла — . или ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Имя файла содержит разделитель пути</translation>
     </message>
 </context>
 <context>

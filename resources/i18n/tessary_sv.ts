@@ -825,6 +825,42 @@ Detta kan inte ångras.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Väntar på servern: den läser in sin modell. Försöker igen med %1 om %2 s...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Målmapp</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Aktuell sökväg</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Varför</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Underkat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Kategoriseringssökväg</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -984,6 +1020,10 @@ Klicka på OK för att aktivera inställningen eller på Avbryt för att låta d
     <message>
         <source>Date Modified</source>
         <translation>Ändringsdatum</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Enhet</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3205,22 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <source>%1 logo</source>
         <translation>%1-logotyp</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Inte körd</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Den begärda serverdelen är inte tillgänglig i den här sessionen av programmet.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Stoppad innan den här kontrollen var klar.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Inte körd: prestandatestet stoppades före den här kontrollen.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3440,6 +3496,214 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Det gick inte att läsa in den valda LLM:en för översättning av mappnamn.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Väntar på godkännande av granskningen.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Inte tillämpad: jobbet stoppades.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Det gick inte att spara ångraplanen.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Ingen absolut målmapp är angiven.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Ingen mapp för ångring är angiven.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Filnamnet är ogiltigt.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Filnamnet innehåller otillåtna tecken.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Filnamnet börjar eller slutar med ett mellanslag eller en punkt.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Filnamnet är ett reserverat namn.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Kategori eller underkategori är längre än tillåtet.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Kategori eller underkategori innehåller otillåtna tecken.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Kategori eller underkategori ser ut som ett filnamnstillägg.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Kategori eller underkategori är ett reserverat namn.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Kategori eller underkategori börjar eller slutar med blanksteg eller punkt.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Kategori och underkategori är identiska.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Post som bara ska byta namn, hoppades över av kategoriseringen.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Inget nytt namn föreslogs.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Inget namnbyte behövs.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Namnbytet misslyckades.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Målmappen finns inte.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Det gick inte att skapa målmappen.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Flytten misslyckades.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Kategorin saknas.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>En annan post anger samma fil.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Postens mapp är inte en absolut sökväg.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Postens filnamn är inte en enda sökvägsdel.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Posten ligger utanför de granskade sökvägarna.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Posten ändrades efter granskningen: den var en mapp och är nu en fil.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Posten ändrades efter granskningen: den var en fil och är nu en mapp.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Posten ändrades efter granskningen: storleken var %1 byte och är nu %2 byte.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Posten ändrades efter granskningen: den redigerades efter granskningen.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Målmappen kan inte skapas: &apos;%1&apos; är en fil.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Målmappen leder ut ur den valda mappen via &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Målmappen måste vara relativ.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Målmappen är tom.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Målmappens sökväg är för lång.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Målmappen innehåller en ogiltig sökvägsdel.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>En del av målmappen är för lång.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Målmappen innehåller otillåtna tecken.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>En del av målmappen börjar eller slutar med ett mellanslag eller en punkt.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>En del av målmappen är ett reserverat namn.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Målmappen ligger utanför den valda mappen.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Ogiltig kategori/underkategori: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Ogiltig mapp: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Ogiltigt filnamn: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Ogiltigt målfilnamn: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Källmappen är tom</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Källmappen är inte en absolut sökväg</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Målmappen är inte en absolut sökväg</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Filnamnet är tomt</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Filnamnet är . eller ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Filnamnet innehåller en sökvägsavgränsare</translation>
     </message>
 </context>
 <context>

@@ -821,6 +821,42 @@ Bu işlem geri alınamaz.</translation>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Sunucu bekleniyor: modelini yüklüyor. %1 için %2 sn sonra yeniden denenecek...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Hedef klasör</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Geçerli yol</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Neden</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Alt kat.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Kategorilendirme yolu</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -980,6 +1016,10 @@ Bu ayarı etkinleştirmek için Tamam&apos;a, devre dışı bırakmak için İpt
     <message>
         <source>Date Modified</source>
         <translation>Değiştirilme Tarihi</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Sürücü</translation>
     </message>
 </context>
 <context>
@@ -3156,6 +3196,22 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <source>%1 logo</source>
         <translation>%1 logosu</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Çalıştırılmadı</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>İstenen arka uç bu uygulama oturumunda kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Bu denetim bitmeden durduruldu.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Çalıştırılmadı: karşılaştırma testi bu denetimden önce durduruldu.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3429,6 +3485,214 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Klasör adı çevirisi için seçilen LLM yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>İnceleme onayı bekleniyor.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Uygulanmadı: iş durduruldu.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Geri alma planı kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Mutlak bir hedef klasör ayarlanmadı.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Geri alma klasörü ayarlanmadı.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Dosya adı geçersiz.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Dosya adı izin verilmeyen karakterler içeriyor.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Dosya adı boşluk veya nokta ile başlıyor ya da bitiyor.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Dosya adı ayrılmış bir ad.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Kategori veya alt kategori en fazla uzunluğu aşıyor.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Kategori veya alt kategori izin verilmeyen karakterler içeriyor.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Kategori veya alt kategori bir dosya uzantısına benziyor.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Kategori veya alt kategori ayrılmış bir ad.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Kategori veya alt kategori boşluk ya da noktayla başlıyor veya bitiyor.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Kategori ve alt kategori aynı.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Yalnızca yeniden adlandırılacak öğe, kategorilendirme tarafından atlandı.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Yeni ad önerilmedi.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Yeniden adlandırma gerekmiyor.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Yeniden adlandırma başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Hedef klasör mevcut değil.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Hedef klasör oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Taşıma başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Kategori eksik.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Başka bir öğe aynı dosyayı gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Öğenin klasörü mutlak bir yol değil.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Öğenin dosya adı tek bir yol bileşeni değil.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Öğe incelenen yolların dışında.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Öğe incelemeden sonra değişti: bir klasördü, şimdi bir dosya.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Öğe incelemeden sonra değişti: bir dosyaydı, şimdi bir klasör.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Öğe incelemeden sonra değişti: boyutu %1 bayttı, şimdi %2 bayt.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Öğe incelemeden sonra değişti: incelemeden sonra düzenlendi.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Hedef klasör oluşturulamıyor: &apos;%1&apos; bir dosya.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Hedef klasör &apos;%1&apos; üzerinden seçilen klasörün dışına çıkıyor.</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Hedef klasör göreli olmalı.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Hedef klasör boş.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Hedef klasörün yolu çok uzun.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Hedef klasör geçersiz bir yol bileşeni içeriyor.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Hedef klasörün bir bileşeni çok uzun.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Hedef klasör izin verilmeyen karakterler içeriyor.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Hedef klasörün bir bileşeni boşluk veya nokta ile başlıyor ya da bitiyor.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Hedef klasörün bir bileşeni ayrılmış bir ad.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Hedef klasör seçilen klasörün dışında.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Geçersiz kategori/alt kategori: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Geçersiz klasör: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Geçersiz dosya adı: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Geçersiz hedef dosya adı: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Kaynak klasör boş</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Kaynak klasör mutlak bir yol değil</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Hedef klasör mutlak bir yol değil</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Dosya adı boş</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Dosya adı . veya ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Dosya adı bir yol ayırıcısı içeriyor</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,42 @@ This cannot be undone.</source>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] Очікування сервера: він завантажує свою модель. Повтор для %1 через %2 с...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ні</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Цільова тека</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Нова тека</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>Поточний шлях</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Чому</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категорія</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>Підкат.</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>Шлях категоризації</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -988,6 +1024,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Date Modified</source>
         <translation>Дата зміни</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
     </message>
 </context>
 <context>
@@ -3174,6 +3214,22 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>%1 logo</source>
         <translation>Логотип %1</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>Не запускалося</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>Запитаний обчислювальний модуль недоступний у цьому сеансі програми.</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>Зупинено до завершення цієї перевірки.</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>Не запускалося: тест продуктивності зупинено до цієї перевірки.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3451,6 +3507,214 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>Не вдалося завантажити вибрану LLM для перекладу назв тек.</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>Очікує схвалення перевірки.</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>Не застосовано: завдання зупинено.</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>Не вдалося зберегти план скасування.</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>Не задано абсолютну теку призначення.</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>Не задано теку для скасування.</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>Неприпустиме ім&apos;я файлу.</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>Ім&apos;я файлу містить неприпустимі символи.</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>Ім&apos;я файлу починається або закінчується пробілом чи крапкою.</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>Ім&apos;я файлу є зарезервованим.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>Категорія або підкатегорія перевищує допустиму довжину.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>Категорія або підкатегорія містить недопустимі символи.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>Категорія або підкатегорія схожа на розширення файлу.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>Категорія або підкатегорія є зарезервованою назвою.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>Категорія або підкатегорія починається чи закінчується пробілом або крапкою.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>Категорія і підкатегорія однакові.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>Запис лише для перейменування пропущено категоризацією.</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>Нову назву не запропоновано.</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>Перейменування не потрібне.</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Не вдалося перейменувати.</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>Цільова тека не існує.</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>Не вдалося створити цільову теку.</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>Не вдалося перемістити.</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>Категорія відсутня.</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>Інший запис вказує на той самий файл.</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>Тека запису не є абсолютним шляхом.</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>Ім&apos;я файлу запису не є одним компонентом шляху.</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>Запис лежить поза перевіреними шляхами.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>Запис змінився після перевірки: це була тека, а тепер файл.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>Запис змінився після перевірки: це був файл, а тепер тека.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>Запис змінився після перевірки: його розмір був %1 байтів, а тепер %2 байтів.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>Запис змінився після перевірки: його змінено після перевірки.</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>Неможливо створити теку призначення: «%1» — це файл.</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>Тека призначення виходить за межі вибраної теки через «%1».</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>Цільова тека має бути відносною.</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>Цільова тека порожня.</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>Шлях цільової теки задовгий.</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>Цільова тека містить неприпустимий компонент шляху.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>Компонент цільової теки задовгий.</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>Цільова тека містить неприпустимі символи.</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>Компонент цільової теки починається або закінчується пробілом чи крапкою.</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>Компонент цільової теки є зарезервованим ім&apos;ям.</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>Цільова тека лежить поза текою призначення.</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>Неприпустима категорія/підкатегорія: %1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>Неприпустима тека: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Неприпустиме ім&apos;я файлу: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>Неприпустиме ім&apos;я файлу призначення: %1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>Вихідна тека порожня</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>Вихідна тека не є абсолютним шляхом</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>Тека призначення не є абсолютним шляхом</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>Ім&apos;я файлу порожнє</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>Ім&apos;я файлу — . або ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>Ім&apos;я файлу містить роздільник шляху</translation>
     </message>
 </context>
 <context>

@@ -821,6 +821,42 @@ This cannot be undone.</source>
         <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
         <translation>[REMOTE] 正在等待服务器：它正在加载模型。将在 %2 秒后重试 %1...</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>目标文件夹</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>新文件夹</translation>
+    </message>
+    <message>
+        <source>Current Path</source>
+        <translation>当前路径</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Subcat</source>
+        <translation>子类别</translation>
+    </message>
+    <message>
+        <source>Categorization Path</source>
+        <translation>分类路径</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -980,6 +1016,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Date Modified</source>
         <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动器</translation>
     </message>
 </context>
 <context>
@@ -3156,6 +3196,22 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>%1 logo</source>
         <translation>%1 徽标</translation>
     </message>
+    <message>
+        <source>Not run</source>
+        <translation>未运行</translation>
+    </message>
+    <message>
+        <source>The requested backend is not available in this application session.</source>
+        <translation>请求的后端在本次应用会话中不可用。</translation>
+    </message>
+    <message>
+        <source>Stopped before this check finished.</source>
+        <translation>此检查完成前已停止。</translation>
+    </message>
+    <message>
+        <source>Not run: the benchmark was stopped before this check.</source>
+        <translation>未运行：基准测试在此检查前已停止。</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3429,6 +3485,214 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Could not load the selected LLM for folder-name translation.</source>
         <translation>无法加载所选 LLM 来翻译文件夹名称。</translation>
+    </message>
+    <message>
+        <source>Waiting for review approval.</source>
+        <translation>正在等待审阅批准。</translation>
+    </message>
+    <message>
+        <source>Not applied: the job was stopped.</source>
+        <translation>未应用：任务已停止。</translation>
+    </message>
+    <message>
+        <source>Could not save the undo plan.</source>
+        <translation>无法保存撤销计划。</translation>
+    </message>
+    <message>
+        <source>No absolute destination folder is set.</source>
+        <translation>未设置绝对路径的目标文件夹。</translation>
+    </message>
+    <message>
+        <source>No undo folder is set.</source>
+        <translation>未设置撤销文件夹。</translation>
+    </message>
+    <message>
+        <source>Filename is invalid.</source>
+        <translation>文件名无效。</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters.</source>
+        <translation>文件名包含不允许的字符。</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot.</source>
+        <translation>文件名以空格或句点开头或结尾。</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name.</source>
+        <translation>文件名是保留名称。</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length.</source>
+        <translation>类别或子类别超过最大长度.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters.</source>
+        <translation>类别或子类别包含不允许的字符.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension.</source>
+        <translation>类别或子类别看起来像文件扩展名.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name.</source>
+        <translation>类别或子类别是保留名称.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot.</source>
+        <translation>类别或子类别以空格或句点开头或结尾.</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical.</source>
+        <translation>类别与子类别相同.</translation>
+    </message>
+    <message>
+        <source>Rename-only entry skipped by categorization operation.</source>
+        <translation>仅重命名的条目，分类操作已跳过。</translation>
+    </message>
+    <message>
+        <source>No rename suggested.</source>
+        <translation>未建议新名称。</translation>
+    </message>
+    <message>
+        <source>No rename needed.</source>
+        <translation>无需重命名。</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>重命名失败。</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist.</source>
+        <translation>目标文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>Could not create target folder.</source>
+        <translation>无法创建目标文件夹。</translation>
+    </message>
+    <message>
+        <source>Move failed.</source>
+        <translation>移动失败。</translation>
+    </message>
+    <message>
+        <source>Category is missing.</source>
+        <translation>缺少类别。</translation>
+    </message>
+    <message>
+        <source>Another entry names the same file.</source>
+        <translation>另一个条目指向同一个文件。</translation>
+    </message>
+    <message>
+        <source>Entry folder is not an absolute path.</source>
+        <translation>条目的文件夹不是绝对路径。</translation>
+    </message>
+    <message>
+        <source>Entry file name is not a single path component.</source>
+        <translation>条目的文件名不是单个路径组成部分。</translation>
+    </message>
+    <message>
+        <source>Entry lies outside the reviewed paths.</source>
+        <translation>条目位于已审阅的路径之外。</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a folder and is now a file.</source>
+        <translation>条目在审阅后已更改：原为文件夹，现在是文件。</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was a file and is now a folder.</source>
+        <translation>条目在审阅后已更改：原为文件，现在是文件夹。</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its size was %1 bytes and is now %2 bytes.</source>
+        <translation>条目在审阅后已更改：大小原为 %1 字节，现在为 %2 字节。</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: it was modified after the review.</source>
+        <translation>条目在审阅后已更改：审阅后被修改过。</translation>
+    </message>
+    <message>
+        <source>The destination folder cannot be made: &apos;%1&apos; is a file.</source>
+        <translation>无法创建目标文件夹：“%1”是一个文件。</translation>
+    </message>
+    <message>
+        <source>Destination folder leads outside the chosen folder through &apos;%1&apos;.</source>
+        <translation>目标文件夹经由“%1”指向所选文件夹之外。</translation>
+    </message>
+    <message>
+        <source>Target folder must be relative.</source>
+        <translation>目标文件夹必须是相对路径。</translation>
+    </message>
+    <message>
+        <source>Target folder is empty.</source>
+        <translation>目标文件夹为空。</translation>
+    </message>
+    <message>
+        <source>Target folder path is too long.</source>
+        <translation>目标文件夹路径过长。</translation>
+    </message>
+    <message>
+        <source>Target folder contains an invalid path segment.</source>
+        <translation>目标文件夹包含无效的路径组成部分。</translation>
+    </message>
+    <message>
+        <source>Target folder segment is too long.</source>
+        <translation>目标文件夹的某个组成部分过长。</translation>
+    </message>
+    <message>
+        <source>Target folder contains disallowed characters.</source>
+        <translation>目标文件夹包含不允许的字符。</translation>
+    </message>
+    <message>
+        <source>Target folder segment has leading/trailing space or dot.</source>
+        <translation>目标文件夹的某个组成部分以空格或句点开头或结尾。</translation>
+    </message>
+    <message>
+        <source>Target folder segment is a reserved name.</source>
+        <translation>目标文件夹的某个组成部分是保留名称。</translation>
+    </message>
+    <message>
+        <source>Target folder lies outside the destination folder.</source>
+        <translation>目标文件夹位于所选文件夹之外。</translation>
+    </message>
+    <message>
+        <source>Invalid category/subcategory: %1</source>
+        <translation>无效的类别/子类别：%1</translation>
+    </message>
+    <message>
+        <source>Invalid folder: %1</source>
+        <translation>无效的文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>无效的文件名：%1</translation>
+    </message>
+    <message>
+        <source>Invalid destination file name: %1</source>
+        <translation>无效的目标文件名：%1</translation>
+    </message>
+    <message>
+        <source>Source folder is empty</source>
+        <translation>源文件夹为空</translation>
+    </message>
+    <message>
+        <source>Source folder is not an absolute path</source>
+        <translation>源文件夹不是绝对路径</translation>
+    </message>
+    <message>
+        <source>Destination folder is not an absolute path</source>
+        <translation>目标文件夹不是绝对路径</translation>
+    </message>
+    <message>
+        <source>File name is empty</source>
+        <translation>文件名为空</translation>
+    </message>
+    <message>
+        <source>File name is . or ..</source>
+        <translation>文件名为 . 或 ..</translation>
+    </message>
+    <message>
+        <source>File name contains a path separator</source>
+        <translation>文件名包含路径分隔符</translation>
     </message>
 </context>
 <context>

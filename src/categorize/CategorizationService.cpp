@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -829,6 +830,35 @@ void CategorizationService::record_session_assignment(const FileEntry& entry, co
     ConsistencyHints::record_session_assignment(batch_memory[signature], {resolved.category, resolved.subcategory});
 }
 
+namespace {
+
+struct Field {
+    const char* name; // the English name, looked up in the interface language
+    int width;        // the column its colon stands in, in English
+    std::string value;
+};
+
+// An entry's "    Name : value" lines, the names in the interface language.
+// English keeps its columns; a translation longer than its column moves
+// every colon of the block right by the same amount, so that they line up.
+std::string field_lines(const std::vector<Field>& fields)
+{
+    std::vector<QString> names;
+    qsizetype extra = 0;
+    for (const Field& field : fields) {
+        names.push_back(QCoreApplication::translate("CategorizationService", field.name));
+        extra = std::max(extra, names.back().size() + 1 - field.width);
+    }
+    std::string lines;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QString padded = names[i].leftJustified(fields[i].width + extra, QLatin1Char(' '));
+        lines += "\n    " + padded.toStdString() + ": " + fields[i].value;
+    }
+    return lines;
+}
+
+} // namespace
+
 void CategorizationService::emit_progress_message(const ProgressCallback& progress, const std::string& source_label,
                                                   const std::string& file_name, const ResolvedCategory& resolved,
                                                   const std::string& current_path,
@@ -837,23 +867,31 @@ void CategorizationService::emit_progress_message(const ProgressCallback& progre
     if (!progress) {
         return;
     }
+    const std::string head = fmt::format("[{}] {}", source_label, file_name);
     if (resolved.folder_tree_mode) {
-        std::string why;
+        const QString suggested_new = resolved.target_folder_suggested_new
+                                          ? QCoreApplication::translate("CategorizationService", "yes")
+                                          : QCoreApplication::translate("CategorizationService", "no");
+        std::vector<Field> fields{
+            {QT_TRANSLATE_NOOP("CategorizationService", "Target folder"), 20, dash_if_empty(resolved.target_folder)},
+            {QT_TRANSLATE_NOOP("CategorizationService", "New folder"), 20, suggested_new.toStdString()},
+            {QT_TRANSLATE_NOOP("CategorizationService", "Current Path"), 20, dash_if_empty(current_path)},
+        };
         if (!resolved.folder_tree_routing_explanation.empty()) {
-            why = fmt::format("\n    Why                : {}", resolved.folder_tree_routing_explanation);
+            fields.push_back({QT_TRANSLATE_NOOP("CategorizationService", "Why"), 19,
+                              resolved.folder_tree_routing_explanation});
         }
-        progress(fmt::format("[{}] {}\n    Target folder       : {}\n    New folder          : {}\n    Current Path"
-                             "        : {}{}",
-                             source_label, file_name, dash_if_empty(resolved.target_folder),
-                             resolved.target_folder_suggested_new ? "yes" : "no", dash_if_empty(current_path), why));
+        progress(head + field_lines(fields));
         return;
     }
     std::string shown = dash_if_empty(current_path);
     if (!categorization_path.empty()) {
         shown = CategoryLabelText::trim(categorization_path.substr(0, categorization_path.find('\n')));
     }
-    progress(fmt::format("[{}] {}\n    Category            : {}\n    Subcat              : {}\n    Current Path     "
-                         "   : {}\n    Categorization Path : {}",
-                         source_label, file_name, resolved.category, dash_if_empty(resolved.subcategory),
-                         dash_if_empty(current_path), shown));
+    progress(head + field_lines({
+                        {QT_TRANSLATE_NOOP("CategorizationService", "Category"), 20, resolved.category},
+                        {QT_TRANSLATE_NOOP("CategorizationService", "Subcat"), 20, dash_if_empty(resolved.subcategory)},
+                        {QT_TRANSLATE_NOOP("CategorizationService", "Current Path"), 20, dash_if_empty(current_path)},
+                        {QT_TRANSLATE_NOOP("CategorizationService", "Categorization Path"), 20, shown},
+                    }));
 }

@@ -1,6 +1,7 @@
 #include "config/ShownReasonText.hpp"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -38,8 +39,26 @@ const std::vector<QRegularExpression>& patterns()
     return compiled;
 }
 
+// The sentences without parts, found by a look-up: most reasons are one of
+// them, and a batch's status gives one per entry.
+const QHash<QString, const char*>& whole_sentences()
+{
+    static const QHash<QString, const char*> table = [] {
+        QHash<QString, const char*> whole;
+        for (const char* sentence : ShownReasonText::sentences()) {
+            const QString text = QString::fromUtf8(sentence);
+            if (!text.contains(QLatin1Char('%'))) whole.insert(text, sentence);
+        }
+        return whole;
+    }();
+    return table;
+}
+
 std::optional<Match> match(const QString& reason)
 {
+    if (const auto whole = whole_sentences().constFind(reason); whole != whole_sentences().constEnd()) {
+        return Match{whole.value(), {}};
+    }
     const auto& sentences = ShownReasonText::sentences();
     const auto& compiled = patterns();
     for (std::size_t i = 0; i < sentences.size(); ++i) {
@@ -92,6 +111,60 @@ const std::vector<const char*>& ShownReasonText::sentences()
         QT_TRANSLATE_NOOP("ShownReasonText",
                           "Another analysis or compatibility check is running. Try again when it finishes."),
         QT_TRANSLATE_NOOP("ShownReasonText", "Could not load the selected LLM for folder-name translation."),
+        // Why a reviewed entry was not applied (the headless status).
+        QT_TRANSLATE_NOOP("ShownReasonText", "Waiting for review approval."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Not applied: the job was stopped."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Could not save the undo plan."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "No absolute destination folder is set."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "No undo folder is set."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Filename is invalid."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Filename contains disallowed characters."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Filename has leading/trailing space or dot."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Filename is a reserved name."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory exceeds max length."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory contains disallowed characters."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory looks like a file extension."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory is a reserved name."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory has leading/trailing space or dot."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category and subcategory are identical."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Rename-only entry skipped by categorization operation."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "No rename suggested."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "No rename needed."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Rename failed."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder does not exist."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Could not create target folder."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Move failed."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category is missing."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Another entry names the same file."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Entry folder is not an absolute path."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Entry file name is not a single path component."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Entry lies outside the reviewed paths."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Entry changed after review: it was a folder and is now a file."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Entry changed after review: it was a file and is now a folder."),
+        QT_TRANSLATE_NOOP("ShownReasonText",
+                          "Entry changed after review: its size was %1 bytes and is now %2 bytes."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Entry changed after review: it was modified after the review."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The destination folder cannot be made: '%1' is a file."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Destination folder leads outside the chosen folder through '%1'."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder must be relative."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder is empty."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder path is too long."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder contains an invalid path segment."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder segment is too long."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder contains disallowed characters."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder segment has leading/trailing space or dot."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder segment is a reserved name."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder lies outside the destination folder."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Invalid category/subcategory: %1"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Invalid folder: %1"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Invalid file name: %1"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Invalid destination file name: %1"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Source folder is empty"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Source folder is not an absolute path"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Destination folder is not an absolute path"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "File name is empty"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "File name is . or .."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "File name contains a path separator"),
     };
     return list;
 }

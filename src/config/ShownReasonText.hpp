@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// The reasons the analysis and the folder-name translation give for an
-// entry or a request that failed. They are made in English, where they are
+// The reasons the analysis, the folder-name translation and the apply of
+// a reviewed entry give for an entry or a request that failed. They are made in English, where they are
 // stored (plans, the cache, the log); a window shows them in its language.
 // Each reason is one of the sentences below, its parts filled in as "%1",
 // "%2"; a part that is itself one of them is shown translated too.

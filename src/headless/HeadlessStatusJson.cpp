@@ -2,6 +2,7 @@
 
 #include "config/AtomicFileWriter.hpp"
 #include "config/Logger.hpp"
+#include "config/ShownReasonText.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 
@@ -54,7 +55,9 @@ QJsonObject HeadlessStatusJson::entry_result_to_json(const HeadlessReviewApplySe
     object.insert(QStringLiteral("folderTreeRoutingExplanation"), from_utf8(entry.folder_tree_routing_explanation));
     object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.target_folder_suggested_new);
     object.insert(QStringLiteral("targetFolderExists"), entry.target_folder_exists);
-    object.insert(QStringLiteral("message"), from_utf8(entry.message));
+    // The message is for the reader, in the job's language; the flags
+    // beside it are what a program goes by.
+    object.insert(QStringLiteral("message"), ShownReasonText::translated(entry.message));
     object.insert(QStringLiteral("renameOnly"), entry.rename_only);
     object.insert(QStringLiteral("moved"), entry.moved);
     object.insert(QStringLiteral("renamed"), entry.renamed);

@@ -3,6 +3,7 @@
 #include "analysis/ReviewedEntryCheck.hpp"
 #include "config/JsonExactText.hpp"
 #include "config/JsonFields.hpp"
+#include "config/ShownReasonText.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessEntrySources.hpp"
@@ -167,9 +168,10 @@ QJsonObject entry_to_json(const CategorizedFile& entry)
     object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.targetFolderSuggestedNew);
     object.insert(QStringLiteral("targetFolderExists"), entry.targetFolderExists);
     object.insert(QStringLiteral("folderTreeAllowNewFolders"), entry.folderTreeAllowNewFolders);
-    // Only an unassigned entry has one; other entries keep their form.
+    // Only an unassigned entry has one; other entries keep their form. It
+    // is read by people, so it is in the job's language.
     if (!entry.unassignedReason.empty()) {
-        object.insert(QStringLiteral("unassignedReason"), from_utf8(entry.unassignedReason));
+        object.insert(QStringLiteral("unassignedReason"), ShownReasonText::translated(entry.unassignedReason));
     }
     return object;
 }

@@ -11,6 +11,7 @@
 #include "store/UserLearningStore.hpp"
 
 #include "IsolatedTest.hpp"
+#include "ScopedInterfaceLanguage.hpp"
 #include "ScriptedHttpServer.hpp"
 #include "ServiceTestSupport.hpp"
 #include "VanishingModelServer.hpp"
@@ -20,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -118,6 +120,30 @@ protected:
 };
 
 } // namespace
+
+// In a translated window the activity log's field names are in its
+// language, their colons lined up as in English; the values stay as they are.
+TEST_F(CategorizationServiceTest, TheFieldNamesOfAnEntrysLinesFollowTheInterfaceLanguage)
+{
+    const ScopedInterfaceLanguage german(Language::German);
+
+    script->steps = {Client::answer("Finance : Taxes")};
+    run({file("a.txt")});
+    const auto line = std::find_if(progress.begin(), progress.end(),
+                                   [](const std::string& l) { return l.rfind("[AI] a.txt\n", 0) == 0; });
+    ASSERT_NE(line, progress.end());
+    const QStringList rows = QString::fromStdString(*line).split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.size(), 5);
+    for (const char* english : {"Category ", "Subcat ", "Current Path ", "Categorization Path "}) {
+        EXPECT_FALSE(QString::fromStdString(*line).contains(QLatin1String(english))) << *line;
+    }
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("    Kategorie "))) << *line;
+    EXPECT_TRUE(rows[1].endsWith(QStringLiteral(": Finance"))) << *line;
+    EXPECT_TRUE(rows[2].endsWith(QStringLiteral(": Taxes"))) << *line;
+    for (int i = 2; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].indexOf(QStringLiteral(": ")), rows[1].indexOf(QStringLiteral(": "))) << *line;
+    }
+}
 
 // The pass over three entries: a good answer, an abstention, and a rate-limit
 // error that is waited out and retried.

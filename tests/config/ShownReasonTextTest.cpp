@@ -25,11 +25,8 @@ QCoreApplication* core_application()
 // string literal after one of the calls that set a reason, adjacent
 // literals joined, every part filled in ("{}" and a computed operand of
 // "+") taken as "x".
-QStringList given_reasons(const QString& source)
+QStringList given_reasons(const QString& source, const QRegularExpression& statement)
 {
-    static const QRegularExpression statement(
-        QStringLiteral(R"re((?:unusable\(|set_cause\(EmptyCause::\w+,|\*reason = |std::runtime_error\(|)re"
-                       R"re(return \{false, |translation_errors_\[\w+\] = )([^;]*);)re"));
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     QStringList reasons;
     for (auto it = statement.globalMatch(source); it.hasNext();) {
@@ -38,7 +35,12 @@ QStringList given_reasons(const QString& source)
         qsizetype from = -1;
         for (auto lit = literal.globalMatch(expression); lit.hasNext();) {
             const QRegularExpressionMatch m = lit.next();
-            if (from >= 0 && !expression.mid(from, m.capturedStart() - from).trimmed().isEmpty()) {
+            const QString between = expression.mid(from, m.capturedStart() - from).trimmed();
+            if (from >= 0 && between == QLatin1String(":")) {
+                // The other branch of a choice: a reason of its own.
+                reasons << reason.replace(QStringLiteral("{}"), QStringLiteral("x"));
+                reason.clear();
+            } else if (from >= 0 && !between.isEmpty()) {
                 reason += QLatin1Char('x');
             }
             reason += m.captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
@@ -50,6 +52,27 @@ QStringList given_reasons(const QString& source)
     }
     return reasons;
 }
+
+// The calls that set a reason in the analysis and the folder-name translation.
+const QRegularExpression& analysis_reasons()
+{
+    static const QRegularExpression statement(
+        QStringLiteral(R"re((?:unusable\(|set_cause\(EmptyCause::\w+,|\*reason = |std::runtime_error\(|)re"
+                       R"re(return \{false, |translation_errors_\[\w+\] = )([^;]*);)re"));
+    return statement;
+}
+
+// Those that give why a reviewed entry was not applied.
+const QRegularExpression& apply_reasons()
+{
+    static const QRegularExpression statement(
+        QStringLiteral(R"re((?:\bskip\(|const char\* message = |constexpr const char\* k\w+ = |)re"
+                       R"re(refusals_\[index\] = |const std::string kSameFile = |return (?=")|)re"
+                       R"re(optional<std::string>\(|return std::string\()([^;]*);)re"));
+    return statement;
+}
+
+QStringList given_reasons(const QString& source) { return given_reasons(source, analysis_reasons()); }
 
 QString read_source(const char* relative)
 {
@@ -74,6 +97,17 @@ TEST(ShownReasonTextTest, TheCheckFindsAReasonWithoutATranslation)
         if (!ShownReasonText::is_known(reason)) unknown << reason;
     }
     EXPECT_EQ(unknown, QStringList{"The model's answer was rude."});
+
+    const QString apply = QStringLiteral(
+        "context.skip(entry.suggestedName.empty() ? \"No rename suggested.\" : \"No rename wanted.\");\n"
+        "context.skip(moved.message.empty() ? \"Move failed.\" : moved.message);\n"
+        "return \"Entry lies outside the reviewed paths.\";\n"
+        "return \"Entry changed after review: its size was \" + a + \" bytes and is now \" + b + \" bytes.\";\n");
+    unknown.clear();
+    for (const QString& reason : given_reasons(apply, apply_reasons())) {
+        if (!ShownReasonText::is_known(reason)) unknown << reason;
+    }
+    EXPECT_EQ(unknown, QStringList{"No rename wanted."});
 }
 
 TEST(ShownReasonTextTest, EveryReasonTheSourcesGiveIsAShownSentence)
@@ -92,6 +126,27 @@ TEST(ShownReasonTextTest, EveryReasonTheSourcesGiveIsAShownSentence)
         }
     }
     EXPECT_GT(found, 10) << "the scan reads the reasons at all";
+}
+
+// The apply's reasons go into a headless job's status in its language.
+TEST(ShownReasonTextTest, EveryReasonTheApplyGivesForAnEntryIsAShownSentence)
+{
+    const char* files[] = {
+        "headless/HeadlessReviewApplyService.cpp",
+        "headless/HeadlessEntrySources.cpp",
+        "analysis/ReviewedEntryCheck.cpp",
+    };
+    int found = 0;
+    for (const char* file : files) {
+        QString source = read_source(file);
+        // The sentence a whole batch's status ends with is not an entry's.
+        source.remove(QRegularExpression(QStringLiteral(R"re(return " The review history[^;]*;)re")));
+        for (const QString& reason : given_reasons(source, apply_reasons())) {
+            ++found;
+            EXPECT_TRUE(ShownReasonText::is_known(reason)) << file << ": " << reason.toStdString();
+        }
+    }
+    EXPECT_GT(found, 20) << "the scan reads the reasons at all";
 }
 
 TEST(ShownReasonTextTest, ReasonsAreShownInTheInterfaceLanguageWithTheirParts)

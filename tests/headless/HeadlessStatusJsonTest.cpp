@@ -1,5 +1,6 @@
 #include "FullFileSystem.hpp"
 #include "IsolatedTest.hpp"
+#include "ScopedInterfaceLanguage.hpp"
 
 #include "config/Utils.hpp"
 #include "headless/HeadlessStatusJson.hpp"
@@ -298,4 +299,71 @@ TEST_F(HeadlessStatusJsonTest, TheReporterNeverWritesOverAUsersFile)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
     EXPECT_EQ(err.str(), "Could not write headless status file: The status file already exists and is not a "
                          "Tessary status or review file: " + letter.string() + "\n");
+}
+
+// A job in German: the entries' messages and a plan's reasons are German,
+// the member names and flags beside them what they always are.
+TEST_F(HeadlessStatusJsonTest, EntryMessagesAndPlanReasonsFollowTheJobsLanguage)
+{
+    const ScopedInterfaceLanguage german(Language::German);
+
+    const struct {
+        std::string message;
+        QString kept; // a part of it that stays as it is
+    } cases[] = {
+        {"Waiting for review approval.", {}},
+        {"Not applied: the job was stopped.", {}},
+        {"Target folder does not exist.", {}},
+        {"The destination folder cannot be made: '/out/Docs' is a file.", "/out/Docs"},
+        {"Entry changed after review: its size was 12 bytes and is now 30 bytes.", "30"},
+        {"Invalid file name: File name is empty", {}},
+        {"The model's answer 'Fonts : TrueType' lies outside the active whitelist.", "Fonts : TrueType"},
+    };
+    HeadlessReviewApplyService::Result result;
+    for (const auto& c : cases) {
+        HeadlessReviewApplyService::EntryResult entry;
+        entry.source = "/in/a.txt";
+        entry.message = c.message;
+        entry.skipped = true;
+        result.entries.push_back(entry);
+    }
+    const QJsonArray entries = HeadlessStatusJson::apply_result_to_json(result).value("entries").toArray();
+    ASSERT_EQ(entries.size(), static_cast<qsizetype>(std::size(cases)));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        const QString message = entry.value("message").toString();
+        EXPECT_NE(message, QString::fromStdString(cases[i].message));
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_TRUE(message.contains(cases[i].kept)) << message.toStdString();
+        EXPECT_EQ(entry.value("skipped"), QJsonValue(true));
+        EXPECT_EQ(entry.size(), 16);
+    }
+    // A message that is none of the known sentences (a system's own words)
+    // goes out as it is.
+    result.entries = {result.entries.front()};
+    result.entries.front().message = "Read-only file system";
+    EXPECT_EQ(HeadlessStatusJson::apply_result_to_json(result).value("entries").toArray().at(0).toObject()
+                  .value("message").toString(),
+              "Read-only file system");
+
+    HeadlessAnalysisCommand::Options plan_options;
+    plan_options.operation = HeadlessAnalysisCommand::Operation::Categorize;
+    plan_options.paths = {"/data/in"};
+    plan_options.job_id = "j-de";
+    CategorizedFile unassigned;
+    unassigned.filePath = "/data/in";
+    unassigned.fileName = "u.txt";
+    unassigned.taxonomyId = -1;
+    unassigned.unassignedReason = "The model found no suitable permitted category.";
+    HeadlessReviewApplyService::Options apply;
+    apply.base_dir = "/data/out";
+    apply.undo_dir = "/data/undo";
+    const fs::path plan = env().root() / "j.review.json";
+    std::string error;
+    ASSERT_TRUE(
+        HeadlessStatusJson::write_review_plan_file(plan, plan_options, {unassigned}, apply, &error, nullptr))
+        << error;
+    const QJsonObject written = file_object(plan).value("entries").toArray().at(0).toObject();
+    EXPECT_FALSE(written.value("unassignedReason").toString().isEmpty());
+    EXPECT_NE(written.value("unassignedReason").toString(), QString::fromStdString(unassigned.unassignedReason));
 }

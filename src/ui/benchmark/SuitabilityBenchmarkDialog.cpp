@@ -48,6 +48,13 @@ QString step_text(bool success, double seconds)
         .arg(QString::fromStdString(SuitabilityBenchmark::format_seconds(seconds)));
 }
 
+// A result's detail is stored in English; the worker's own sentences are
+// shown translated, anything else (a library's message) as it is.
+QString detail_text(const std::string& detail)
+{
+    return QCoreApplication::translate("QObject", detail.c_str());
+}
+
 } // namespace
 
 SuitabilityBenchmarkDialog::SuitabilityBenchmarkDialog(Settings& settings, QWidget* parent,
@@ -329,8 +336,9 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
     for (int row = 0; row < static_cast<int>(results_.size()); ++row) {
         const Result& r = results_[static_cast<std::size_t>(row)];
         const QString stopped = QCoreApplication::translate("QObject", "Stopped");
+        const QString not_run = QCoreApplication::translate("QObject", "Not run");
         const auto step = [&](bool success, double seconds) {
-            return r.stopped ? stopped : step_text(success, seconds);
+            return r.stopped ? stopped : r.not_run ? not_run : step_text(success, seconds);
         };
         const QString texts[5] = {
             QString::fromStdString(r.label),
@@ -340,13 +348,13 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
             r.visual ? step(r.image_success, r.image_seconds) : kDash,
         };
         const QString tooltip =
-            QString::fromStdString(r.detail) + QLatin1Char('\n') +
+            detail_text(r.detail) + QLatin1Char('\n') +
             QCoreApplication::translate("QObject", "Last tested: %1").arg(QString::fromStdString(r.tested_at)) +
             QLatin1Char('\n') + QString::fromStdString(r.model_path);
         for (int column = 0; column < 5; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setToolTip(tooltip);
-            if (column >= 2 && texts[column] != kDash && !r.stopped) {
+            if (column >= 2 && texts[column] != kDash && !r.stopped && !r.not_run) {
                 item->setForeground(QColor(texts[column].startsWith(failed) ? "#d73a49" : "#1b9e3c"));
             }
             results_table_->setItem(row, column, item);

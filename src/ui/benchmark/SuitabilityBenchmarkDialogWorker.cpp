@@ -205,8 +205,12 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
             return;
         }
 
+        // The first planned pair not measured in this run (all of them were
+        // when the loop runs to its end).
+        std::size_t not_reached = 0;
         for (std::size_t i = 0; i < plan.size(); ++i) {
             if (is_stop_requested()) break;
+            not_reached = i + 1;
             Result entry = plan[i];
             start_env.apply();
             ScopedEnvRestore pair_env_restore(start_env);
@@ -223,7 +227,8 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
 
             try {
                 if (!backend_available(entry.backend, backend_info)) {
-                    entry.detail = "The requested backend is not available in this application session.";
+                    entry.detail = QT_TRANSLATE_NOOP(
+                        "QObject", "The requested backend is not available in this application session.");
                 } else if (entry.visual) {
                     run_image_check(entry, run_dir, backend_info, inputs_.custom_llms);
                 } else {
@@ -251,7 +256,7 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
                 stopped.stopped = true;
                 stopped.categorization_success = stopped.document_success = stopped.image_success = false;
                 stopped.categorization_seconds = stopped.document_seconds = stopped.image_seconds = 0;
-                stopped.detail = "Stopped before this check finished.";
+                stopped.detail = QT_TRANSLATE_NOOP("QObject", "Stopped before this check finished.");
                 stopped.tested_at = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
                 merge_result(pending_results_, stopped);
                 post_result(std::move(stopped));
@@ -279,6 +284,18 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
         }
 
         if (is_stop_requested()) {
+            // The pairs the stop left out: their rows say they were not
+            // run this time instead of showing an earlier run's outcome.
+            for (std::size_t i = not_reached; i < plan.size(); ++i) {
+                const auto earlier = std::find_if(pending_results_.begin(), pending_results_.end(),
+                                                  [&](const Result& r) { return same_pair(r, plan[i]); });
+                Result skipped = earlier != pending_results_.end() ? *earlier : plan[i];
+                skipped.not_run = true;
+                skipped.stopped = false;
+                skipped.detail = QT_TRANSLATE_NOOP("QObject", "Not run: the benchmark was stopped before this check.");
+                merge_result(pending_results_, skipped);
+                post_result(std::move(skipped));
+            }
             post_line(QCoreApplication::translate("QObject", "Benchmark stopped."));
             post_finish(false);
             return;

@@ -40,7 +40,7 @@ bool read_seconds(const QJsonObject& object, const char* key, double& out)
 
 bool passed(const Result& result)
 {
-    if (result.stopped) {
+    if (result.stopped || result.not_run) {
         return false;
     }
     if (result.visual) {
@@ -49,11 +49,15 @@ bool passed(const Result& result)
     return result.categorization_success && result.document_success;
 }
 
+bool same_pair(const Result& a, const Result& b)
+{
+    return a.model_key == b.model_key && a.backend == b.backend && a.visual == b.visual;
+}
+
 void merge_result(std::vector<Result>& results, Result result)
 {
     for (Result& entry : results) {
-        if (entry.model_key == result.model_key && entry.backend == result.backend &&
-            entry.visual == result.visual) {
+        if (same_pair(entry, result)) {
             entry = std::move(result);
             return;
         }
@@ -94,6 +98,7 @@ std::string serialize_results(const std::vector<Result>& results)
         object.insert(QStringLiteral("testedAt"), from_utf8(r.tested_at));
         // Only when set, so earlier lists read the same.
         if (r.stopped) object.insert(QStringLiteral("stopped"), true);
+        if (r.not_run) object.insert(QStringLiteral("notRun"), true);
         array.append(object);
     }
     QJsonObject root;
@@ -141,6 +146,7 @@ std::vector<Result> deserialize_results(const std::string& json)
         r.detail = string_member(object, "detail");
         r.tested_at = string_member(object, "testedAt");
         r.stopped = object.value(QStringLiteral("stopped")).toBool(false);
+        r.not_run = object.value(QStringLiteral("notRun")).toBool(false);
         merge_result(results, std::move(r));
     }
     return results;

@@ -31,11 +31,18 @@ struct Result {
     // A stop ended the check of this pair before it finished: its steps
     // read "Stopped" and it never counts as passed.
     bool stopped = false;
+    // A stop ended the run before this pair's turn: its steps read "Not
+    // run" (what they held is an earlier run's) and it never counts as
+    // passed.
+    bool not_run = false;
 };
 
 // A visual result passed when its image step did, a text result when both
 // of its steps did.
 bool passed(const Result& result);
+
+// Whether two results stand for the same pair (model_key, backend, visual).
+bool same_pair(const Result& a, const Result& b);
 
 // Replaces the entry of the same pair (model_key, backend, visual) in place,
 // or appends the result.

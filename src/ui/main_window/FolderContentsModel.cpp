@@ -22,6 +22,8 @@ QString FolderContentsModel::header(int section)
 
 QString FolderContentsModel::folder_type() { return tr_model(QT_TRANSLATE_NOOP("FolderContentsModel", "Folder")); }
 
+QString FolderContentsModel::drive_type() { return tr_model(QT_TRANSLATE_NOOP("FolderContentsModel", "Drive")); }
+
 QString FolderContentsModel::size_text(qint64 bytes) { return QLocale().formattedDataSize(bytes); }
 
 QString FolderContentsModel::date_text(const QDateTime& modified)

@@ -16,6 +16,8 @@ public:
 
     static QString header(int section);
     static QString folder_type();
+    // The type shown for the file system's root.
+    static QString drive_type();
     static QString size_text(qint64 bytes);
     static QString date_text(const QDateTime& modified);
 };

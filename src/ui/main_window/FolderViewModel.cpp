@@ -200,8 +200,9 @@ QVariant FolderViewModel::headerData(int section, Qt::Orientation orientation, i
 
 QString FolderViewModel::type_text(const Node* node) const
 {
-    // The file system's root keeps Qt's word for it.
-    if (node->parent == top_.get()) return icons_.type(QFileInfo(QFile::decodeName(node->name)));
+    // The file system's root: Qt's own word for it is in only some of Qt's
+    // catalogues, so the window's catalogue names it.
+    if (node->parent == top_.get()) return FolderContentsModel::drive_type();
     if (node->directory) return FolderContentsModel::folder_type();
     if (node->type < 0) return {};
     auto found = type_texts_.constFind(node->type);

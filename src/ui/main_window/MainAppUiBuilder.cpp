@@ -225,6 +225,7 @@ void MainAppUiBuilder::build_central_panel(MainApp& window)
 
     window.use_whitelist_checkbox = new QCheckBox(central);
     window.whitelist_selector = new QComboBox(central);
+    window.whitelist_selector->setObjectName(QStringLiteral("whitelistSelector"));
     window.whitelist_selector->setEnabled(false);
     window.whitelist_selector->setMinimumContentsLength(16);
     window.whitelist_selector->setSizeAdjustPolicy(QComboBox::AdjustToContents);

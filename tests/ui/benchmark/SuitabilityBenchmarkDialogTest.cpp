@@ -20,6 +20,7 @@
 #include "ui/benchmark/BenchmarkRunEnvironment.hpp"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -274,23 +275,63 @@ TEST_F(SuitabilityBenchmarkDialogTest, StoppingAHeldRequestLeavesAStoppedRowForT
     EXPECT_EQ(lines.filter("[STOP] Benchmark will stop after the current step is processed.").size(), 2);
     EXPECT_EQ(lines.last(), "Benchmark stopped.");
     // The pair it was measuring says so; nothing of it reads as passed.
+    // The image pair after it was never reached and says that.
     auto* table = child<QTableWidget>("benchmarkResultsTable");
-    ASSERT_EQ(table->rowCount(), 1);
+    ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 2)->text(), "Stopped");
     EXPECT_EQ(table->item(0, 3)->text(), "Stopped");
     EXPECT_EQ(table->item(0, 4)->text(), "\u2014");
+    EXPECT_EQ(table->item(1, 4)->text(), "Not run");
     EXPECT_FALSE(settings->get_suitability_benchmark_completed());
     EXPECT_FALSE(settings->get_benchmark_last_run().empty());
     EXPECT_NE(settings->get_benchmark_last_report().find("Benchmark stopped."), std::string::npos);
     const auto stored = SuitabilityBenchmark::deserialize_results(settings->get_benchmark_results_json());
-    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_EQ(stored.size(), 2u);
     EXPECT_TRUE(stored[0].stopped);
     EXPECT_FALSE(SuitabilityBenchmark::passed(stored[0]));
+    EXPECT_TRUE(stored[1].not_run);
+    EXPECT_FALSE(SuitabilityBenchmark::passed(stored[1]));
     EXPECT_TRUE(lock_free());
     const EnvSnapshot env_after = EnvSnapshot::capture(SuitabilityBenchmark::kBenchmarkEnvKeys);
     for (std::size_t i = 0; i < env_after.entries.size(); ++i) {
         EXPECT_EQ(env_after.entries[i].value, env_before.entries[i].value) << env_after.entries[i].name;
     }
+}
+
+// A stopped run shows no earlier run's outcome as its own: the pairs it did
+// not reach read "Not run", uncoloured, and "Retry failed" takes them up.
+TEST_F(SuitabilityBenchmarkDialogTest, PairsAStoppedRunDidNotReachSayTheyWereNotRun)
+{
+    add_tiny();
+    open();
+    run_and_wait();
+    ASSERT_EQ(child<QTableWidget>("benchmarkResultsTable")->rowCount(), 2);
+    ASSERT_TRUE(cell(1, 4).startsWith("Passed")) << cell(1, 4).toStdString();
+    const QString tested_before = child<QTableWidget>("benchmarkResultsTable")->item(1, 0)->toolTip();
+
+    hold_text = true;
+    QTest::mouseClick(child<QPushButton>("benchmarkRunButton"), Qt::LeftButton);
+    ASSERT_TRUE(wait_for([this] { return holding.load(); }, std::chrono::seconds(30)));
+    QTest::mouseClick(child<QPushButton>("benchmarkStopButton"), Qt::LeftButton);
+    ASSERT_TRUE(wait_for([this] { return !dialog->running(); }, std::chrono::seconds(30)));
+
+    auto* table = child<QTableWidget>("benchmarkResultsTable");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(cell(0, 2), "Stopped");
+    EXPECT_EQ(cell(1, 2), "\u2014");
+    EXPECT_EQ(cell(1, 4), "Not run");
+    EXPECT_EQ(table->item(1, 4)->foreground(), QBrush());
+    const QString tooltip = table->item(1, 4)->toolTip();
+    EXPECT_TRUE(tooltip.startsWith("Not run: the benchmark was stopped before this check.\nLast tested: "))
+        << tooltip.toStdString();
+    // It keeps the time it was last really tested.
+    EXPECT_EQ(tooltip.section('\n', 1), tested_before.section('\n', 1));
+    EXPECT_TRUE(child<QPushButton>("benchmarkRetryFailed")->isEnabled());
+    const auto stored = SuitabilityBenchmark::deserialize_results(settings->get_benchmark_results_json());
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_FALSE(stored[1].stopped);
+    EXPECT_TRUE(stored[1].not_run);
+    EXPECT_EQ(SuitabilityBenchmark::failed_pairs(stored).size(), 2u);
 }
 
 // Started and stopped from the keyboard, the run keeps the focus on a
