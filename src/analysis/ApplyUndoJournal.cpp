@@ -211,7 +211,11 @@ bool ApplyUndoJournal::before_move(std::size_t index, const MoveRecord& planned,
 
 void ApplyUndoJournal::entry_finished(std::size_t index, const std::vector<MoveRecord>& done)
 {
+    // A passed intent is never listed again: its text and its record go
+    // (a save under way holds its own reference to the text).
     while (next_intent_ < intents_.size() && intents_[next_intent_].first <= index) {
+        intents_[next_intent_].second = MoveRecord{};
+        if (next_intent_ < intent_texts_.size()) intent_texts_[next_intent_] = QByteArray();
         ++next_intent_;
     }
     if (pending_save_.valid()) {
