@@ -39,6 +39,15 @@ constexpr std::size_t kRewriteParts = 8;
 // How often a wait for the worker lets the caller take a break.
 constexpr std::chrono::milliseconds kWaitSlice{5};
 
+// An entry's text as the journal keeps it for the rest of the batch: grown
+// by appends, it would hold up to twice its length.
+QByteArray serialized_entry(const UndoManager::Entry& entry)
+{
+    QByteArray text = UndoManager::serialize_entry(entry);
+    text.squeeze();
+    return text;
+}
+
 } // namespace
 
 void ApplyUndoJournal::include_source(const std::string& source)
@@ -99,7 +108,7 @@ bool ApplyUndoJournal::begin(std::vector<Intent> intents, const std::vector<Move
         std::vector<QByteArray> serialized;
         serialized.reserve(intents_.size());
         for (const auto& intent : intents_) {
-            serialized.push_back(UndoManager::serialize_entry(to_undo_entry(intent.second)));
+            serialized.push_back(serialized_entry(to_undo_entry(intent.second)));
         }
         return serialized;
     });
@@ -117,7 +126,7 @@ void ApplyUndoJournal::serialize_new_moves(const std::vector<MoveRecord>& done)
         done_texts_.clear();
     }
     while (done_texts_.size() < done.size()) {
-        done_texts_.push_back(UndoManager::serialize_entry(to_undo_entry(done[done_texts_.size()])));
+        done_texts_.push_back(serialized_entry(to_undo_entry(done[done_texts_.size()])));
     }
 }
 
@@ -202,7 +211,11 @@ bool ApplyUndoJournal::before_move(std::size_t index, const MoveRecord& planned,
 
 void ApplyUndoJournal::entry_finished(std::size_t index, const std::vector<MoveRecord>& done)
 {
+    // A passed intent is never listed again: its text and its record go
+    // (a save under way holds its own reference to the text).
     while (next_intent_ < intents_.size() && intents_[next_intent_].first <= index) {
+        intents_[next_intent_].second = MoveRecord{};
+        if (next_intent_ < intent_texts_.size()) intent_texts_[next_intent_] = QByteArray();
         ++next_intent_;
     }
     if (pending_save_.valid()) {

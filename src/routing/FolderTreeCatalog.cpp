@@ -199,6 +199,13 @@ FolderTreeCatalog::Catalog::Catalog(std::vector<Entry> entries_in)
 FolderTreeCatalog::Catalog FolderTreeCatalog::Catalog::scan(const fs::path& root, int max_depth,
                                                             std::uint64_t max_entries)
 {
+    return scan(root, max_depth, max_entries, {});
+}
+
+FolderTreeCatalog::Catalog FolderTreeCatalog::Catalog::scan(const fs::path& root, int max_depth,
+                                                            std::uint64_t max_entries,
+                                                            const std::function<bool()>& should_cancel)
+{
     if (root.empty()) {
         return {};
     }
@@ -227,6 +234,9 @@ FolderTreeCatalog::Catalog FolderTreeCatalog::Catalog::scan(const fs::path& root
     while (!ec && it != end) {
         if (entries.size() >= max_entries) {
             break;
+        }
+        if (should_cancel && should_cancel()) {
+            return {};
         }
         const fs::directory_entry& walked = *it;
         std::error_code type_error;

@@ -43,6 +43,10 @@ public:
         // Routable folders below root, walk depth below max_depth, at most
         // max_entries of them. A missing or unusable root gives an empty catalog.
         static Catalog scan(const std::filesystem::path& root, int max_depth, std::uint64_t max_entries);
+        // The same, asked before each walked entry whether to give up; a walk
+        // given up gives an empty catalog.
+        static Catalog scan(const std::filesystem::path& root, int max_depth, std::uint64_t max_entries,
+                            const std::function<bool()>& should_cancel);
 
         // "<16 hex digits>:<entry count>"; routing decisions are cached under it.
         std::string fingerprint() const;

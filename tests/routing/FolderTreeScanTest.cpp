@@ -91,6 +91,23 @@ TEST_F(FolderTreeScanTest, DepthAndEntryLimits)
     EXPECT_TRUE(FolderTreeCatalog::Catalog::scan(root_, 8, 0).entries.empty());
 }
 
+// A walk asked to stop gives up at once and keeps nothing of what it saw.
+TEST_F(FolderTreeScanTest, AWalkAskedToStopGivesNothing)
+{
+    mkdirs("a/b/c");
+    mkdirs("x/y");
+    int asked = 0;
+    const auto stop_at = [&asked](int at) {
+        asked = 0;
+        return [&asked, at] { return ++asked >= at; };
+    };
+    EXPECT_TRUE(FolderTreeCatalog::Catalog::scan(root_, 8, 500, stop_at(1)).entries.empty());
+    EXPECT_EQ(asked, 1) << "asked before the first entry";
+    EXPECT_TRUE(FolderTreeCatalog::Catalog::scan(root_, 8, 500, stop_at(3)).entries.empty());
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(FolderTreeCatalog::Catalog::scan(root_, 8, 500, [] { return false; }).entries.size(), 5u);
+}
+
 TEST_F(FolderTreeScanTest, MissingOrFileRootScansEmpty)
 {
     CapturedCoreLog log;

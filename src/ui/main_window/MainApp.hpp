@@ -53,6 +53,7 @@ class BackendHardwareMonitor;
 struct BackendHardwareSupport;
 class CategorizationDialog;
 class CategorizationProgressDialog;
+class DestinationTreeScanner;
 class FolderStructurePluginManager;
 class ILLMClient;
 class IStorageProvider;
@@ -281,6 +282,9 @@ public:
     // The Johnny.Decimal plugin offer. maybe_show_johnny_decimal_plugin_suggestion
     // is callable from any thread: the checks and the box run on the GUI thread.
     bool should_offer_johnny_decimal_plugin_for_root(const QString& root) const;
+    // The offer's checks that need no walk of the tree.
+    bool johnny_decimal_offer_allowed() const;
+    DestinationTreeScanner& destination_scanner();
     bool install_johnny_decimal_plugin_from_suggestion();
     bool enable_johnny_decimal_plugin_from_suggestion();
     // Downloads the catalog on a helper thread while the window keeps serving
@@ -538,6 +542,8 @@ public:
     bool applying_theme_styles = false;
     // 36-38.
     std::string last_johnny_decimal_check_root;
+    // The walks behind the plugin status and the plugin offer; made on first use.
+    DestinationTreeScanner* destination_tree_scanner = nullptr;
     std::string last_storage_support_prompt;
     std::string last_storage_provider_notice;
     std::optional<std::string> probed_backend;

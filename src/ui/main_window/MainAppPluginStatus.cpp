@@ -11,6 +11,7 @@
 #include "routing/FolderStructurePattern.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "ui/folder_structure/FolderStructurePluginInstallFlow.hpp"
+#include "ui/main_window/DestinationTreeScanner.hpp"
 #include "ui/folder_structure/FolderStructureUiText.hpp"
 #include "ui/widgets/SettingsSaver.hpp"
 #include "ui/widgets/UserInputGate.hpp"
@@ -34,6 +35,7 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -70,6 +72,16 @@ std::string status_name(const FolderStructurePluginProfile& profile)
 
 } // namespace
 
+DestinationTreeScanner& MainApp::destination_scanner()
+{
+    if (destination_tree_scanner == nullptr) {
+        destination_tree_scanner = new DestinationTreeScanner(kScanDepth, kScanEntries, this);
+    }
+    return *destination_tree_scanner;
+}
+
+// The label is hidden at once and shown, when a profile matches, once the
+// walk of the destination has come back.
 void MainApp::update_folder_structure_plugin_status(const QString&)
 {
     QLabel* label = folder_structure_plugin_status_label.data();
@@ -77,35 +89,42 @@ void MainApp::update_folder_structure_plugin_status(const QString&)
     label->clear();
     label->setToolTip(QString());
     label->hide();
+    destination_scanner().drop(DestinationTreeScanner::Slot::Status);
     if (settings.get_sorting_mode() != SortingMode::ExistingFolderTree || !folder_structure_plugins || !results_stack ||
         results_stack->currentIndex() != folder_contents_page) {
         return;
     }
-    const std::vector<FolderStructurePluginProfile> profiles = folder_structure_plugins->installed_profiles();
+    std::vector<FolderStructurePluginProfile> profiles = folder_structure_plugins->installed_profiles();
     if (profiles.empty()) return;
     const QString root = MainApp::normalized_existing_directory_path(QString::fromStdString(get_destination_folder_path()));
     if (root.isEmpty()) return;
-    try {
-        const auto catalog = scan_destination(root);
-        const auto profile = FolderStructurePattern::infer_profile(catalog, profiles, true);
-        QStringList names;
-        for (const std::string& id : profile.matched_profile_ids) {
-            const auto match = std::find_if(profiles.begin(), profiles.end(),
-                                            [&id](const FolderStructurePluginProfile& p) { return p.id == id; });
-            if (match == profiles.end()) continue;
-            const QString name = QString::fromStdString(status_name(*match));
-            if (!name.isEmpty() && !names.contains(name)) names << name;
-        }
-        if (names.isEmpty()) return;
-        label->setText(QCoreApplication::translate("MainApp", "Plugin used: %1").arg(names.join(QStringLiteral(", "))));
-        label->setToolTip(QCoreApplication::translate("MainApp", "Folder-structure guidance is active for the destination folder."));
-        label->show();
-    } catch (const std::exception& error) {
-        core_logger->warn("Failed to inspect folder-structure plugin status for destination '{}': {}",
-                          root.toStdString(), error.what());
-        label->clear();
-        label->hide();
-    }
+    destination_scanner().request(
+        root, DestinationTreeScanner::Slot::Status,
+        [this, root, profiles = std::move(profiles)](const DestinationTreeScanner::Outcome& outcome) {
+            QLabel* shown = folder_structure_plugin_status_label.data();
+            if (shown == nullptr) return;
+            try {
+                if (!outcome.error.empty()) throw std::runtime_error(outcome.error);
+                const auto profile = FolderStructurePattern::infer_profile(outcome.catalog, profiles, true);
+                QStringList names;
+                for (const std::string& id : profile.matched_profile_ids) {
+                    const auto match = std::find_if(profiles.begin(), profiles.end(),
+                                                    [&id](const FolderStructurePluginProfile& p) { return p.id == id; });
+                    if (match == profiles.end()) continue;
+                    const QString name = QString::fromStdString(status_name(*match));
+                    if (!name.isEmpty() && !names.contains(name)) names << name;
+                }
+                if (names.isEmpty()) return;
+                shown->setText(QCoreApplication::translate("MainApp", "Plugin used: %1").arg(names.join(QStringLiteral(", "))));
+                shown->setToolTip(QCoreApplication::translate("MainApp", "Folder-structure guidance is active for the destination folder."));
+                shown->show();
+            } catch (const std::exception& error) {
+                core_logger->warn("Failed to inspect folder-structure plugin status for destination '{}': {}",
+                                  root.toStdString(), error.what());
+                shown->clear();
+                shown->hide();
+            }
+        });
 }
 
 bool MainApp::johnny_decimal_plugin_active() const
@@ -114,6 +133,15 @@ bool MainApp::johnny_decimal_plugin_active() const
            folder_structure_plugins->is_enabled(kJohnnyDecimalPluginId);
 }
 
+bool MainApp::johnny_decimal_offer_allowed() const
+{
+    return settings.get_sorting_mode() == SortingMode::ExistingFolderTree &&
+           !settings.get_hide_johnny_decimal_plugin_suggestion() && !johnny_decimal_plugin_active();
+}
+
+// The offer comes once the walk of the destination has come back, and only
+// when the destination is still the one walked and nothing has silenced the
+// offer meanwhile.
 void MainApp::maybe_suggest_johnny_decimal_plugin_for_current_folder_tree()
 {
     if (settings.get_sorting_mode() != SortingMode::ExistingFolderTree) return;
@@ -124,16 +152,22 @@ void MainApp::maybe_suggest_johnny_decimal_plugin_for_current_folder_tree()
     // Noted before any further check: each destination is looked at once in
     // a row, whatever comes of it.
     last_johnny_decimal_check_root = key;
-    if (!should_offer_johnny_decimal_plugin_for_root(root)) return;
-    core_logger->info("Offering Johnny.Decimal folder-structure plugin for destination '{}'", key);
-    maybe_show_johnny_decimal_plugin_suggestion(
-        QCoreApplication::translate("MainApp", "destination folder").toStdString());
+    if (!johnny_decimal_offer_allowed()) return;
+    destination_scanner().request(root, DestinationTreeScanner::Slot::Suggestion,
+                                  [this, root, key](const DestinationTreeScanner::Outcome& outcome) {
+        if (!johnny_decimal_offer_allowed() || !outcome.error.empty()) return;
+        const QString now = MainApp::normalized_existing_directory_path(QString::fromStdString(get_destination_folder_path()));
+        if (now != root) return;
+        if (!FolderStructurePattern::infer_profile(outcome.catalog, {}, true).johnny_decimal_like) return;
+        core_logger->info("Offering Johnny.Decimal folder-structure plugin for destination '{}'", key);
+        maybe_show_johnny_decimal_plugin_suggestion(
+            QCoreApplication::translate("MainApp", "destination folder").toStdString());
+    });
 }
 
 bool MainApp::should_offer_johnny_decimal_plugin_for_root(const QString& root) const
 {
-    if (settings.get_sorting_mode() != SortingMode::ExistingFolderTree) return false;
-    if (settings.get_hide_johnny_decimal_plugin_suggestion() || johnny_decimal_plugin_active()) return false;
+    if (!johnny_decimal_offer_allowed()) return false;
     const QString normal = MainApp::normalized_existing_directory_path(root);
     if (normal.isEmpty()) return false;
     const auto catalog = scan_destination(normal);

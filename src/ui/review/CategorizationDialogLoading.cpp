@@ -46,15 +46,47 @@ void set_label_editable(QStandardItem* item, bool editable)
     item->setData(editable ? ReviewTableIcons::edit_icon() : QIcon(), Qt::DecorationRole);
 }
 
+// One text for a label shown and kept as it came, and for its canonical
+// form when that is the same: the copies share their storage.
 QStandardItem* label_item(const std::string& text, const std::string& canonical, int original_role,
                           int canonical_role, bool editable)
 {
-    auto* item = new QStandardItem(from_utf8(text));
-    item->setData(from_utf8(text), original_role);
-    item->setData(from_utf8(canonical), canonical_role);
+    const QString shown = from_utf8(text);
+    auto* item = new QStandardItem(shown);
+    item->setData(shown, original_role);
+    item->setData(canonical == text ? shown : from_utf8(canonical), canonical_role);
     set_label_editable(item, editable);
     return item;
 }
+
+// A role is stored only when it holds more than its reading of nothing
+// gives (false, 0, an empty text): every stored role costs each row.
+void set_unless_empty(QStandardItem* item, const QString& value, int role)
+{
+    if (!value.isEmpty()) item->setData(value, role);
+}
+void set_if_true(QStandardItem* item, bool value, int role)
+{
+    if (value) item->setData(true, role);
+}
+
+// The folder of the row before, as text and bytes: a batch's rows mostly
+// share their folder, and the rows then share its storage.
+struct SharedFolder {
+    std::string path;
+    QString text;
+    QByteArray bytes;
+    bool set = false;
+
+    void take(const std::string& folder)
+    {
+        if (set && folder == path) return;
+        path = folder;
+        text = from_utf8(folder);
+        bytes = QByteArray::fromStdString(folder);
+        set = true;
+    }
+};
 
 } // namespace
 
@@ -164,6 +196,7 @@ void CategorizationDialog::populate_model()
         if (table_view != nullptr) {
             table_view->setColumnWidth(kColumnType, table_view->iconSize().width() + 12);
         }
+        SharedFolder folder;
         for (const CategorizedFile& entry : files) {
             if (batch_progress != nullptr) batch_progress->advance(model->rowCount());
             auto* process = new QStandardItem();
@@ -177,19 +210,21 @@ void CategorizationDialog::populate_model()
                 || (!entry.suggestedName.empty()
                     && ReviewFileNaming::to_lower_copy_str(entry.suggestedName)
                            == ReviewFileNaming::to_lower_copy_str(entry.fileName));
-            auto* file = new QStandardItem(UnicodeText::visible_form(from_utf8(entry.fileName)));
+            folder.take(entry.filePath);
+            const QString name = from_utf8(entry.fileName);
+            auto* file = new QStandardItem(UnicodeText::visible_form(name));
             file->setEditable(false);
-            file->setData(from_utf8(entry.filePath), kRoleDirPath);
-            file->setData(from_utf8(entry.fileName), kRoleFileName);
-            file->setData(QByteArray::fromStdString(entry.filePath), kRoleDirPathBytes);
+            file->setData(folder.text, kRoleDirPath);
+            file->setData(name, kRoleFileName);
+            file->setData(folder.bytes, kRoleDirPathBytes);
             file->setData(QByteArray::fromStdString(entry.fileName), kRoleFileNameBytes);
-            file->setData(entry.usedConsistencyHints, kRoleUsedConsistencyHints);
-            file->setData(entry.renameOnly, kRoleRenameOnly);
+            set_if_true(file, entry.usedConsistencyHints, kRoleUsedConsistencyHints);
+            set_if_true(file, entry.renameOnly, kRoleRenameOnly);
             file->setData(static_cast<int>(entry.type), kRoleFileType);
-            file->setData(from_utf8(entry.learningContext), kRoleLearningContext);
-            file->setData(entry.renameApplied, kRoleRenameApplied);
-            file->setData(settled, kRoleRenameSettled);
-            file->setData(from_utf8(entry.unassignedReason), kRoleUnassignedReason);
+            set_unless_empty(file, from_utf8(entry.learningContext), kRoleLearningContext);
+            set_if_true(file, entry.renameApplied, kRoleRenameApplied);
+            set_if_true(file, settled, kRoleRenameSettled);
+            set_unless_empty(file, from_utf8(entry.unassignedReason), kRoleUnassignedReason);
 
             QString kind = QStringLiteral("F");
             if (entry.type == FileType::Directory) {
@@ -226,12 +261,13 @@ void CategorizationDialog::populate_model()
                            entry.canonicalSubcategory.empty() ? entry.subcategory : entry.canonicalSubcategory,
                            kRoleOriginalSubcategory, kRoleCanonicalSubcategory, !entry.renameOnly);
 
-            auto* target = new QStandardItem(from_utf8(entry.targetFolder));
-            target->setData(from_utf8(entry.targetFolder), kRoleTargetFolder);
-            target->setData(entry.targetFolderSuggestedNew, kRoleTargetFolderSuggestedNew);
-            target->setData(entry.targetFolderExists, kRoleTargetFolderExists);
-            target->setData(entry.folderTreeAllowNewFolders, kRoleFolderTreeAllowNewFolders);
-            target->setData(from_utf8(entry.folderTreeRoutingExplanation), kRoleRoutingExplanation);
+            const QString target_folder = from_utf8(entry.targetFolder);
+            auto* target = new QStandardItem(target_folder);
+            set_unless_empty(target, target_folder, kRoleTargetFolder);
+            set_if_true(target, entry.targetFolderSuggestedNew, kRoleTargetFolderSuggestedNew);
+            set_if_true(target, entry.targetFolderExists, kRoleTargetFolderExists);
+            set_if_true(target, entry.folderTreeAllowNewFolders, kRoleFolderTreeAllowNewFolders);
+            set_unless_empty(target, from_utf8(entry.folderTreeRoutingExplanation), kRoleRoutingExplanation);
             const bool target_editable = entry.folderTreeMode && !entry.renameOnly;
             target->setEditable(target_editable);
             if (entry.folderTreeMode) {

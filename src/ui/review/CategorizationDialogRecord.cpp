@@ -147,6 +147,8 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
     const FlagScope rewriting(updating_model);
     std::vector<int> changed_rows;
     pending_learning.clear();
+    // At most one entry a row: grown by doubling, it would hold up to twice that.
+    pending_learning.reserve(static_cast<std::size_t>(model->rowCount()));
 
     for (int row = 0; row < model->rowCount(); ++row) {
         write_batch.step();

@@ -5,6 +5,9 @@
 #include "ScriptedFolderStructurePluginManager.hpp"
 #include "WaitFor.hpp"
 
+#include "ui/main_window/DestinationTreeScanner.hpp"
+#include "routing/FolderPurposeMetadata.hpp"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include <spdlog/details/os.h>
 
 #include <optional>
 #include <thread>
@@ -65,9 +69,21 @@ protected:
         return w;
     }
 
+    // The destination is walked off the window thread; the label and the
+    // offer follow once the walk is back.
+    static void walked(MainApp& w)
+    {
+        ASSERT_TRUE(wait_for([&w] { return w.destination_tree_scanner == nullptr || w.destination_tree_scanner->idle(); }));
+    }
     void choose(MainApp& w, const fs::path& destination)
     {
         w.on_destination_directory_selected(QString::fromStdString(Utils::path_to_utf8(destination)));
+        walked(w);
+    }
+    void update_status(MainApp& w)
+    {
+        w.update_folder_structure_plugin_status({});
+        walked(w);
     }
 
     void add_status_profiles()
@@ -101,31 +117,84 @@ TEST_F(MainAppPluginStatusTest, TheStatusLineNamesThePluginsGuidingTheDestinatio
     EXPECT_EQ(w.categorization_service.folder_structure_profiles()[1].name, "Client Codes");
 
     w.results_stack->setCurrentIndex(w.folder_contents_page);
-    w.update_folder_structure_plugin_status({});
+    update_status(w);
     EXPECT_FALSE(label->isHidden());
     EXPECT_EQ(label->text(), "Plugin used: Johnny.Decimal, Client Codes");
     EXPECT_EQ(label->toolTip(), "Folder-structure guidance is active for the destination folder.");
 
     w.results_stack->setCurrentIndex(w.categorized_results_page);
-    w.update_folder_structure_plugin_status({});
+    update_status(w);
     EXPECT_TRUE(label->isHidden()) << "results page";
     EXPECT_TRUE(label->text().isEmpty());
 
     w.results_stack->setCurrentIndex(w.folder_contents_page);
     w.settings.set_sorting_mode(SortingMode::GeneratedCategories);
-    w.update_folder_structure_plugin_status({});
+    update_status(w);
     EXPECT_TRUE(label->isHidden()) << "mode 0";
 
     w.settings.set_sorting_mode(SortingMode::ExistingFolderTree);
     manager->profiles.clear();
-    w.update_folder_structure_plugin_status({});
+    update_status(w);
     EXPECT_TRUE(label->isHidden()) << "no profiles";
 
     // A destination that matches nothing shows nothing either.
     add_status_profiles();
     w.destination_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(make_plain("plain"))));
-    w.update_folder_structure_plugin_status({});
+    update_status(w);
     EXPECT_TRUE(label->isHidden()) << "plain tree";
+}
+
+// The walk of a destination visits every file of the levels it reads; a
+// folder of many files must not hold the window while it runs. The folder-
+// purpose file being a folder makes the walk log a warning, whose thread
+// tells where the walk ran.
+TEST_F(MainAppPluginStatusTest, TheDestinationIsWalkedOffTheWindowThread)
+{
+    CapturedLog log("core_logger", "%t|%l|%v");
+    add_status_profiles();
+    fs::create_directories(archive / FolderPurposeMetadata::kFileName);
+    MainApp& w = open_existing_tree();
+    w.results_stack->setCurrentIndex(w.folder_contents_page);
+    const std::string window_thread = std::to_string(spdlog::details::os::thread_id()) + "|";
+    {
+        MessageBoxAnswerer answerer({"Later"});
+        choose(w, archive);
+        ASSERT_EQ(answerer.seen.size(), 1u) << "the offer still comes";
+    }
+    EXPECT_EQ(w.folder_structure_plugin_status_label->text(), "Plugin used: Johnny.Decimal, Client Codes");
+    std::size_t walks = 0;
+    for (const std::string& line : log.lines()) {
+        if (line.find("Ignoring folder-purpose metadata") == std::string::npos) continue;
+        ++walks;
+        EXPECT_NE(line.rfind(window_thread, 0), 0u) << "walked on the window thread: " << line;
+    }
+    EXPECT_EQ(walks, 1u) << "the label and the offer share one walk";
+}
+
+// What a walk finds is shown only for the destination still chosen.
+TEST_F(MainAppPluginStatusTest, ADestinationChosenDuringTheWalkReplacesTheOlderAnswer)
+{
+    add_status_profiles();
+    MainApp& w = open_existing_tree();
+    w.results_stack->setCurrentIndex(w.folder_contents_page);
+    const fs::path plain = make_plain("plain");
+    MessageBoxAnswerer answerer({"Later"});
+    w.on_destination_directory_selected(QString::fromStdString(Utils::path_to_utf8(archive)));
+    w.on_destination_directory_selected(QString::fromStdString(Utils::path_to_utf8(plain)));
+    walked(w);
+    EXPECT_TRUE(answerer.seen.empty()) << "no offer for the archive left behind";
+    EXPECT_TRUE(w.folder_structure_plugin_status_label->isHidden());
+
+    // Back to the archive: offered and named, once each.
+    choose(w, archive);
+    EXPECT_EQ(answerer.seen.size(), 1u);
+    EXPECT_FALSE(w.folder_structure_plugin_status_label->isHidden());
+    // A page switch before the walk is back leaves the label hidden.
+    w.update_folder_structure_plugin_status({});
+    w.results_stack->setCurrentIndex(w.categorized_results_page);
+    w.update_folder_structure_plugin_status({});
+    walked(w);
+    EXPECT_TRUE(w.folder_structure_plugin_status_label->isHidden());
 }
 
 TEST_F(MainAppPluginStatusTest, TheOfferComesOncePerDestinationInARow)

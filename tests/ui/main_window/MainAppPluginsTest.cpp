@@ -4,6 +4,8 @@
 #include "ui/folder_structure/FolderStructurePluginDialog.hpp"
 #include "ui/plugins/PluginsDialog.hpp"
 #include "ui/plugins/StoragePluginDialog.hpp"
+#include "ui/main_window/DestinationTreeScanner.hpp"
+#include "WaitFor.hpp"
 
 #include <QAction>
 #include <QLabel>
@@ -84,6 +86,7 @@ TEST_F(MainAppTest, EnablingThePluginInTheWindowShowsItOnTheStatusLineAfterwards
     window.destination_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(destination)));
     window.results_stack->setCurrentIndex(window.folder_contents_page);
     window.update_folder_structure_plugin_status({});
+    ASSERT_TRUE(tessary::test::wait_for([&] { return window.destination_tree_scanner == nullptr || window.destination_tree_scanner->idle(); }));
     EXPECT_TRUE(window.folder_structure_plugin_status_label->isHidden()) << "disabled";
 
     bool checked = false;
@@ -102,7 +105,7 @@ TEST_F(MainAppTest, EnablingThePluginInTheWindowShowsItOnTheStatusLineAfterwards
     poll.start();
     window.manage_plugins_action->trigger();
     EXPECT_TRUE(checked);
-    EXPECT_FALSE(window.folder_structure_plugin_status_label->isHidden());
+    ASSERT_TRUE(tessary::test::wait_for([&] { return !window.folder_structure_plugin_status_label->isHidden(); }));
     EXPECT_EQ(window.folder_structure_plugin_status_label->text(), "Plugin used: Johnny.Decimal");
 }
 

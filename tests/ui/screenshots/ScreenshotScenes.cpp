@@ -1287,6 +1287,8 @@ QImage main_window_plugin_status()
     window.results_stack->setCurrentIndex(window.folder_contents_page);
     window.update_folder_structure_plugin_status({});
     window.statusBar()->clearMessage();
+    // The label follows the walk of the destination.
+    test::wait_for([&window] { return !window.folder_structure_plugin_status_label->isHidden(); });
     settle();
     if (window.folder_structure_plugin_status_label->isHidden()) throw std::runtime_error("no plugin status");
     return window.grab().toImage();
@@ -1308,6 +1310,7 @@ QImage johnny_decimal_offer(bool installed_disabled)
     });
     poll.start();
     fixture.window->on_destination_directory_selected(fixture.destination_text());
+    test::wait_for([&image] { return !image.isNull(); });
     if (image.isNull()) throw std::runtime_error("no Johnny.Decimal offer");
     return image;
 }
