@@ -27,7 +27,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -220,8 +219,9 @@ void CategorizationProgressDialog::dispose()
         const int rows = status_table ? status_table->rowCount() : 0;
         if (rows > 0) {
             status_table->setRowCount(std::max(0, rows - kDisposeRowsPerStep));
-        } else if (log_view && !log_view->document()->isEmpty()) {
-            log_view->clear();
+        } else if (log_view) {
+            // Gone, not emptied: whoever follows the log keeps its last text.
+            delete log_view.data();
         } else if (!items.empty()) {
             items = {};
             row_items = {};
