@@ -26,8 +26,8 @@
 // each gets its own set of counters (job_s_1, job_over_floor_1, ...).
 #include "IsolatedEnvironment.hpp"
 #include "ScriptedHttpServer.hpp"
+#include "headless/ScriptedCategorizeJob.hpp"
 
-#include "config/Settings.hpp"
 #include "config/Utils.hpp"
 
 #include <QDateTime>
@@ -35,10 +35,6 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -53,53 +49,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kReply = R"({"choices":[{"message":{"role":"assistant","content":"Finance : Taxes"}}]})";
+using tessary::bench::ScriptedCategorizeJob;
 
 void prepare_settings(const std::string& base_url)
 {
-    Settings settings;
-    settings.load();
-    CustomApiEndpoint endpoint;
-    endpoint.name = "Scripted";
-    endpoint.base_url = base_url;
-    endpoint.model = "scripted";
-    settings.set_active_custom_api_id(settings.upsert_custom_api_endpoint(endpoint));
-    settings.set_llm_choice(LLMChoice::Remote_Custom);
-    settings.set_sorting_mode(SortingMode::GeneratedCategories);
-    settings.set_remote_requests_per_minute(0);
-    settings.save();
-}
-
-// Runs the program with an argument vector and returns its exit code and
-// peak resident size in KiB and the CPU time it used.
-struct JobRun {
-    int code = -1;
-    long rss_kib = 0;
-    double cpu_seconds = 0;
-};
-
-JobRun run_job(const std::string& program, const std::vector<std::string>& arguments, const fs::path& output)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const auto& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        if (!freopen(output.c_str(), "w", stdout) || !freopen(std::getenv("TESSARY_BENCH_STDERR") != nullptr ? std::getenv("TESSARY_BENCH_STDERR") : "/dev/null", "w", stderr)) {
-            _exit(127);
-        }
-        ::execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    struct rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss,
-            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+    ScriptedCategorizeJob::endpoint_settings(base_url).save();
 }
 
 std::size_t discard(char*, std::size_t size, std::size_t count, void*)
@@ -249,21 +203,19 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
         tessary::test::ScriptedHttpServer server;
         server.server().Post("/v1/chat/completions", [answer_delay](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(answer_delay);
-            res.set_content(kReply, "application/json");
+            res.set_content(ScriptedCategorizeJob::kReply, "application/json");
         });
         server.start();
         prepare_settings(server.base_url() + "/v1");
         const fs::path folder = env.make_dir("in");
-        for (int i = 0; i < files; ++i) {
-            std::ofstream(folder / ("note_" + std::to_string(i) + ".txt")) << "note " << i;
-        }
+        ScriptedCategorizeJob::write_notes(folder, files);
         wait_for_free_ports();
         state.ResumeTiming();
 
         struct Measured {
             double seconds = 0;
             Phases phases;
-            JobRun run;
+            ScriptedCategorizeJob::Run run;
             std::uintmax_t stdout_bytes = 0;
         };
         std::vector<Measured> measured;
@@ -287,11 +239,13 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             const auto started = std::chrono::steady_clock::now();
             const auto started_at = std::chrono::system_clock::now();
             Measured one;
-            one.run = run_job(programs[p],
-                              {"--headless", "--operation", "categorize", "--review-only", "--path",
-                               Utils::path_to_utf8(folder), "--status-file",
-                               Utils::path_to_utf8(env.root() / "job.json")},
-                              env.root() / "stdout.txt");
+            const char* error_file = std::getenv("TESSARY_BENCH_STDERR");
+            one.run = ScriptedCategorizeJob::run(programs[p],
+                                                 {"--headless", "--operation", "categorize", "--review-only",
+                                                  "--path", Utils::path_to_utf8(folder), "--status-file",
+                                                  Utils::path_to_utf8(env.root() / "job.json")},
+                                                 env.root() / "stdout.txt",
+                                                 error_file != nullptr ? error_file : "/dev/null");
             one.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             const auto ended_at = std::chrono::system_clock::now();
             if (one.run.code != 0) {
@@ -333,8 +287,8 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             state.counters["job_s" + suffix] = one.seconds;
             state.counters["job_over_floor" + suffix] = one.seconds / floor_seconds;
             state.counters["ms_per_file" + suffix] = one.seconds * 1000.0 / files;
-            state.counters["peak_rss_mib" + suffix] = static_cast<double>(one.run.rss_kib) / 1024.0;
-            state.counters["rss_kib_per_file" + suffix] = static_cast<double>(one.run.rss_kib) / files;
+            state.counters["peak_rss_mib" + suffix] = static_cast<double>(one.run.peak_rss_kib) / 1024.0;
+            state.counters["rss_kib_per_file" + suffix] = static_cast<double>(one.run.peak_rss_kib) / files;
             state.counters["job_cpu_ms_per_file" + suffix] = one.run.cpu_seconds * 1000.0 / files;
             state.counters["stdout_kib_per_file" + suffix] = static_cast<double>(one.stdout_bytes) / 1024.0 / files;
             if (one.phases.loop_s >= 0) {

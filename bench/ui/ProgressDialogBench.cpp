@@ -5,7 +5,10 @@
 // 20,000 items reported by a worker through the progress controller, each
 // state waited for as a run waits, against the same run with no dialog
 // attached (the round trips alone); and the longest stall of the GUI thread
-// while a worker reports a 1,000-file run (the lateness of a 10 ms timer).
+// while a worker reports a 1,000-file run (the lateness of a 10 ms timer);
+// and the longest stalls while a worker hands over a plan of 20,000 items
+// with a log line for each (as a run lists its queue), and while the host
+// closes the window on it, until it has been deleted.
 #include "RealDisplay.hpp"
 #include "StallMeter.hpp"
 
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 
@@ -22,8 +26,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -180,6 +185,60 @@ void BM_GuiStallDuringRun(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GuiStallDuringRun)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_StallOfLargePlanAndClose(benchmark::State& state)
+{
+    const auto entries = make_entries(static_cast<int>(state.range(0)));
+    const auto run_events_for = [](int ms) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    for (auto _ : state) {
+        QObject window;
+        QPointer<CategorizationProgressDialog> dialog = new CategorizationProgressDialog(nullptr, nullptr, false);
+        dialog->show();
+        const auto posting = controller_posting_to(window);
+        MainAppProgressController& controller = *posting;
+        controller.set_dialog(dialog);
+        run_events_for(300);
+
+        std::optional<StallMeter> plan_stalls(std::in_place);
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            controller.configure_stages({{AnalysisProgressStageId::DocumentAnalysis, entries},
+                                         {AnalysisProgressStageId::FindingDestinations, entries}});
+            for (const auto& entry : entries) controller.append_message("  - [File] " + entry.file_name);
+            controller.set_active_stage(AnalysisProgressStageId::DocumentAnalysis);
+            done.store(true);
+        });
+        while (!done.load()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        worker.join();
+        // The rows and lines still to show come over the next frames.
+        run_events_for(2000);
+        const qint64 plan_ms = plan_stalls->longest_ms();
+        plan_stalls.reset();
+
+        StallMeter close_stalls;
+        controller.set_dialog(nullptr);
+        dialog->dispose();
+        QElapsedTimer closing;
+        closing.start();
+        while (dialog && closing.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        if (dialog) {
+            state.SkipWithError("the closed window was not deleted");
+            delete dialog;
+            return;
+        }
+        state.counters["plan_longest_gui_stall_ms"] = static_cast<double>(plan_ms);
+        state.counters["close_longest_gui_stall_ms"] = static_cast<double>(close_stalls.longest_ms());
+        state.counters["close_ms"] = static_cast<double>(closing.elapsed());
+    }
+}
+BENCHMARK(BM_StallOfLargePlanAndClose)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int run_benchmarks(int argc, char** argv)
 {

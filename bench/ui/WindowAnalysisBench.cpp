@@ -8,15 +8,19 @@
 // used (the window's from the click on).
 //
 // With TESSARY_BENCH_PING_METER naming an outside stall meter (a script that
-// sends _NET_WM_PING to a window id every 10 ms and ends with a line
-// "END ... longest_rtt_ms=<ms>"), it also reports the longest time the
-// window took to answer, from the click until the review has loaded its
-// rows (a few seconds after it appears).
+// sends _NET_WM_PING to a window id every 10 ms, writes a line
+// "<seconds since its start> pings=<n> max_rtt_ms=<ms>" every second and
+// ends with a line "END ... longest_rtt_ms=<ms>"), it also reports the
+// longest time the window took to answer, over all and in each phase by the
+// second in which the answer came: the click (until a second and a half
+// after the progress window has appeared), the run (until the progress
+// window has gone) and the review's open (from then until its rows are
+// loaded, a few seconds after it appears).
 #include "IsolatedEnvironment.hpp"
 #include "RealDisplay.hpp"
 #include "ScriptedHttpServer.hpp"
+#include "headless/ScriptedCategorizeJob.hpp"
 
-#include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "config/Version.hpp"
 
@@ -26,11 +30,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +42,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -46,20 +50,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const char* kReply = R"({"choices":[{"message":{"role":"assistant","content":"Finance : Taxes"}}]})";
+using tessary::bench::ScriptedCategorizeJob;
 
 void prepare_settings(const std::string& base_url, const fs::path& folder)
 {
-    Settings settings;
-    settings.load();
-    CustomApiEndpoint endpoint;
-    endpoint.name = "Scripted";
-    endpoint.base_url = base_url;
-    endpoint.model = "scripted";
-    settings.set_active_custom_api_id(settings.upsert_custom_api_endpoint(endpoint));
-    settings.set_llm_choice(LLMChoice::Remote_Custom);
-    settings.set_sorting_mode(SortingMode::GeneratedCategories);
-    settings.set_remote_requests_per_minute(0);
+    Settings settings = ScriptedCategorizeJob::endpoint_settings(base_url);
     settings.set_sort_folder(Utils::path_to_utf8(folder));
     settings.set_destination_folder(std::string());
     settings.set_show_file_explorer(true);
@@ -93,33 +88,42 @@ struct HeadlessRun {
 
 HeadlessRun run_headless(const fs::path& folder, const fs::path& root)
 {
-    const auto started = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const std::string status = Utils::path_to_utf8(root / "job.json");
-        const std::string path = Utils::path_to_utf8(folder);
-        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
-        ::execl(TESSARY_EXECUTABLE, TESSARY_EXECUTABLE, "--headless", "--operation", "categorize", "--review-only",
-                "--path", path.c_str(), "--status-file", status.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int code = 0;
-    struct rusage usage{};
-    ::wait4(pid, &code, 0, &usage);
-    HeadlessRun run;
-    if (!WIFEXITED(code) || WEXITSTATUS(code) != 0) return run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    run.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    return run;
+    const auto job = ScriptedCategorizeJob::run(TESSARY_EXECUTABLE,
+                                                {"--headless", "--operation", "categorize", "--review-only", "--path",
+                                                 Utils::path_to_utf8(folder), "--status-file",
+                                                 Utils::path_to_utf8(root / "job.json")},
+                                                "/dev/null");
+    if (job.code != 0) return {};
+    return {job.seconds, job.cpu_seconds};
 }
 
 struct WindowRun {
     double seconds = -1;
     double cpu_seconds = 0;
     double longest_stall_ms = -1;
+    double click_stall_ms = -1;
+    double run_stall_ms = -1;
+    double review_stall_ms = -1;
     std::string error;
 };
+
+using Clock = std::chrono::steady_clock;
+
+// The meter's seconds lines as (the end of the second on this clock, the
+// longest answer in that second); zero is when the meter's time began.
+std::vector<std::pair<Clock::time_point, double>> meter_seconds(const QString& output, Clock::time_point zero)
+{
+    std::vector<std::pair<Clock::time_point, double>> seconds;
+    static const QRegularExpression line(QStringLiteral("^([0-9.]+) pings=[0-9]+ max_rtt_ms=([0-9.]+)$"),
+                                         QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(output); it.hasNext();) {
+        const auto match = it.next();
+        const auto at = zero + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(match.captured(1).toDouble()));
+        seconds.emplace_back(at, match.captured(2).toDouble());
+    }
+    return seconds;
+}
 
 WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& root)
 {
@@ -159,6 +163,8 @@ WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& 
     }
 
     QProcess meter;
+    QString meter_output;
+    Clock::time_point meter_zero = Clock::now();
     const char* meter_script = std::getenv("TESSARY_BENCH_PING_METER");
     if (meter_script != nullptr && *meter_script != '\0') {
         meter.setProcessEnvironment(display.environment());
@@ -166,15 +172,21 @@ WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& 
         // which has the X library).
         meter.start(QString::fromLocal8Bit(meter_script), {QString::number(*window)});
         meter.waitForStarted();
-        std::this_thread::sleep_for(500ms);
+        // Its first seconds line tells where its time starts on this clock.
+        if (meter.waitForReadyRead(10000) && meter.canReadLine()) {
+            const QString first = QString::fromLocal8Bit(meter.readLine()).trimmed();
+            meter_output += first + QLatin1Char('\n');
+            meter_zero = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                            first.section(QLatin1Char(' '), 0, 0).toDouble()));
+        }
     }
 
     // A click that reaches the window before it answers is tried again;
     // the time runs from the click that opened the progress window.
-    std::optional<std::chrono::steady_clock::time_point> clicked;
+    std::optional<Clock::time_point> clicked;
     const double cpu_before_click = process_cpu_seconds(program.processId());
     for (int attempt = 0; attempt < 10 && !clicked; ++attempt) {
-        const auto at = std::chrono::steady_clock::now();
+        const auto at = Clock::now();
         display.click(g->right() - 85, g->y + 136); // Analyze folder
         if (display.wait_for_window(QStringLiteral("^(Analyzing Files|Review and Confirm)"), 5s)) clicked = at;
     }
@@ -183,6 +195,9 @@ WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& 
         stop_program();
         return run;
     }
+    const auto shown = Clock::now();
+    display.wait_for_no_window(QStringLiteral("^Analyzing Files"), 30min);
+    const auto gone = Clock::now();
     const auto review = display.wait_for_window(QStringLiteral("^Review and Confirm"), 30min);
     if (!review) {
         run.error = "no review";
@@ -197,10 +212,18 @@ WindowRun run_window(const tessary::test::RealDisplay& display, const fs::path& 
         std::this_thread::sleep_for(5s);
         meter.terminate();
         meter.waitForFinished(10000);
-        const QString output = QString::fromLocal8Bit(meter.readAllStandardOutput());
+        const QString output = meter_output + QString::fromLocal8Bit(meter.readAllStandardOutput());
         const auto match = QRegularExpression(QStringLiteral("longest_rtt_ms=([0-9.]+)")).match(output);
         if (match.hasMatch()) {
             run.longest_stall_ms = match.captured(1).toDouble();
+            run.click_stall_ms = run.run_stall_ms = run.review_stall_ms = 0;
+            for (const auto& [at, longest] : meter_seconds(output, meter_zero)) {
+                if (at <= *clicked) continue;
+                double& phase = at <= shown + 1500ms ? run.click_stall_ms
+                                : at <= gone          ? run.run_stall_ms
+                                                      : run.review_stall_ms;
+                phase = std::max(phase, longest);
+            }
         } else {
             std::fprintf(stderr, "the stall meter said nothing usable: %s %s\n", qPrintable(output),
                          qPrintable(QString::fromLocal8Bit(meter.readAllStandardError())));
@@ -221,13 +244,11 @@ void BM_WindowAgainstHeadlessAnalysis(benchmark::State& state)
         fs::create_directories(env.home());
         tessary::test::ScriptedHttpServer server;
         server.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(kReply, "application/json");
+            res.set_content(ScriptedCategorizeJob::kReply, "application/json");
         });
         server.start();
         const fs::path folder = env.make_dir("in");
-        for (int i = 0; i < files; ++i) {
-            std::ofstream(folder / ("note_" + std::to_string(i) + ".txt")) << "note " << i;
-        }
+        ScriptedCategorizeJob::write_notes(folder, files);
         prepare_settings(server.base_url() + "/v1", folder);
         const HeadlessRun headless = run_headless(folder, env.root());
         if (headless.seconds < 0) {
@@ -257,7 +278,12 @@ void BM_WindowAgainstHeadlessAnalysis(benchmark::State& state)
         state.counters["window_s"] = window.seconds;
         state.counters["window_cpu_s"] = window.cpu_seconds;
         state.counters["window_over_headless"] = window.seconds / headless.seconds;
-        if (window.longest_stall_ms >= 0) state.counters["longest_stall_ms"] = window.longest_stall_ms;
+        if (window.longest_stall_ms >= 0) {
+            state.counters["longest_stall_ms"] = window.longest_stall_ms;
+            state.counters["click_stall_ms"] = window.click_stall_ms;
+            state.counters["run_stall_ms"] = window.run_stall_ms;
+            state.counters["review_open_stall_ms"] = window.review_stall_ms;
+        }
     }
 }
 BENCHMARK(BM_WindowAgainstHeadlessAnalysis)

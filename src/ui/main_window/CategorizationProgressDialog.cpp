@@ -206,6 +206,35 @@ void CategorizationProgressDialog::hide()
     QDialog::hide();
 }
 
+void CategorizationProgressDialog::dispose()
+{
+    // What the run reported last reaches the widgets before they go; rows
+    // that never got their cells are not made now.
+    render_changes();
+    if (spinner_timer) spinner_timer->stop();
+    QDialog::hide();
+    auto* step = new QTimer(this);
+    step->setInterval(0);
+    connect(step, &QTimer::timeout, this, [this, step] {
+        const int rows = status_table ? status_table->rowCount() : 0;
+        if (rows > 0) {
+            status_table->setRowCount(std::max(0, rows - kDisposeRowsPerStep));
+        } else if (log_view) {
+            // Gone, not emptied: whoever follows the log keeps its last text.
+            delete log_view.data();
+        } else if (!items.empty()) {
+            items = {};
+            row_items = {};
+            row_entries = {};
+            for (auto& stage : stages) stage = StageState{};
+        } else {
+            step->stop();
+            deleteLater();
+        }
+    });
+    step->start();
+}
+
 bool CategorizationProgressDialog::spinner_running() const { return spinner_timer && spinner_timer->isActive(); }
 
 void CategorizationProgressDialog::append_text(const std::string& line)
@@ -253,7 +282,7 @@ void CategorizationProgressDialog::render_frame()
     while (filled_rows < static_cast<int>(row_items.size()) && slice.elapsed() < kFillMsPerFrame) {
         fill_rows(std::min(static_cast<int>(row_items.size()), filled_rows + kFillRowsPerStep));
     }
-    render_changes();
+    render_changes(kLogLinesPerFrame);
     if (filled_rows < static_cast<int>(row_items.size())) schedule_render();
 }
 
@@ -263,6 +292,7 @@ void CategorizationProgressDialog::fill_rows(int end)
     while (filled_rows < end) {
         const int row = filled_rows++;
         const FileEntry& entry = row_entries[static_cast<std::size_t>(row)];
+        type_row(row);
         auto* name = new QTableWidgetItem(QString::fromStdString(entry.file_name));
         name->setToolTip(QString::fromStdString(entry.full_path));
         status_table->setItem(row, 0, name);
@@ -270,7 +300,15 @@ void CategorizationProgressDialog::fill_rows(int end)
     }
 }
 
-void CategorizationProgressDialog::render_changes()
+void CategorizationProgressDialog::type_row(int row)
+{
+    const auto index = static_cast<std::size_t>(row);
+    if (row_typed[index]) return;
+    row_items[index]->display_type = classify_display_type(row_entries[index]);
+    row_typed[index] = true;
+}
+
+void CategorizationProgressDialog::render_changes(qsizetype max_log_lines)
 {
     if (render_timer) render_timer->stop();
     for (const int row : changed_rows) {
@@ -288,10 +326,14 @@ void CategorizationProgressDialog::render_changes()
     }
     if (!pending_log_lines.isEmpty() && log_view) {
         // One insertion for the frame's lines: each still is a paragraph of
-        // its own, and only what is in view gets laid out.
-        log_view->appendPlainText(pending_log_lines.join(QLatin1Char('\n')));
-        pending_log_lines.clear();
+        // its own, and only what is in view gets laid out. A run that lists
+        // tens of thousands of entries at once gets them over a few frames.
+        const qsizetype count =
+            max_log_lines < 0 ? pending_log_lines.size() : std::min(pending_log_lines.size(), max_log_lines);
+        log_view->appendPlainText(pending_log_lines.first(count).join(QLatin1Char('\n')));
+        pending_log_lines.remove(0, count);
         if (QScrollBar* bar = log_view->verticalScrollBar()) bar->setValue(bar->maximum());
+        if (!pending_log_lines.isEmpty()) schedule_render();
     }
 }
 
@@ -381,29 +423,47 @@ void CategorizationProgressDialog::configure_stages(const std::vector<AnalysisPr
     changed_rows.clear();
     row_changed.clear();
     row_entries.clear();
+    row_typed.clear();
     filled_rows = 0;
     row_to_show = -1;
     summary_changed = false;
     if (status_table) status_table->setRowCount(0);
 
-    std::vector<const FileEntry*> entries;
-    std::unordered_set<std::string> seen;
+    // One key per entry and one look-up of it: a plan of tens of thousands
+    // of entries is taken in while the worker waits for it. An entry's type
+    // is worked out once its row gets its cells.
+    std::size_t planned = 0;
+    for (const auto& plan : plans) planned += plan.items.size();
+    items.reserve(planned);
     for (const auto& plan : plans) {
         const int slot = stage_index(plan.stage);
         if (!stages[slot].enabled) {
             stages[slot].enabled = true;
             stage_order.push_back(plan.stage);
         }
+        stages[slot].item_keys.reserve(stages[slot].item_keys.size() + plan.items.size());
         for (const auto& entry : plan.items) {
-            std::string key = make_item_key(entry);
-            stages[slot].item_keys.insert(key);
-            if (seen.insert(std::move(key)).second) entries.push_back(&entry);
+            auto [it, added] = items.try_emplace(make_item_key(entry));
+            ItemState& item = it->second;
+            if (added) {
+                item.row = static_cast<int>(row_items.size());
+                row_items.push_back(&item);
+                row_entries.push_back(entry);
+                row_typed.push_back(false);
+            }
+            stages[slot].item_keys.insert(it->first);
+            if (item.statuses[slot] != ItemStatus::Pending) {
+                item.statuses[slot] = ItemStatus::Pending;
+                ++status_counts[slot][static_cast<int>(ItemStatus::Pending)];
+                pending_rows[slot].insert(pending_rows[slot].end(), item.row);
+            }
         }
     }
+    for (auto& counts : status_counts) counts[static_cast<int>(ItemStatus::None)] = static_cast<int>(items.size()) - counts[static_cast<int>(ItemStatus::Pending)];
     if (!stage_order.empty()) active_stage = stage_order.front();
     rebuild_headers();
-    if (status_table) status_table->setRowCount(static_cast<int>(entries.size()));
-    for (const FileEntry* entry : entries) upsert_item(*entry);
+    if (status_table) status_table->setRowCount(static_cast<int>(row_items.size()));
+    if (!row_items.empty()) schedule_render();
     refresh_stage_overview();
     refresh_summary();
     update_spinner_timer();
@@ -459,7 +519,6 @@ void CategorizationProgressDialog::upsert_item(const FileEntry& entry)
 
     ItemState state;
     state.row = row;
-    state.display_type = classify_display_type(entry);
     for (int slot = 0; slot < 3; ++slot) {
         const bool planned = stages[slot].enabled && stages[slot].item_keys.contains(key);
         state.statuses[slot] = planned ? ItemStatus::Pending : ItemStatus::None;
@@ -468,8 +527,9 @@ void CategorizationProgressDialog::upsert_item(const FileEntry& entry)
     }
     auto [it, inserted] = items.emplace(std::move(key), state);
     row_items.push_back(&it->second);
-    // Its cells come with the next frame's rows.
+    // Its cells, and its type, come with the next frame's rows.
     row_entries.push_back(entry);
+    row_typed.push_back(false);
     schedule_render();
 }
 

@@ -39,8 +39,9 @@ class QTimer;
 // scroll to the item in progress and the log lines of the frame in one
 // append, so a run of many fast items is not held to one repaint per item.
 // The rows of a new plan get their cells over the next frames, a slice per
-// frame, so that a plan of tens of thousands of items does not freeze the
-// window while it is built.
+// frame, and so do the log lines of a burst of thousands, so that a plan of
+// tens of thousands of items does not freeze the window while it is built;
+// taking the plan in costs one key per item.
 class CategorizationProgressDialog : public QDialog {
 public:
     // Failed: the stage gave the item no usable result (a model error, no
@@ -64,6 +65,11 @@ public:
 
     void show();
     void hide();
+    // Hides the window for good and deletes it once it has freed its rows,
+    // a slice per turn of the event loop: a table of tens of thousands of
+    // rows takes a while to free, and the window that closes it goes on
+    // meanwhile. The caller gives up its ownership.
+    void dispose();
     void append_text(const std::string& line);
     // The last stage asks the model for categories, or, into an existing
     // tree, for a destination folder; its name says which (an existing tree
@@ -121,9 +127,11 @@ private:
     void mark_row_changed(int row);
     void schedule_render();
     void render_frame();
-    void render_changes();
+    // Appends at most max_log_lines of the waiting log lines (all when negative).
+    void render_changes(qsizetype max_log_lines = -1);
     // Gives the rows up to end their cells.
     void fill_rows(int end);
+    void type_row(int row);
     void refresh_stage_overview();
     void refresh_summary();
     bool has_in_progress_item() const;
@@ -154,7 +162,7 @@ private:
 
     // The item of each row, and per slot the number of items in each status
     // and the rows pending and in progress.
-    std::vector<const ItemState*> row_items;
+    std::vector<ItemState*> row_items;
     std::array<std::array<int, 6>, 3> status_counts{};
     std::array<std::set<int>, 3> pending_rows;
     std::array<std::set<int>, 3> in_progress_rows;
@@ -163,8 +171,12 @@ private:
     // yet (from filled_rows on), with their entries.
     static constexpr qint64 kFillMsPerFrame = 8;
     static constexpr int kFillRowsPerStep = 200;
+    static constexpr qsizetype kLogLinesPerFrame = 1000;
+    static constexpr int kDisposeRowsPerStep = 2000;
     QPointer<QTimer> render_timer;
     std::vector<FileEntry> row_entries;
+    // Whether the row's display type has been worked out from its entry.
+    std::vector<bool> row_typed;
     int filled_rows = 0;
     std::vector<int> changed_rows;
     std::vector<bool> row_changed;

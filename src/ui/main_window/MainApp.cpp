@@ -701,10 +701,7 @@ void MainApp::close_progress_dialog()
 {
     progress_controller.set_dialog(nullptr);
     progress_dialog_open.store(false);
-    if (progress_dialog) {
-        progress_dialog->hide();
-        progress_dialog.reset();
-    }
+    if (progress_dialog) progress_dialog.release()->dispose();
 }
 
 void MainApp::run_on_ui(std::function<void()> closure)

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -602,24 +603,32 @@ void MainApp::populate_tree_view(const std::vector<CategorizedFile>& files)
 void MainApp::append_result_rows(std::shared_ptr<const std::vector<CategorizedFile>> files, std::size_t from,
                                  std::uint64_t generation)
 {
-    constexpr std::size_t kRowsPerTurn = 2000;
+    // A few milliseconds of rows per turn: the results view takes each row
+    // as it comes, and the review opens in the same turn as the first slice.
+    constexpr qint64 kMsPerTurn = 6;
+    constexpr std::size_t kRowsPerCheck = 100;
     if (!results_model || generation != result_rows_generation) return;
-    const std::size_t end = std::min(files->size(), from + kRowsPerTurn);
-    for (std::size_t index = from; index < end; ++index) {
-        const CategorizedFile& file = (*files)[index];
-        const bool directory = file.type == FileType::Directory;
-        auto* name = new QStandardItem(QString::fromStdString(file.fileName));
-        auto* type = new QStandardItem(directory ? tr_main("Directory") : tr_main("File"));
-        type->setData(directory ? QStringLiteral("D") : QStringLiteral("F"), Qt::UserRole);
-        auto* category = new QStandardItem(QString::fromStdString(file.category));
-        auto* subcategory = new QStandardItem(QString::fromStdString(file.subcategory));
-        auto* status = new QStandardItem(tr_main("Ready"));
-        status->setData(QStringLiteral("ready"), Qt::UserRole);
-        results_model->appendRow({name, type, category, subcategory, status});
+    QElapsedTimer turn;
+    turn.start();
+    std::size_t index = from;
+    while (index < files->size() && (index == from || turn.elapsed() < kMsPerTurn)) {
+        const std::size_t end = std::min(files->size(), index + kRowsPerCheck);
+        for (; index < end; ++index) {
+            const CategorizedFile& file = (*files)[index];
+            const bool directory = file.type == FileType::Directory;
+            auto* name = new QStandardItem(QString::fromStdString(file.fileName));
+            auto* type = new QStandardItem(directory ? tr_main("Directory") : tr_main("File"));
+            type->setData(directory ? QStringLiteral("D") : QStringLiteral("F"), Qt::UserRole);
+            auto* category = new QStandardItem(QString::fromStdString(file.category));
+            auto* subcategory = new QStandardItem(QString::fromStdString(file.subcategory));
+            auto* status = new QStandardItem(tr_main("Ready"));
+            status->setData(QStringLiteral("ready"), Qt::UserRole);
+            results_model->appendRow({name, type, category, subcategory, status});
+        }
     }
-    if (end < files->size()) {
-        QTimer::singleShot(0, this, [this, files = std::move(files), end, generation] {
-            append_result_rows(files, end, generation);
+    if (index < files->size()) {
+        QTimer::singleShot(0, this, [this, files = std::move(files), index, generation] {
+            append_result_rows(files, index, generation);
         });
     }
 }

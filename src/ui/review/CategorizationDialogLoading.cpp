@@ -409,10 +409,12 @@ void CategorizationDialog::update_rename_only_checkbox_state()
         if (box == nullptr) return;
         bool any = false;
         bool all_rename_only = true;
-        for (const CategorizedFile& entry : files) {
-            if (!is_kind(entry.filePath, entry.fileName, entry.type)) continue;
+        // Not offered, the box is off whatever the rows are; once a row of
+        // the kind is not rename-only, the rest cannot change the answer.
+        for (auto it = files.begin(); offered && it != files.end() && all_rename_only; ++it) {
+            if (!is_kind(it->filePath, it->fileName, it->type)) continue;
             any = true;
-            all_rename_only = all_rename_only && entry.renameOnly;
+            all_rename_only = it->renameOnly;
         }
         const bool enabled = any && offered;
         const QSignalBlocker blocker(box);

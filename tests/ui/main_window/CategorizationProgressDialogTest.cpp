@@ -5,8 +5,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QStringList>
@@ -224,6 +228,51 @@ TEST(CategorizationProgressDialogTest, StatesAndLogLinesArePaintedOncePerFrameNo
     ASSERT_EQ(lines.size(), 400);
     EXPECT_EQ(lines.front(), "[AI] note0.txt -> Finance / Taxes");
     EXPECT_EQ(lines.back(), "[AI] note399.txt -> Finance / Taxes");
+}
+
+// A run lists its queue in one burst: tens of thousands of lines put into
+// the log in one frame froze the window. They come over a few frames, all
+// and in order; a row's type is right when its cells come; and a window
+// closed by its host frees itself over a few turns and is then deleted.
+TEST(CategorizationProgressDialogTest, ABurstOfLinesComesOverFramesAndAClosedWindowIsDeleted)
+{
+    QPointer<CategorizationProgressDialog> dialog = new CategorizationProgressDialog(nullptr, nullptr, false);
+    std::vector<FileEntry> entries;
+    for (int i = 0; i < 3000; ++i) entries.push_back(file("note" + std::to_string(i) + (i == 2999 ? ".png" : ".txt")));
+    dialog->configure_stages({{Stage::FindingDestinations, entries}});
+    const int burst = 2500;
+    for (int i = 0; i < burst; ++i) dialog->append_text("  - [File] note" + std::to_string(i) + ".txt");
+    dialog->show();
+    auto* log = dialog->findChild<QPlainTextEdit*>(QStringLiteral("analysisLogView"));
+    ASSERT_NE(log, nullptr);
+    const auto shown_lines = [log] { return log->document()->isEmpty() ? 0 : log->document()->blockCount(); };
+    const auto wait_until = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    ASSERT_TRUE(wait_until([&] { return shown_lines() > 0; }));
+    EXPECT_LT(shown_lines(), burst);
+    ASSERT_TRUE(wait_until([&] { return shown_lines() == burst; }));
+    const QStringList lines = log->toPlainText().split('\n');
+    EXPECT_EQ(lines.front(), "  - [File] note0.txt");
+    EXPECT_EQ(lines.back(), "  - [File] note2499.txt");
+    EXPECT_EQ(cell(*dialog, 2998, 1), "Document");
+    EXPECT_EQ(cell(*dialog, 2999, 1), "Image");
+
+    // Whoever follows the log sees the last line come and the text stay.
+    QString followed;
+    QObject::connect(log->document(), &QTextDocument::contentsChanged, log,
+                     [&followed, log] { followed = log->document()->lastBlock().text(); });
+    dialog->append_text("[STOP] last line");
+    dialog->dispose();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(wait_until([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return dialog.isNull();
+    }));
+    EXPECT_EQ(followed, "[STOP] last line");
 }
 
 // Posts run at once: the controller's closures reach the dialog.
