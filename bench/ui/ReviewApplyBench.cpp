@@ -27,6 +27,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
 
+#include "StallMeter.hpp"
 #include "WindowOnFolder.hpp"
 
 #include <benchmark/benchmark.h>
@@ -633,8 +634,13 @@ struct AppliedUnderWindow {
         UndoBoxAnswerer boxes(std::chrono::steady_clock::now());
         HalfWayWatch watch(batch.in / Batch::name(0), batch.in / Batch::name(rows / 2),
                            batch.in / Batch::name(rows - 1));
+        StallMeter stalls;
         undo();
         report_undo_rates(state, rows, boxes, watch);
+        // The window keeps painting through the undo and its closing steps.
+        state.counters["longest_stall_ms"] = static_cast<double>(stalls.longest_ms());
+        double load[1] = {0};
+        if (getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
     }
 
     Batch batch;

@@ -92,6 +92,11 @@ LocalMoveBatch::~LocalMoveBatch()
 void LocalMoveBatch::keep_open_folders_few()
 {
     if (contained_.open_count() + origins_.size() < kMaxOpenFolders) return;
+    close_folders();
+}
+
+void LocalMoveBatch::close_folders()
+{
     for (const auto& [folder, fd] : origins_) ::close(fd);
     origins_.clear();
     targets_.clear();
@@ -219,7 +224,11 @@ StorageMutationResult LocalMoveBatch::undo_move(const std::string& source, const
         transfer_.move_between(origin.fd, from.name.c_str(), target.fd, to.name.c_str(),
                                Utils::utf8_to_path(destination), Utils::utf8_to_path(source));
     if (result.success) {
-        StorageUndoCleanup::remove_empty_created_directories(created_directories);
+        // A folder removed here is freed once its last descriptor goes:
+        // letting go of the batch's now, folder by folder as each empties,
+        // spares the batch's end from freeing every one at once. The
+        // folders still needed are opened again as the next moves ask.
+        if (StorageUndoCleanup::remove_empty_created_directories(created_directories) > 0) close_folders();
     } else if (exists_at(target.fd, to.name.c_str()) && exists_at(origin.fd, from.name.c_str())) {
         return skipped(kSourceExists);
     }

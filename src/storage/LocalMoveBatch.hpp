@@ -44,6 +44,7 @@ private:
     // a batch over thousands of folders stays below the limit of open files.
     // Folders are opened again, and checked again, as they are needed.
     void keep_open_folders_few();
+    void close_folders();
 
     ContainedFolders contained_;
     // By the folder's text as the caller wrote it: the batch's own look-up

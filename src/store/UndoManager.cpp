@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -476,14 +477,14 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
     // A folder that a restored move had created may still hold entries that
     // were not restored; the remaining entries take it over, so it goes once
     // the last of them is undone and it is empty.
+    // A batch lists the folders it made with every entry it moved into
+    // them: each folder is looked at once, in the plan's order.
     std::vector<std::string> leftover_folders;
-    for (qsizetype index = 0; index < entries.size(); ++index) {
-        if (!restored[static_cast<std::size_t>(index)]) continue;
-        for (const std::string& folder : entry_from_json(entries.at(index).toObject()).created_directories) {
-            if (provider->path_exists(folder) &&
-                std::find(leftover_folders.begin(), leftover_folders.end(), folder) == leftover_folders.end()) {
-                leftover_folders.push_back(folder);
-            }
+    std::unordered_set<std::string> looked_at;
+    for (auto restored_entry = result.restored_entries.rbegin(); restored_entry != result.restored_entries.rend();
+         ++restored_entry) {
+        for (const std::string& folder : restored_entry->created_directories) {
+            if (looked_at.insert(folder).second && provider->path_exists(folder)) leftover_folders.push_back(folder);
         }
     }
     std::vector<QByteArray> remaining;

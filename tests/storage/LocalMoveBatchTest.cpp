@@ -104,3 +104,44 @@ TEST_F(LocalMoveBatchTest, ABatchOverManyFoldersStaysBelowTheLimitOfOpenFiles)
     ::setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_EQ(moved, kFolders);
 }
+
+namespace {
+
+// This process's descriptors of folders below folder that were removed.
+int descriptors_of_removed_folders(const fs::path& folder)
+{
+    int count = 0;
+    for (const auto& descriptor : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = fs::read_symlink(descriptor.path(), error).string();
+        const std::string prefix = folder.string() + "/";
+        if (!error && target.rfind(prefix, 0) == 0 && target.ends_with(" (deleted)")) ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// The way back removes a folder the batch made once it is empty and keeps
+// no descriptor of it: the kernel frees each removed folder as the undo
+// goes, not every one at once when the batch ends. A later move into it
+// makes it again.
+TEST_F(LocalMoveBatchTest, AnUndoLetsGoOfTheFoldersItRemoves)
+{
+    const fs::path made = base_ / "Cat";
+    write(base_ / "a.txt");
+    write(base_ / "b.txt");
+    auto batch = provider_.begin_move_batch(u(base_));
+    ASSERT_TRUE(batch->move_entry(u(base_ / "a.txt"), u(made / "a.txt")).success);
+    ASSERT_TRUE(batch->move_entry(u(base_ / "b.txt"), u(made / "b.txt")).success);
+
+    EXPECT_TRUE(batch->undo_move(u(base_ / "b.txt"), u(made / "b.txt"), {u(made)}).success);
+    EXPECT_TRUE(fs::exists(made / "a.txt"));
+    EXPECT_TRUE(batch->undo_move(u(base_ / "a.txt"), u(made / "a.txt"), {u(made)}).success);
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_EQ(descriptors_of_removed_folders(base_), 0);
+
+    const auto again = batch->move_entry(u(base_ / "a.txt"), u(made / "a.txt"));
+    EXPECT_TRUE(again.success) << again.message;
+    EXPECT_TRUE(fs::exists(made / "a.txt"));
+}

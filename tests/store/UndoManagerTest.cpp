@@ -480,6 +480,43 @@ TEST_F(UndoManagerTest, PartialUndoKeepsWhatWasNotRestored)
     EXPECT_FALSE(fs::exists(plan));
 }
 
+// A batch records the folders it made with every entry it moved into them.
+// Whether each is still there after the undo is asked once per folder, not
+// once per entry: the last steps of a long undo would otherwise grow with
+// the batch times its folders.
+TEST_F(UndoManagerTest, FoldersLeftAfterAnUndoAreLookedAtOncePerFolder)
+{
+    constexpr int kFiles = 40;
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "file" + std::to_string(i) + ".txt";
+        write_file(base / name, std::to_string(i));
+        moves.emplace_back(name, "Cat/Sub/" + name);
+    }
+    std::vector<Entry> entries = apply(moves);
+    const std::vector<std::string> made{u8(base / "Cat"), u8(base / "Cat/Sub")};
+    for (Entry& entry : entries)
+        entry.created_directories = made;
+    auto provider = std::make_shared<ScriptedProvider>();
+    StorageProviderRegistry registry;
+    registry.register_builtin(provider);
+    UndoManager manager(u8(undo), &registry);
+    const fs::path plan = save(manager, entries, "scripted");
+    write_file(base / "file0.txt", "someone else's"); // the oldest move cannot come back
+
+    const auto result = manager.undo_plan(q(plan));
+    EXPECT_EQ(result.restored_count, kFiles - 1);
+    EXPECT_EQ(result.skipped_count, 1);
+    EXPECT_LE(provider->existence_asked[made[0]], 1);
+    EXPECT_LE(provider->existence_asked[made[1]], 1);
+    // The entry left keeps the folders, which still hold it.
+    const QJsonArray left = read_json(plan).value("entries").toArray();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.at(0).toObject().value("created_directories").toArray(),
+              (QJsonArray{q(base / "Cat"), q(base / "Cat/Sub")}));
+    EXPECT_TRUE(fs::exists(base / "Cat/Sub/file0.txt"));
+}
+
 TEST_F(UndoManagerTest, PlansAndEntriesThatMustNotBeUndone)
 {
     struct Case {

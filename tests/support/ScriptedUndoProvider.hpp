@@ -3,6 +3,7 @@
 #include "storage/LocalFsProvider.hpp"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 namespace tessary::test {
 
 // A local provider under another id whose undo answers a test can script;
-// it counts the moves back it was asked for.
+// it counts the moves back it was asked for and the looks at each path.
 class ScriptedUndoProvider : public LocalFsProvider {
 public:
     explicit ScriptedUndoProvider(std::string id = "scripted") : id_(std::move(id)) {}
@@ -24,6 +25,7 @@ public:
     }
     bool path_exists(const std::string& path) const override
     {
+        ++existence_asked[path];
         return hidden.count(path) == 0 && LocalFsProvider::path_exists(path);
     }
     bool ensure_directory(const std::string& directory, std::string* error) const override
@@ -66,6 +68,7 @@ public:
     std::set<std::string> refused_directories; // ensure_directory answers "Permission denied"
     std::function<void(StorageUndoCheck&)> adjust;
     mutable int undo_calls = 0;
+    mutable std::map<std::string, int> existence_asked; // by path: how often path_exists was asked
 
 private:
     std::string id_;

@@ -37,19 +37,25 @@ using MainAppText::tr_main;
 using BackendManagementText::tr_manage;
 
 // The restored moves leave the review history's "Applied" rows: for each,
-// the newest row of that move that is not undone yet is marked undone.
+// the newest row of that move that is not undone yet is marked undone. A
+// slice of the moves at a time, the window painting between them.
 void mark_restored_in_history(ReviewHistoryStore& history, const UndoManager::UndoResult& result,
-                              const std::shared_ptr<spdlog::logger>& logger)
+                              const std::shared_ptr<spdlog::logger>& logger, const std::function<void()>& wait_step)
 {
+    constexpr std::size_t kMovesPerSlice = 2000;
     if (!history.is_open() || result.restored_entries.empty()) return;
+    const std::vector<UndoManager::Entry>& restored = result.restored_entries;
     std::vector<std::pair<std::string, std::string>> moves;
-    moves.reserve(result.restored_entries.size());
-    for (const UndoManager::Entry& restored : result.restored_entries) {
-        moves.emplace_back(restored.source, restored.destination);
+    for (std::size_t from = 0; from < restored.size(); from += kMovesPerSlice) {
+        moves.clear();
+        for (std::size_t i = from; i < std::min(restored.size(), from + kMovesPerSlice); ++i) {
+            moves.emplace_back(restored[i].source, restored[i].destination);
+        }
+        std::string error;
+        history.mark_moves_undone(moves, &error);
+        if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
+        wait_step();
     }
-    std::string error;
-    history.mark_moves_undone(moves, &error);
-    if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
 }
 
 // The moves taken back take back what they taught the learning store.
@@ -147,8 +153,7 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
         // take a while for a long plan too.
         UndoProgressWindow progress(this, tr_main("Undo last run"));
         result = undo_manager.undo_plan(plan_path, std::ref(progress));
-        mark_restored_in_history(review_history, result, core_logger);
-        progress.pump();
+        mark_restored_in_history(review_history, result, core_logger, [&progress] { progress.pump(); });
         withdraw_restored_learning(learning_store, result, core_logger);
         progress.pump();
         move_restored_cache_rows(database, result, core_logger, [&progress] { progress.pump(); });

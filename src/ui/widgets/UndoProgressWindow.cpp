@@ -25,19 +25,25 @@ UndoProgressWindow::UndoProgressWindow(QWidget* parent, const QString& title) : 
 
 void UndoProgressWindow::operator()(std::size_t done, std::size_t total)
 {
-    if (clock_.elapsed() < kShowAfterMs && done < total) return;
-    if (last_pump_.isValid() && last_pump_.elapsed() < kPumpIntervalMs && done < total) return;
-    dialog_.setMaximum(static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max())));
-    dialog_.setValue(static_cast<int>(std::min<std::size_t>(done, std::numeric_limits<int>::max())));
-    if (!dialog_.isVisible() && done < total) dialog_.show();
+    if (!pump_due() && done < total) return;
+    if (clock_.elapsed() >= kShowAfterMs) {
+        dialog_.setMaximum(static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max())));
+        dialog_.setValue(static_cast<int>(std::min<std::size_t>(done, std::numeric_limits<int>::max())));
+        if (!dialog_.isVisible() && done < total) dialog_.show();
+    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     last_pump_.start();
 }
 
 void UndoProgressWindow::pump()
 {
-    if (clock_.elapsed() < kShowAfterMs) return;
-    if (last_pump_.isValid() && last_pump_.elapsed() < kPumpIntervalMs) return;
+    if (!pump_due()) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     last_pump_.start();
+}
+
+bool UndoProgressWindow::pump_due() const
+{
+    // The window paints from the start; only the progress window waits.
+    return (last_pump_.isValid() ? last_pump_ : clock_).elapsed() >= kPumpIntervalMs;
 }

@@ -10,12 +10,12 @@
 
 class QWidget;
 
-// Keeps the window painting while a long undo runs on the GUI thread: once
-// the undo has run for a moment a window shows the entries done of the
-// undo's entries, and only paint and timer events are let through, so
-// nothing the user does reaches the window until the undo is over. While it
-// lives the window's other parts hold still instead of following each file
-// that comes back (a batch that moves files), and catch up once after it.
+// Keeps the window painting while a long undo runs on the GUI thread (only
+// paint and timer events are let through, so nothing the user does reaches
+// the window until the undo is over); once the undo has run for a moment a
+// window shows the entries done of the undo's entries. While it lives the
+// window's other parts hold still instead of following each file that comes
+// back (a batch that moves files), and catch up once after it.
 class UndoProgressWindow {
 public:
     UndoProgressWindow(QWidget* parent, const QString& title);
@@ -28,6 +28,8 @@ public:
     void pump();
 
 private:
+    bool pump_due() const;
+
     static constexpr qint64 kShowAfterMs = 300;
     static constexpr qint64 kPumpIntervalMs = 40;
     BatchActivity::Scope activity_{true};
