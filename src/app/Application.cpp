@@ -28,6 +28,7 @@
 #include "ui/main_window/MainApp.hpp"
 #include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/SettingsSaver.hpp"
+#include "ui/widgets/ActiveWindowKeeper.hpp"
 #include "ui/widgets/ScreenFit.hpp"
 #include "ui/widgets/ComboBoxAccessible.hpp"
 
@@ -246,10 +247,12 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
     QApplication app(qt_argc, qt_arguments.data());
     QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
-    // Every window, whichever opens first, fits its screen and names its
-    // combo boxes for a screen reader.
+    // Every window, whichever opens first, fits its screen, names its
+    // combo boxes for a screen reader and keeps the keyboard when a popup
+    // closes with its window.
     ScreenFit::install();
     ComboBoxAccessible::install();
+    ActiveWindowKeeper::install();
     try {
         return run_window(app, arguments);
     } catch (const std::exception& e) {

@@ -67,6 +67,9 @@ RealDisplay::RealDisplay(int width, int height)
 
 RealDisplay::~RealDisplay()
 {
+    stop(screen_reader_);
+    stop(accessibility_bus_);
+    stop(session_bus_);
     stop(window_manager_);
     stop(server_);
 }
@@ -153,7 +156,68 @@ QProcessEnvironment RealDisplay::environment() const
     }
     environment.insert(QStringLiteral("DISPLAY"), display_name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!session_bus_address_.isEmpty()) {
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session_bus_address_);
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    }
     return environment;
+}
+
+bool RealDisplay::start_screen_reader()
+{
+    const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() || !QFileInfo::exists(launcher)
+        || !QFileInfo::exists(python)) {
+        error_ = "the screen reader's side needs dbus-daemon, at-spi2-core and python3-pyatspi";
+        return false;
+    }
+    session_bus_ = std::make_unique<QProcess>();
+    session_bus_->setProcessEnvironment(environment());
+    session_bus_->start(QStringLiteral("dbus-daemon"),
+                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!session_bus_->waitForStarted(5000)
+        || !poll(
+            [&] {
+                session_bus_->waitForReadyRead(100);
+                return session_bus_->canReadLine();
+            },
+            10s)) {
+        error_ = "the session bus did not start";
+        return false;
+    }
+    session_bus_address_ = QString::fromUtf8(session_bus_->readLine()).trimmed();
+    accessibility_bus_ = std::make_unique<QProcess>();
+    accessibility_bus_->setProcessEnvironment(environment());
+    accessibility_bus_->setProcessChannelMode(QProcess::MergedChannels);
+    accessibility_bus_->start(launcher, {QStringLiteral("--launch-immediately")});
+    if (!accessibility_bus_->waitForStarted(5000)) {
+        error_ = "the accessibility bus did not start";
+        return false;
+    }
+    screen_reader_ = std::make_unique<QProcess>();
+    screen_reader_->setProcessEnvironment(environment());
+    screen_reader_->setProcessChannelMode(QProcess::MergedChannels);
+    screen_reader_->start(python, {QStringLiteral("-c"),
+                                   QStringLiteral("import pyatspi\n"
+                                                  "pyatspi.Registry.registerEventListener(lambda event: event.source.name,"
+                                                  " 'focus:', 'object:state-changed', 'object:property-change',"
+                                                  " 'object:active-descendant-changed')\n"
+                                                  "print('LISTENING', flush=True)\n"
+                                                  "pyatspi.Registry.start()\n")});
+    QByteArray said;
+    const bool listening = poll(
+        [&] {
+            screen_reader_->waitForReadyRead(100);
+            said += screen_reader_->readAll();
+            return said.contains("LISTENING") || screen_reader_->state() == QProcess::NotRunning;
+        },
+        20s);
+    if (!listening || !said.contains("LISTENING")) {
+        error_ = "the listening client did not start: " + said.toStdString();
+        return false;
+    }
+    return true;
 }
 
 void RealDisplay::start(QProcess& process, const QString& program, const QStringList& arguments) const

@@ -67,6 +67,13 @@ public:
     // The whole screen as a PNG.
     bool capture(const std::filesystem::path& png) const;
 
+    // What a screen reader brings to the display: a session bus with the
+    // accessibility bus on it and a client listening to focus, state and name events, as a
+    // screen reader does. Programs started afterwards talk to it (Qt then
+    // hands every key to the listeners before it delivers it). False, with
+    // the reason in error(), when it did not come up.
+    bool start_screen_reader();
+
     // Runs a command on the display; its output, or nothing when it failed.
     std::optional<QString> run(const QString& program, const QStringList& arguments,
                                std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
@@ -81,6 +88,10 @@ private:
     std::string error_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> window_manager_;
+    std::unique_ptr<QProcess> session_bus_;
+    std::unique_ptr<QProcess> accessibility_bus_;
+    std::unique_ptr<QProcess> screen_reader_;
+    QString session_bus_address_;
 };
 
 } // namespace tessary::test
