@@ -147,6 +147,14 @@ bool RealDisplay::start_window_manager()
     return managing;
 }
 
+QString RealDisplay::screen_reader_heard()
+{
+    if (!screen_reader_) return {};
+    screen_reader_->waitForReadyRead(100);
+    heard_ += QString::fromUtf8(screen_reader_->readAll());
+    return heard_;
+}
+
 QProcessEnvironment RealDisplay::environment() const
 {
     QProcessEnvironment environment;
@@ -200,7 +208,11 @@ bool RealDisplay::start_screen_reader()
     screen_reader_->setProcessChannelMode(QProcess::MergedChannels);
     screen_reader_->start(python, {QStringLiteral("-c"),
                                    QStringLiteral("import pyatspi\n"
-                                                  "pyatspi.Registry.registerEventListener(lambda event: event.source.name,"
+                                                  "def heard(event):\n"
+                                                  "    name = event.source.name\n"
+                                                  "    if event.type.startswith('object:state-changed:checked'):\n"
+                                                  "        print('CHECKED', event.detail1, event.source.getRoleName(), flush=True)\n"
+                                                  "pyatspi.Registry.registerEventListener(heard,"
                                                   " 'focus:', 'object:state-changed', 'object:property-change',"
                                                   " 'object:active-descendant-changed')\n"
                                                   "print('LISTENING', flush=True)\n"

@@ -73,6 +73,9 @@ public:
     // hands every key to the listeners before it delivers it). False, with
     // the reason in error(), when it did not come up.
     bool start_screen_reader();
+    // What the listening client has heard so far: a line "CHECKED <0|1>
+    // <role>" for each tick set or cleared.
+    QString screen_reader_heard();
 
     // Runs a command on the display; its output, or nothing when it failed.
     std::optional<QString> run(const QString& program, const QStringList& arguments,
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<QProcess> accessibility_bus_;
     std::unique_ptr<QProcess> screen_reader_;
     QString session_bus_address_;
+    QString heard_;
 };
 
 } // namespace tessary::test
