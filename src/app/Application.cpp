@@ -31,6 +31,7 @@
 #include "ui/widgets/ActiveWindowKeeper.hpp"
 #include "ui/widgets/ScreenFit.hpp"
 #include "ui/widgets/ComboBoxAccessible.hpp"
+#include "ui/widgets/MessageBoxIconAccessible.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -248,10 +249,11 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     QApplication app(qt_argc, qt_arguments.data());
     QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
     // Every window, whichever opens first, fits its screen, names its
-    // combo boxes for a screen reader and keeps the keyboard when a popup
-    // closes with its window.
+    // combo boxes and message-box icons for a screen reader and keeps the
+    // keyboard when a popup closes with its window.
     ScreenFit::install();
     ComboBoxAccessible::install();
+    MessageBoxIconAccessible::install();
     ActiveWindowKeeper::install();
     try {
         return run_window(app, arguments);
