@@ -107,24 +107,26 @@ void announce_tick_changes(QTableView* view)
     QObject::connect(model, &QAbstractItemModel::dataChanged, view,
                      [view, model](const QModelIndex& top_left, const QModelIndex& bottom_right,
                                    const QList<int>& roles) {
-                         if (top_left.parent().isValid() || view->model() != model) return;
+                         if (top_left.parent().isValid() || view->model() != model || !view->hasFocus()) return;
                          if (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)) return;
+                         // Only the cell the user is on: a screen reader speaks
+                         // the changes of the focused cell, and a table that
+                         // fills or ticks every row would flood it.
+                         const QModelIndex current = view->currentIndex();
+                         if (!current.isValid() || current.row() < top_left.row() || current.row() > bottom_right.row()
+                             || current.column() < top_left.column() || current.column() > bottom_right.column()
+                             || !(model->flags(current) & Qt::ItemIsUserCheckable)) {
+                             return;
+                         }
                          // A table's accessible children are its cells after a
                          // row of column headers, each row led by its row header.
-                         const int columns = model->columnCount() + 1;
-                         for (int row = top_left.row(); row <= bottom_right.row(); ++row) {
-                             for (int column = top_left.column(); column <= bottom_right.column(); ++column) {
-                                 if (!(model->flags(model->index(row, column)) & Qt::ItemIsUserCheckable)) continue;
-                                 QAccessible::State changed;
-                                 changed.checked = true;
-                                 // Named by the view and the cell's place: the
-                                 // cell's interface is made only when a screen
-                                 // reader listens.
-                                 QAccessibleStateChangeEvent event(view, changed);
-                                 event.setChild((row + 1) * columns + column + 1);
-                                 QAccessible::updateAccessibility(&event);
-                             }
-                         }
+                         QAccessible::State changed;
+                         changed.checked = true;
+                         // Named by the view and the cell's place: the cell's
+                         // interface is made only when a screen reader listens.
+                         QAccessibleStateChangeEvent event(view, changed);
+                         event.setChild((current.row() + 1) * (model->columnCount() + 1) + current.column() + 1);
+                         QAccessible::updateAccessibility(&event);
                      });
 }
 

@@ -47,9 +47,9 @@ void set_undo_report(QMessageBox& box, const QString& summary, const QStringList
 // the keyboard is never caught in a table.
 void leave_on_tab(QAbstractItemView* view);
 
-// A screen reader hears a tick set or cleared in the view's check boxes
-// (Space on a cell, a "select all"): the item views send no state change
-// for a cell whose check state changes in the model.
+// A screen reader hears a tick set or cleared on the view's current cell
+// (Space on a Process cell): the item views send no state change for a
+// cell whose check state changes in the model.
 void announce_tick_changes(QTableView* view);
 
 // A centred row at the foot of a window: action buttons (never the default,
