@@ -31,6 +31,9 @@ PACKAGES=(
     xvfb xauth fonts-dejavu-core
     # The real-display tests: a window manager, input, window facts, pictures.
     openbox xdotool x11-utils x11-apps imagemagick
+    # What a screen reader brings: a session bus, the accessibility bus and
+    # a listening client, for the tests that read names, focus and states.
+    dbus-daemon at-spi2-core python3-pyatspi
     # Han, Hangul and Devanagari: without them Chinese, Korean and Hindi
     # render as boxes in the screenshots and measure wrong in the size checks.
     fonts-droid-fallback fonts-nanum fonts-lohit-deva

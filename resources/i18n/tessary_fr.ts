@@ -2617,6 +2617,25 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     </message>
 </context>
 <context>
+    <name>MessageBoxIconAccessible</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
     <name>PluginsDialog</name>
     <message>
         <source>Manage plugins</source>

@@ -2617,6 +2617,25 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     </message>
 </context>
 <context>
+    <name>MessageBoxIconAccessible</name>
+    <message>
+        <source>Information</source>
+        <translation>सूचना</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>चेतावनी</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>प्रश्न</translation>
+    </message>
+</context>
+<context>
     <name>PluginsDialog</name>
     <message>
         <source>Manage plugins</source>

@@ -2617,6 +2617,25 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     </message>
 </context>
 <context>
+    <name>MessageBoxIconAccessible</name>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+</context>
+<context>
     <name>PluginsDialog</name>
     <message>
         <source>Manage plugins</source>

@@ -2617,6 +2617,25 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     </message>
 </context>
 <context>
+    <name>MessageBoxIconAccessible</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+</context>
+<context>
     <name>PluginsDialog</name>
     <message>
         <source>Manage plugins</source>

@@ -2626,6 +2626,25 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     </message>
 </context>
 <context>
+    <name>MessageBoxIconAccessible</name>
+    <message>
+        <source>Information</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Попередження</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Запитання</translation>
+    </message>
+</context>
+<context>
     <name>PluginsDialog</name>
     <message>
         <source>Manage plugins</source>

@@ -28,8 +28,10 @@
 #include "ui/main_window/MainApp.hpp"
 #include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/SettingsSaver.hpp"
+#include "ui/widgets/ActiveWindowKeeper.hpp"
 #include "ui/widgets/ScreenFit.hpp"
 #include "ui/widgets/ComboBoxAccessible.hpp"
+#include "ui/widgets/MessageBoxIconAccessible.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -246,10 +248,13 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
     QApplication app(qt_argc, qt_arguments.data());
     QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
-    // Every window, whichever opens first, fits its screen and names its
-    // combo boxes for a screen reader.
+    // Every window, whichever opens first, fits its screen, names its
+    // combo boxes and message-box icons for a screen reader and keeps the
+    // keyboard when a popup closes with its window.
     ScreenFit::install();
     ComboBoxAccessible::install();
+    MessageBoxIconAccessible::install();
+    ActiveWindowKeeper::install();
     try {
         return run_window(app, arguments);
     } catch (const std::exception& e) {

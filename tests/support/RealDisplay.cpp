@@ -69,6 +69,8 @@ RealDisplay::RealDisplay(int width, int height, bool accessible)
 RealDisplay::~RealDisplay()
 {
     widgets_.reset();
+    stop(screen_reader_);
+    stop(accessibility_bus_);
     stop(window_manager_);
     stop(session_bus_);
     stop(server_);
@@ -174,6 +176,14 @@ bool RealDisplay::start_window_manager()
     return managing;
 }
 
+QString RealDisplay::screen_reader_heard()
+{
+    if (!screen_reader_) return {};
+    screen_reader_->waitForReadyRead(100);
+    heard_ += QString::fromUtf8(screen_reader_->readAll());
+    return heard_;
+}
+
 QProcessEnvironment RealDisplay::environment() const
 {
     QProcessEnvironment environment;
@@ -189,6 +199,54 @@ QProcessEnvironment RealDisplay::environment() const
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     }
     return environment;
+}
+
+bool RealDisplay::start_screen_reader()
+{
+    const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() || !QFileInfo::exists(launcher)
+        || !QFileInfo::exists(python)) {
+        error_ = "the screen reader's side needs dbus-daemon, at-spi2-core and python3-pyatspi";
+        return false;
+    }
+    // A display made accessible has its session bus already.
+    if (!session_bus_ && !start_session_bus()) return false;
+    accessibility_bus_ = std::make_unique<QProcess>();
+    accessibility_bus_->setProcessEnvironment(environment());
+    accessibility_bus_->setProcessChannelMode(QProcess::MergedChannels);
+    accessibility_bus_->start(launcher, {QStringLiteral("--launch-immediately")});
+    if (!accessibility_bus_->waitForStarted(5000)) {
+        error_ = "the accessibility bus did not start";
+        return false;
+    }
+    screen_reader_ = std::make_unique<QProcess>();
+    screen_reader_->setProcessEnvironment(environment());
+    screen_reader_->setProcessChannelMode(QProcess::MergedChannels);
+    screen_reader_->start(python, {QStringLiteral("-c"),
+                                   QStringLiteral("import pyatspi\n"
+                                                  "def heard(event):\n"
+                                                  "    name = event.source.name\n"
+                                                  "    if event.type.startswith('object:state-changed:checked'):\n"
+                                                  "        print('CHECKED', event.detail1, event.source.getRoleName(), flush=True)\n"
+                                                  "pyatspi.Registry.registerEventListener(heard,"
+                                                  " 'focus:', 'object:state-changed', 'object:property-change',"
+                                                  " 'object:active-descendant-changed')\n"
+                                                  "print('LISTENING', flush=True)\n"
+                                                  "pyatspi.Registry.start()\n")});
+    QByteArray said;
+    const bool listening = poll(
+        [&] {
+            screen_reader_->waitForReadyRead(100);
+            said += screen_reader_->readAll();
+            return said.contains("LISTENING") || screen_reader_->state() == QProcess::NotRunning;
+        },
+        20s);
+    if (!listening || !said.contains("LISTENING")) {
+        error_ = "the listening client did not start: " + said.toStdString();
+        return false;
+    }
+    return true;
 }
 
 void RealDisplay::start(QProcess& process, const QString& program, const QStringList& arguments) const

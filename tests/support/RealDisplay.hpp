@@ -81,6 +81,16 @@ public:
     // The whole screen as a PNG.
     bool capture(const std::filesystem::path& png) const;
 
+    // What a screen reader brings to the display: a session bus with the
+    // accessibility bus on it and a client listening to focus, state and name events, as a
+    // screen reader does. Programs started afterwards talk to it (Qt then
+    // hands every key to the listeners before it delivers it). False, with
+    // the reason in error(), when it did not come up.
+    bool start_screen_reader();
+    // What the listening client has heard so far: a line "CHECKED <0|1>
+    // <role>" for each tick set or cleared.
+    QString screen_reader_heard();
+
     // Runs a command on the display; its output, or nothing when it failed.
     std::optional<QString> run(const QString& program, const QStringList& arguments,
                                std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
@@ -102,6 +112,9 @@ private:
     std::unique_ptr<QProcess> session_bus_;
     QString session_bus_address_;
     std::unique_ptr<AccessibleTree> widgets_;
+    std::unique_ptr<QProcess> accessibility_bus_;
+    std::unique_ptr<QProcess> screen_reader_;
+    QString heard_;
 };
 
 } // namespace tessary::test

@@ -254,8 +254,13 @@ void MainApp::run()
     QTimer::singleShot(0, this, [this] { schedule_backend_status_probe(); });
     QTimer::singleShot(0, this, [this] { report_unusable_cache(); });
     QTimer::singleShot(0, this, [this] { report_unreadable_whitelists(); });
-    QTimer::singleShot(0, this, [this] { maybe_show_whats_new_popup(); });
-    maybe_show_suitability_benchmark();
+    // The release notes wait for their OK; the compatibility check comes
+    // after them. Shown while the notes are open, the window-modal check
+    // and the modal notes blocked each other and no key reached either.
+    QTimer::singleShot(0, this, [this] {
+        maybe_show_whats_new_popup();
+        maybe_show_suitability_benchmark();
+    });
 }
 
 void MainApp::report_unusable_cache()

@@ -189,6 +189,7 @@ void CategorizationDialog::setup_ui()
     // Tab leaves the table for the dialog's buttons; the arrows move between
     // cells. With Tab kept inside, the buttons below were out of reach.
     DialogUtils::leave_on_tab(table_view);
+    DialogUtils::announce_tick_changes(table_view);
     // Return on a row edits nothing and must not reach the dialog's default
     // button: a key meant for the row would otherwise apply the batch.
     table_view->installEventFilter(this);

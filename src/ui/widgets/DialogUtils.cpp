@@ -1,6 +1,7 @@
 #include "ui/widgets/DialogUtils.hpp"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QTableView>
 #include <QStringList>
 
 namespace DialogUtils {
@@ -96,6 +98,36 @@ ActionRow add_action_row(QBoxLayout& layout, QWidget& parent, const QStringList&
 void leave_on_tab(QAbstractItemView* view)
 {
     if (view != nullptr) view->setTabKeyNavigation(false);
+}
+
+void announce_tick_changes(QTableView* view)
+{
+    if (view == nullptr || view->model() == nullptr) return;
+    QAbstractItemModel* model = view->model();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, view,
+                     [view, model](const QModelIndex& top_left, const QModelIndex& bottom_right,
+                                   const QList<int>& roles) {
+                         if (top_left.parent().isValid() || view->model() != model || !view->hasFocus()) return;
+                         if (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)) return;
+                         // Only the cell the user is on: a screen reader speaks
+                         // the changes of the focused cell, and a table that
+                         // fills or ticks every row would flood it.
+                         const QModelIndex current = view->currentIndex();
+                         if (!current.isValid() || current.row() < top_left.row() || current.row() > bottom_right.row()
+                             || current.column() < top_left.column() || current.column() > bottom_right.column()
+                             || !(model->flags(current) & Qt::ItemIsUserCheckable)) {
+                             return;
+                         }
+                         // A table's accessible children are its cells after a
+                         // row of column headers, each row led by its row header.
+                         QAccessible::State changed;
+                         changed.checked = true;
+                         // Named by the view and the cell's place: the cell's
+                         // interface is made only when a screen reader listens.
+                         QAccessibleStateChangeEvent event(view, changed);
+                         event.setChild((current.row() + 1) * (model->columnCount() + 1) + current.column() + 1);
+                         QAccessible::updateAccessibility(&event);
+                     });
 }
 
 } // namespace DialogUtils

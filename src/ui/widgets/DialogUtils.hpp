@@ -11,6 +11,7 @@ class QBoxLayout;
 class QDialogButtonBox;
 class QMessageBox;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 // The common error box of every window.
@@ -45,6 +46,11 @@ void set_undo_report(QMessageBox& box, const QString& summary, const QStringList
 // control instead of moving between its cells (the arrow keys do that), so
 // the keyboard is never caught in a table.
 void leave_on_tab(QAbstractItemView* view);
+
+// A screen reader hears a tick set or cleared on the view's current cell
+// (Space on a Process cell): the item views send no state change for a
+// cell whose check state changes in the model.
+void announce_tick_changes(QTableView* view);
 
 // A centred row at the foot of a window: action buttons (never the default,
 // never pressed by Return), then a button box holding Close. The actions

@@ -2,6 +2,7 @@
 
 #include "config/Utils.hpp"
 #include "ui/widgets/ComboBoxAccessible.hpp"
+#include "ui/widgets/MessageBoxIconAccessible.hpp"
 
 #include <QFile>
 #include <QIcon>
@@ -36,8 +37,10 @@ void prepare_widget_application()
     QIcon::setFallbackThemeName(QString());
     QIcon::setThemeName(QString());
     // As the program does at its start, so that a dialog a test opens on
-    // its own tells a screen reader what its combo boxes are.
+    // its own tells a screen reader what its combo boxes and message-box
+    // icons are.
     ComboBoxAccessible::install();
+    MessageBoxIconAccessible::install();
 }
 
 } // namespace tessary::test

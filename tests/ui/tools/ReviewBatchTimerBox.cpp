@@ -4,12 +4,7 @@
 // batch's breaks, as an update check's answer or a download's end would.
 // Prints "BOX" when the box is open and, once the apply has ended,
 // "MOVED <n> BOX_CLOSED <0|1> BOX_DURING_BATCH <0|1>".
-#include "config/Utils.hpp"
-#include "records/CategorizedFile.hpp"
-#include "store/DatabaseManager.hpp"
-#include "store/ReviewHistoryStore.hpp"
-#include "store/UserLearningStore.hpp"
-#include "ui/review/CategorizationDialog.hpp"
+#include "ReviewTrial.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,8 +19,6 @@
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -33,32 +26,14 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
-    const fs::path root(argv[1]);
+    ReviewTrial trial(argv[1]);
     const int rows = std::stoi(argv[2]);
-    const fs::path in = root / "in";
-    const fs::path out = root / "out";
-    fs::create_directories(in);
-    fs::create_directories(out);
-    std::vector<CategorizedFile> files;
     for (int i = 0; i < rows; ++i) {
-        CategorizedFile file;
-        file.filePath = Utils::path_to_utf8(in);
-        file.fileName = "file" + std::to_string(i) + ".txt";
-        std::ofstream(in / file.fileName) << i;
-        file.category = "Cat" + std::to_string(i % 20);
-        file.subcategory = "Sub" + std::to_string(i % 5);
-        files.push_back(file);
+        trial.add("file" + std::to_string(i) + ".txt", std::to_string(i), "Cat" + std::to_string(i % 20),
+                  "Sub" + std::to_string(i % 5));
     }
-    const std::string config = Utils::path_to_utf8(root / "config");
-    DatabaseManager database(config);
-    UserLearningStore learning(config);
-    ReviewHistoryStore history(config);
-    QWidget host;
-    host.setWindowTitle(QStringLiteral("Host"));
-    host.resize(900, 700);
-    host.show();
-    CategorizationDialog dialog(&database, true, Utils::path_to_utf8(root / "undo"), CategoryLanguage::English, &host,
-                                &learning, &history);
+    QWidget& host = trial.host;
+    CategorizationDialog& dialog = trial.review();
     bool box_closed = false;
     bool box_during_batch = false;
     QTimer start;
@@ -87,6 +62,6 @@ int main(int argc, char** argv)
         dialog.accept();
     });
     start.start();
-    dialog.show_results(files, Utils::path_to_utf8(out), false, false, false, false, false);
+    trial.show();
     return 0;
 }
