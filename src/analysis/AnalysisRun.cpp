@@ -148,10 +148,10 @@ AnalysisRunResult AnalysisRun::run_phases()
     // a crash loses at most the last quarter second of cache rows, which a
     // later run computes again. The batch commits when the phases end, also
     // by an exception, before anything reads the rows from elsewhere. The
-    // pause after each commit is the short one: the run does nothing else
-    // meanwhile, and the program's other connections retry often enough.
+    // run does not wait out the pause after a commit: its rows come one per
+    // answer, and the lock is free while it waits for the next.
     DatabaseWriteBatch write_batch(ctx_.database, DatabaseWriteBatch::kDefaultCommitInterval, {},
-                                   DatabaseWriteBatch::kShortLockPause);
+                                   DatabaseWriteBatch::Pause::WriteOn);
     struct BatchScope {
         DatabaseWriteBatch*& slot;
         ~BatchScope() { slot = nullptr; }

@@ -7,7 +7,6 @@
 #include "categorize/CategoryLabelNormalizer.hpp"
 #include "categorize/CategoryLabelText.hpp"
 #include "categorize/LearnedCategoryPreference.hpp"
-#include "categorize/PendingEntryWork.hpp"
 #include "categorize/WhitelistLabelRules.hpp"
 #include "config/Settings.hpp"
 #include "config/UnicodeText.hpp"
@@ -19,7 +18,6 @@
 #include "llm/RemoteServerError.hpp"
 #include "llm/RemoteTransportError.hpp"
 #include "llm/RequestRefusedError.hpp"
-#include "llm/RequestWaitWork.hpp"
 #include "llm/UnusableReplyError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/UserLearningStore.hpp"
@@ -163,132 +161,40 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
     FolderTreeRoutingPlan private_plan;
     FolderTreeRoutingPlan& plan = routing_plan != nullptr ? *routing_plan : private_plan;
 
-    // An entry's bookkeeping after its answer (its progress line, stored row
-    // and callbacks) is queued and done while the next request waits for its
-    // answer: requests go out one after the other (each prompt carries the
-    // labels of the entries before it), and the time a server takes to
-    // answer would otherwise be time the pass does nothing. Everything is
-    // done in the order it was queued; a line shown at once, a wait of the
-    // pass's own and the end of the pass do what is queued first.
-    PendingEntryWork pending;
-    const ProgressCallback shown_now = [&pending, &progress](const std::string& line) {
-        pending.run();
-        if (progress) {
-            progress(line);
+    const RequestGate gate = make_request_gate(local_model, progress, stop);
+
+    for (const FileEntry& entry : entries) {
+        // The host's own stop (a stop file, a signal) is asked as well: the
+        // next request must not go out once it was asked for.
+        if (stop.load(std::memory_order_acquire) || (stop_poll && stop_poll())) {
+            break;
         }
-    };
-    ProgressCallback queued_progress;
-    if (progress) {
-        queued_progress = [&pending, &progress](const std::string& line) {
-            pending.add([&progress, line] { progress(line); });
-        };
-    }
-    const RequestGate gate = make_request_gate(local_model, shown_now, stop);
-    const RequestWaitWork::Scope wait_work([&pending] { pending.run_keeping_failure(); });
-
-    // The next entry's request is made ready while this one waits, when it
-    // does not hang on this one's answer.
-    struct NextEntry {
-        std::size_t index = 0;
-        std::string suggested_name;
-        std::optional<PromptOverride> prompt_override;
-        PreparedPrompt prompt;
-    };
-    std::optional<NextEntry> next;
-    std::size_t wanted = entries.size();
-    const auto prepare = [&](std::size_t index) {
-        NextEntry made;
-        made.index = index;
-        const FileEntry& entry = entries[index];
-        made.suggested_name = suggested_name_provider ? suggested_name_provider(entry) : std::string();
-        made.prompt_override = prompt_override_provider ? prompt_override_provider(entry) : std::nullopt;
-        made.prompt = prepare_prompt(entry, made.prompt_override, {});
-        made.prompt.cached = try_cached_categorization(entry.file_name, directory_of(entry.full_path), entry.type);
-        made.prompt.cache_asked = true;
-        return made;
-    };
-
-    try {
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            const FileEntry& entry = entries[index];
-            // Asked again just before the request: a stop seen by the work
-            // still queued would come too late for it.
-            if (stop.load(std::memory_order_acquire) || (stop_poll && stop_poll())) {
-                break;
-            }
-            if (item_started) {
-                pending.add([&item_started, &entry] { item_started(entry); });
-            }
-            const bool use_hints = settings_.get_use_consistency_hints();
-            std::optional<NextEntry> ready;
-            if (next && next->index == index && !use_hints) {
-                ready = std::move(next);
-            }
-            next.reset();
-            wanted = entries.size();
-            const std::string suggested_name =
-                ready ? std::move(ready->suggested_name)
-                      : (suggested_name_provider ? suggested_name_provider(entry) : std::string());
-            const std::optional<PromptOverride> prompt_override =
-                ready ? std::move(ready->prompt_override)
-                      : (prompt_override_provider ? prompt_override_provider(entry) : std::nullopt);
-            if (!use_hints && index + 1 < entries.size()) {
-                wanted = index + 1;
-                pending.add([&next, &wanted, &prepare, index] {
-                    if (wanted != index + 1) {
-                        return;
-                    }
-                    try {
-                        next = prepare(index + 1);
-                    } catch (...) {
-                        // Made again in its turn, where its failure belongs.
-                        next.reset();
-                    }
-                });
-            }
-            auto record = categorize_single_entry(watched_client, local_model, entry, prompt_override,
-                                                  suggested_name, stop, shown_now, queued_progress,
-                                                  categorization_reset, batch_memory, gate, plan, pending,
-                                                  ready ? &ready->prompt : nullptr);
-            if (record) {
-                results.push_back(std::move(*record));
-                if (result_handler) {
-                    pending.add([&result_handler, &results, index = results.size() - 1] {
-                        result_handler(results[index]);
-                    });
-                }
-            }
-            if (item_done) {
-                pending.add([&item_done, &entry] { item_done(entry); });
+        if (item_started) {
+            item_started(entry);
+        }
+        const std::string suggested_name = suggested_name_provider ? suggested_name_provider(entry) : std::string();
+        const std::optional<PromptOverride> prompt_override =
+            prompt_override_provider ? prompt_override_provider(entry) : std::nullopt;
+        auto record = categorize_single_entry(watched_client, local_model, entry, prompt_override, suggested_name, stop,
+                                              progress, categorization_reset, batch_memory, gate, plan);
+        if (record) {
+            results.push_back(std::move(*record));
+            if (result_handler) {
+                result_handler(results.back());
             }
         }
-        pending.run();
-    } catch (...) {
-        // The entries before the failure were done: their bookkeeping is.
-        pending.run_dropping_failures();
-        throw;
+        if (item_done) {
+            item_done(entry);
+        }
     }
     return results;
-}
-
-CategorizationService::PreparedPrompt CategorizationService::prepare_prompt(
-    const FileEntry& entry, const std::optional<PromptOverride>& prompt_override, const std::string& hint_block) const
-{
-    const std::string& prompt_name = prompt_override ? prompt_override->item_name : entry.file_name;
-    const std::string& prompt_path = prompt_override ? prompt_override->item_path : entry.full_path;
-    const CategorizationPromptContextBuilder builder(settings_, learning_store_, logger_);
-    const std::string learning_query =
-        prompt_name + "\n" + CategorizationPromptContextBuilder::extract_learning_context_text(prompt_path);
-    return {make_shown_path(prompt_path), builder.build_combined_context(hint_block, prompt_name, learning_query,
-                                                                         entry.type)};
 }
 
 std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
     ILLMClient& client, bool local_model, const FileEntry& entry, const std::optional<PromptOverride>& prompt_override,
     const std::string& suggested_name, const StopFlag& stop, const ProgressCallback& progress,
-    const ProgressCallback& queued_progress, const ResetCallback& categorization_reset, BatchMemory& batch_memory,
-    const RequestGate& request_gate, FolderTreeRoutingPlan& routing_plan, PendingEntryWork& pending,
-    const PreparedPrompt* prepared) const
+    const ResetCallback& categorization_reset, BatchMemory& batch_memory, const RequestGate& request_gate,
+    FolderTreeRoutingPlan& routing_plan) const
 {
     const std::string directory_path = directory_of(entry.full_path);
     // Only the progress lines show it: the whole path, as the user knows it
@@ -297,24 +203,20 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
     const std::string& prompt_name = prompt_override ? prompt_override->item_name : entry.file_name;
     const std::string& prompt_path = prompt_override ? prompt_override->item_path : entry.full_path;
 
+    const std::string shown_path = make_shown_path(prompt_path);
+
     const bool use_hints = settings_.get_use_consistency_hints();
-    PreparedPrompt made;
-    if (prepared == nullptr) {
-        std::string hint_block;
-        if (use_hints && prompt_path.find(kImageDescriptionMarker) == std::string::npos) {
-            // The hints read the stored rows of the entries before this one.
-            pending.run();
-            const CategorizationPromptContextBuilder builder(settings_, learning_store_, logger_);
-            const std::string extension = ConsistencyHints::extract_extension(entry.file_name);
-            hint_block = builder.format_hint_block(ConsistencyHints::collect_consistency_hints(
-                ConsistencyHints::make_file_signature(entry.type, extension), batch_memory, extension, entry.type,
-                &database_));
-        }
-        made = prepare_prompt(entry, prompt_override, hint_block);
-        prepared = &made;
+    const CategorizationPromptContextBuilder builder(settings_, learning_store_, logger_);
+    std::string hint_block;
+    if (use_hints && prompt_path.find(kImageDescriptionMarker) == std::string::npos) {
+        const std::string extension = ConsistencyHints::extract_extension(entry.file_name);
+        hint_block = builder.format_hint_block(ConsistencyHints::collect_consistency_hints(
+            ConsistencyHints::make_file_signature(entry.type, extension), batch_memory, extension, entry.type,
+            &database_));
     }
-    const std::string& shown_path = prepared->shown_path;
-    const std::string& context = prepared->context;
+    const std::string learning_query =
+        prompt_name + "\n" + CategorizationPromptContextBuilder::extract_learning_context_text(prompt_path);
+    const std::string context = builder.build_combined_context(hint_block, prompt_name, learning_query, entry.type);
 
     ResolvedCategory resolved;
     EmptyCause cause = EmptyCause::None;
@@ -326,11 +228,9 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
             reason.clear();
             // A retry asks the cache again: the wait before it is long
             // enough for another program to have stored the entry.
-            const bool first_attempt = rate_limit_errors == 0 && lost_connections == 0 && unavailable_waited == 0;
             resolved = categorize_with_cache(client, local_model, entry.file_name, current_path, directory_path,
-                                             prompt_name, shown_path, entry.type, queued_progress, context,
-                                             request_gate, routing_plan, &stop, &cause, &reason,
-                                             first_attempt ? prepared : nullptr);
+                                             prompt_name, shown_path, entry.type, progress, context, request_gate,
+                                             routing_plan, &stop, &cause, &reason);
             break;
         } catch (const RemoteTransportError& error) {
             // A server that dropped one connection may be back a moment
@@ -363,8 +263,8 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
                 if (auto* watch = dynamic_cast<ServerFailureWatch*>(&client)) {
                     watch->count_failure(error);
                 }
-                if (queued_progress) {
-                    queued_progress(fmt::format("[LLM-ERROR] {} ({})", entry.file_name, error.what()));
+                if (progress) {
+                    progress(fmt::format("[LLM-ERROR] {} ({})", entry.file_name, error.what()));
                 }
                 if (logger_) {
                     logger_->error("LLM error while categorizing '{}': {}", entry.file_name, error.what());
@@ -433,17 +333,10 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
         }
     }
 
+    handle_empty_result(entry, directory_path, resolved, use_hints, categorization_reset,
+                        cause == EmptyCause::None ? EmptyCause::UnusableAnswer : cause);
     if (is_valid_result(resolved)) {
-        // The next prompt needs the labels now; the row is stored while the
-        // next request waits (or before the next hints read it back).
-        pending.add([this, &entry, directory_path, resolved, use_hints, suggested_name] {
-            store_result(entry, directory_path, resolved, use_hints, suggested_name);
-        });
-        record_session_assignment(entry, resolved, batch_memory);
-    } else {
-        pending.run();
-        handle_empty_result(entry, directory_path, resolved, use_hints, categorization_reset,
-                            cause == EmptyCause::None ? EmptyCause::UnusableAnswer : cause);
+        update_storage_with_result(entry, directory_path, resolved, use_hints, suggested_name, batch_memory);
     }
 
     if (!is_valid_result(resolved) && reason.empty()) {
@@ -487,8 +380,7 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_with_cache(
     ILLMClient& client, bool local_model, const std::string& file_name, const std::string& current_path,
     const std::string& directory_path, const std::string& prompt_name, const std::string& shown_path, FileType type,
     const ProgressCallback& progress, const std::string& context, const RequestGate& request_gate,
-    FolderTreeRoutingPlan& routing_plan, const StopFlag* stop, EmptyCause* cause, std::string* reason,
-    const PreparedPrompt* prepared) const
+    FolderTreeRoutingPlan& routing_plan, const StopFlag* stop, EmptyCause* cause, std::string* reason) const
 {
     const bool folder_tree = settings_.get_sorting_mode() == SortingMode::ExistingFolderTree;
     const auto set_cause = [cause, reason](EmptyCause value, const char* why) {
@@ -500,9 +392,7 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_with_cache(
         }
     };
 
-    const std::optional<ResolvedCategory> cached = prepared != nullptr && prepared->cache_asked
-        ? prepared->cached
-        : try_cached_categorization(file_name, directory_path, type);
+    const std::optional<ResolvedCategory> cached = try_cached_categorization(file_name, directory_path, type);
     if (cached) {
         emit_progress_message(progress, "CACHE", file_name,
                               localize_resolved_category(client, *cached, local_model, stop), current_path,
@@ -800,9 +690,10 @@ void CategorizationService::handle_empty_result(const FileEntry& entry, const st
     }
 }
 
-void CategorizationService::store_result(const FileEntry& entry, const std::string& directory_path,
-                                         const ResolvedCategory& resolved, bool use_hints,
-                                         const std::string& suggested_name) const
+void CategorizationService::update_storage_with_result(const FileEntry& entry, const std::string& directory_path,
+                                                       const ResolvedCategory& resolved, bool use_hints,
+                                                       const std::string& suggested_name,
+                                                       BatchMemory& batch_memory) const
 {
     // A detail of one file: it stays in the log file. At info it would reach
     // a headless job's error stream once per file, and each info line is
@@ -820,11 +711,7 @@ void CategorizationService::store_result(const FileEntry& entry, const std::stri
     if (stored && settings_.get_effective_use_whitelist()) {
         database_.set_categorization_policy(directory_path, entry.file_name, entry.type, whitelist_cache_policy());
     }
-}
-
-void CategorizationService::record_session_assignment(const FileEntry& entry, const ResolvedCategory& resolved,
-                                                      BatchMemory& batch_memory)
-{
+    // The labels later entries' hints are built from.
     const std::string signature =
         ConsistencyHints::make_file_signature(entry.type, ConsistencyHints::extract_extension(entry.file_name));
     ConsistencyHints::record_session_assignment(batch_memory[signature], {resolved.category, resolved.subcategory});

@@ -19,7 +19,6 @@
 #include <vector>
 
 class FolderTreeRoutingPlan;
-class PendingEntryWork;
 class Settings;
 class UserLearningStore;
 struct LLMResponseConstraint;
@@ -57,7 +56,8 @@ public:
     using ProfileProvider = std::function<std::vector<FolderStructurePluginProfile>()>;
     using BatchMemory = ConsistencyHints::BatchMemory;
     using StopFlag = std::atomic<bool>;
-    // Asked before each entry's request; true ends the pass as a stop does.
+    // Asked before each entry, with the stop flag; true ends the pass as a
+    // stop does.
     using StopPoll = std::function<bool()>;
 
     // Why an entry has no usable result. Only an unusable answer removes its
@@ -110,33 +110,14 @@ public:
                                                     FolderTreeRoutingPlan* routing_plan,
                                                     const StopPoll& stop_poll = {}) const;
 
-    // The parts of an entry's request that do not hang on the answers before
-    // it (with consistency hints off, none does), made ahead of time.
-    struct PreparedPrompt {
-        std::string shown_path;
-        std::string context;
-        // The entry's cache row, when it was asked ahead as well (the
-        // answers before it store other entries' rows only).
-        bool cache_asked = false;
-        std::optional<ResolvedCategory> cached;
-    };
-    PreparedPrompt prepare_prompt(const FileEntry& entry, const std::optional<PromptOverride>& prompt_override,
-                                  const std::string& hint_block) const;
-
-    // progress shows a line at once (after the lines queued before it);
-    // queued_progress queues it in pending, which the pass does while it
-    // waits for the next answer.
     std::optional<CategorizedFile> categorize_single_entry(ILLMClient& client, bool local_model,
                                                            const FileEntry& entry,
                                                            const std::optional<PromptOverride>& prompt_override,
                                                            const std::string& suggested_name, const StopFlag& stop,
                                                            const ProgressCallback& progress,
-                                                           const ProgressCallback& queued_progress,
                                                            const ResetCallback& categorization_reset,
                                                            BatchMemory& batch_memory, const RequestGate& request_gate,
-                                                           FolderTreeRoutingPlan& routing_plan,
-                                                           PendingEntryWork& pending,
-                                                           const PreparedPrompt* prepared = nullptr) const;
+                                                           FolderTreeRoutingPlan& routing_plan) const;
 
     // cause (when given) says why an empty result is empty, and reason (when
     // given) says it in a sentence for the user.
@@ -146,8 +127,7 @@ public:
                                            FileType type, const ProgressCallback& progress,
                                            const std::string& context, const RequestGate& request_gate,
                                            FolderTreeRoutingPlan& routing_plan, const StopFlag* stop = nullptr,
-                                           EmptyCause* cause = nullptr, std::string* reason = nullptr,
-                                           const PreparedPrompt* prepared = nullptr) const;
+                                           EmptyCause* cause = nullptr, std::string* reason = nullptr) const;
 
     std::optional<ResolvedCategory> try_cached_categorization(const std::string& file_name,
                                                               const std::string& directory_path, FileType type) const;
@@ -164,12 +144,11 @@ public:
                              const ResolvedCategory& resolved, bool use_hints,
                              const ResetCallback& categorization_reset,
                              EmptyCause cause = EmptyCause::UnusableAnswer) const;
-    // A result's log line and stored row.
-    void store_result(const FileEntry& entry, const std::string& directory_path, const ResolvedCategory& resolved,
-                      bool use_hints, const std::string& suggested_name) const;
-    // The labels later entries' hints are built from.
-    static void record_session_assignment(const FileEntry& entry, const ResolvedCategory& resolved,
-                                          BatchMemory& batch_memory);
+    // A valid result's log line, its stored row and its place in the batch
+    // memory.
+    void update_storage_with_result(const FileEntry& entry, const std::string& directory_path,
+                                    const ResolvedCategory& resolved, bool use_hints,
+                                    const std::string& suggested_name, BatchMemory& batch_memory) const;
     static void emit_progress_message(const ProgressCallback& progress, const std::string& source_label,
                                       const std::string& file_name, const ResolvedCategory& resolved,
                                       const std::string& current_path, const std::string& categorization_path);

@@ -7,11 +7,9 @@
 #include "categorize/RemoteRequestGate.hpp"
 #include "config/SecureErase.hpp"
 #include "config/Settings.hpp"
-#include "llm/ILLMRequestControl.hpp"
 #include "llm/LLMRequestRunner.hpp"
 #include "llm/LLMResponseConstraint.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
-#include "llm/RequestWaitWork.hpp"
 
 #include <fmt/format.h>
 
@@ -83,13 +81,6 @@ std::string CategorizationService::run_llm_with_timeout(ILLMClient& client, cons
     std::optional<LLMResponseConstraint> constraint_copy;
     if (constraint != nullptr) {
         constraint_copy = *constraint;
-    }
-    // A request that runs on another thread, or on a transport that never
-    // waits here, leaves the queued bookkeeping undone until it ends: it is
-    // done first (a local model may take seconds to answer).
-    const auto* control = dynamic_cast<const ILLMRequestControl*>(&client);
-    if (control == nullptr || !control->ends_requests_at_deadline()) {
-        RequestWaitWork::run();
     }
     auto task = [&client, item_name, type, request_context = std::move(request_context),
                  constraint_copy = std::move(constraint_copy)]() {

@@ -167,14 +167,14 @@ bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& op
 }
 
 bool HeadlessStatusJson::write_status_file(const HeadlessAnalysisCommand::Options& options,
-                                           const QJsonObject& object, std::ostream& err)
+                                           const QJsonObject& object, std::ostream& err, bool durable)
 {
     if (!options.status_file) {
         return true;
     }
     std::string error;
     // Owner-only like the review plan: it lists the same paths.
-    if (write_json_file(*options.status_file, QJsonDocument(object), &error, true)) {
+    if (write_json_file(*options.status_file, QJsonDocument(object), &error, true, durable)) {
         return true;
     }
     if (auto logger = Logger::get_logger("core_logger")) {
@@ -219,13 +219,13 @@ QJsonObject HeadlessStatusJson::apply_result_to_json(const HeadlessReviewApplySe
 }
 
 bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, const QJsonDocument& document,
-                                         std::string* error, bool owner_only)
+                                         std::string* error, bool owner_only, bool durable)
 {
-    return write_json_file(file, document.toJson(QJsonDocument::Indented), error, owner_only);
+    return write_json_file(file, document.toJson(QJsonDocument::Indented), error, owner_only, durable);
 }
 
 bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, const QByteArray& bytes,
-                                         std::string* error, bool owner_only)
+                                         std::string* error, bool owner_only, bool durable)
 {
     const auto fail = [error](std::string text) {
         if (error != nullptr) {
@@ -245,6 +245,7 @@ bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, cons
     // the content is never readable by others, not even for a moment.
     AtomicFileWriter::Options write_options;
     write_options.owner_only = owner_only;
+    write_options.durable = durable;
     std::string reason;
     if (!AtomicFileWriter::write(file, bytes, write_options, &reason)) {
         return fail(reason);

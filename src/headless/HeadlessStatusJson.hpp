@@ -48,9 +48,13 @@ public:
     // the options name one (write_file false: the line only).
     static bool write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
                              std::ostream& out, std::ostream& err, bool write_file = true);
-    // The status file alone, when the options name one.
+    // The status file alone, when the options name one. durable: synced to
+    // the disk before and after it replaces the file before; a running
+    // status, which the next one replaces within a second, need not be
+    // (a crash of the program still leaves it whole: it is renamed over
+    // the file before once all of it is written).
     static bool write_status_file(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
-                                  std::ostream& err);
+                                  std::ostream& err, bool durable = true);
 
     static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result);
     static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result, bool review_required);
@@ -64,12 +68,13 @@ public:
 
     // Indented JSON, replaced atomically; missing parent folders are
     // created. owner_only: the file is readable and writable by its owner
-    // only. error (may be null) gets the reason on failure.
+    // only. durable: synced (AtomicFileWriter::Options). error (may be null)
+    // gets the reason on failure.
     static bool write_json_file(const std::filesystem::path& file, const QJsonDocument& document, std::string* error,
-                                bool owner_only = false);
+                                bool owner_only = false, bool durable = true);
     // bytes: a document's indented serialisation.
     static bool write_json_file(const std::filesystem::path& file, const QByteArray& bytes, std::string* error,
-                                bool owner_only = false);
+                                bool owner_only = false, bool durable = true);
 
     // Where this job's review plan lives, or nothing.
     static std::optional<std::filesystem::path> review_file_path_for(const HeadlessAnalysisCommand::Options& options,

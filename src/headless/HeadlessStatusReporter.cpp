@@ -76,7 +76,7 @@ void HeadlessStatusReporter::flush()
     pending_.reset();
     // The line went out already; only the file is behind.
     if (file_allowed()) {
-        HeadlessStatusJson::write_status_file(options_, pending, err_);
+        HeadlessStatusJson::write_status_file(options_, pending, err_, false);
     }
     last_file_write_ = std::chrono::steady_clock::now();
 }
@@ -92,7 +92,8 @@ void HeadlessStatusReporter::write(const QJsonObject& object, const std::string&
     const bool to_file = file_allowed();
     HeadlessStatusJson::write_status(options_, object, out_, err_, false);
     if (to_file) {
-        HeadlessStatusJson::write_status_file(options_, object, err_);
+        // Only a status that may be the job's last must survive a power cut.
+        HeadlessStatusJson::write_status_file(options_, object, err_, status != "running");
     }
     last_status_ = status;
     last_file_write_ = std::chrono::steady_clock::now();

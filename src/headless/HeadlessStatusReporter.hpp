@@ -14,7 +14,9 @@
 // that is not a progress report, is written at once with its full content;
 // progress reports ("running" after "running") reach the status file at most
 // a few times a second, the latest one winning. A held-back progress file
-// write is made before the next status and when the reporter ends.
+// write is made before the next status and when the reporter ends. Only a
+// status that is not "running" is synced to the disk: a running one is
+// replaced within a second, and a crash of the program leaves it whole.
 //
 // Every status line is written to the output stream and flushed as it is
 // made, so a job killed without warning has written the line of every

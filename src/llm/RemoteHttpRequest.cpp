@@ -6,7 +6,6 @@
 #include "llm/ChatCompletionCancelled.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/RemoteTransportError.hpp"
-#include "llm/RequestWaitWork.hpp"
 
 #include <QUrl>
 
@@ -85,11 +84,9 @@ constexpr int kCancelPollMilliseconds = 100;
 // Runs the transfer of curl in multi to its end. When cancelled is set it is
 // asked between waits of at most kCancelPollMilliseconds; true aborts the
 // transfer (CURLE_ABORTED_BY_CALLBACK, as the progress callback reports it).
-// Once the body (body_size bytes) is out, the thread's wait work runs, before
-// the first wait for the answer. The handle leaves multi in every case; a
-// transfer cut short closes its connection, a finished one leaves it in
-// multi's cache for the next.
-CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled, curl_off_t body_size)
+// The handle leaves multi in every case; a transfer cut short closes its
+// connection, a finished one leaves it in multi's cache for the next.
+CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled)
 {
     if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
         return curl_easy_perform(curl);
@@ -109,7 +106,6 @@ CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled
     const int wait_ms = cancelled != nullptr && *cancelled ? kCancelPollMilliseconds : 1000;
     CURLcode result = CURLE_OK;
     bool finished = false;
-    bool sent = false;
     int running = 1;
     while (!finished) {
         if (curl_multi_perform(multi, &running) != CURLM_OK) {
@@ -126,13 +122,6 @@ CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled
         if (finished) {
             break;
         }
-        if (!sent) {
-            curl_off_t uploaded = 0;
-            sent = curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK && uploaded >= body_size;
-            if (sent) {
-                RequestWaitWork::run();
-            }
-        }
         if (asks_to_stop()) {
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
@@ -148,13 +137,13 @@ CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled
 
 // A transfer of a request without a session that can be cancelled: on a multi
 // handle of its own.
-CURLcode perform_cancellable(CURL* curl, const std::function<bool()>& cancelled, curl_off_t body_size)
+CURLcode perform_cancellable(CURL* curl, const std::function<bool()>& cancelled)
 {
     CURLM* multi = curl_multi_init();
     if (multi == nullptr) {
         return curl_easy_perform(curl);
     }
-    const CURLcode result = run_in(multi, curl, &cancelled, body_size);
+    const CURLcode result = run_in(multi, curl, &cancelled);
     curl_multi_cleanup(multi);
     return result;
 }
@@ -357,10 +346,9 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
     const bool cancellable = cancelled_ != nullptr && *cancelled_;
     CURLcode result = CURLE_OK;
     if (session_ != nullptr) {
-        result = run_in(session_->multi_, curl, cancelled_, static_cast<curl_off_t>(body.size()));
+        result = run_in(session_->multi_, curl, cancelled_);
     } else {
-        result = cancellable ? perform_cancellable(curl, *cancelled_, static_cast<curl_off_t>(body.size()))
-                             : curl_easy_perform(curl);
+        result = cancellable ? perform_cancellable(curl, *cancelled_) : curl_easy_perform(curl);
     }
     if (result == CURLE_ABORTED_BY_CALLBACK && cancelled_ != nullptr) {
         throw ChatCompletionCancelled();

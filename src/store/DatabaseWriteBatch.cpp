@@ -28,13 +28,9 @@ int exec(sqlite3* db, const char* sql, bool quiet_when_busy = false, std::string
 
 } // namespace
 
-static_assert(DatabaseWriteBatch::kShortLockPause >= 3 * DatabaseManager::kBusyRetry,
-              "another connection of the program must get at least two tries in a short pause");
-
 DatabaseWriteBatch::DatabaseWriteBatch(DatabaseManager& database, std::chrono::milliseconds commit_interval,
-                                       std::function<void()> wait_step, std::chrono::milliseconds lock_pause)
-    : database_(database), commit_interval_(commit_interval), wait_step_(std::move(wait_step)),
-      lock_pause_(lock_pause)
+                                       std::function<void()> wait_step, Pause pause)
+    : database_(database), commit_interval_(commit_interval), wait_step_(std::move(wait_step)), pause_(pause)
 {
     sqlite3* db = database_.db;
     if (db == nullptr) {
@@ -184,10 +180,13 @@ void DatabaseWriteBatch::step()
             database_.flush_taxonomy_frequencies();
             database_.pending_taxonomy_frequencies.clear();
         }
-        pause = lock_pause_ - (Clock::now() - closed_);
+        pause = kLockPause - (Clock::now() - closed_);
         if (pause <= Clock::duration::zero()) {
             begin_locked();
             return;
+        }
+        if (pause_ == Pause::WriteOn) {
+            return; // a later step opens the next transaction
         }
     }
     // Writing on at once would take the lock straight back: the owner waits

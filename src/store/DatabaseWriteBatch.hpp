@@ -19,10 +19,11 @@ class DatabaseManager;
 // job), so the batch never keeps the write lock for long: a transaction is
 // committed once the interval has passed, at step() or, while the owner is
 // busy elsewhere (waiting for a model's answer), by the batch's own timer.
-// The next transaction opens at a step() at least the lock pause (kLockPause
-// unless the owner gives another) after the
-// commit; a step() that comes sooner waits out the rest of the pause with
-// nothing held, so another process's statement gets in between commits.
+// The next transaction opens at a step() at least kLockPause after the
+// commit, so another process's statement gets in between commits. How a
+// step() that comes sooner spends the rest of the pause is the owner's
+// choice (Pause): it waits with nothing held, or it goes on and its writes
+// until the next transaction commit one by one.
 // An owner that must keep answering (a window's batch) gives wait_step: the
 // pause is spent calling it now and then instead of sleeping through it, and
 // the owner's commits run on a worker thread while it is called.
@@ -33,16 +34,21 @@ class DatabaseWriteBatch {
 public:
     static constexpr std::chrono::milliseconds kDefaultCommitInterval{250};
     static constexpr std::chrono::milliseconds kLockPause{25};
-    // A pause long enough for a connection of this program, which retries a
-    // busy lock every DatabaseManager::kBusyRetry, to get in: for an owner
-    // whose pause is time the whole job waits (an analysis run stores a
-    // result per file, and a tenth of its time went to 25 ms pauses).
-    static constexpr std::chrono::milliseconds kShortLockPause{8};
+
+    enum class Pause {
+        // A step() within the pause waits it out: for an owner that writes
+        // row after row, which would otherwise take the lock straight back.
+        Wait,
+        // A step() within the pause returns at once: for an owner whose rows
+        // come between waits of its own (an analysis run waits for an answer
+        // per file), where the lock is free while it waits and a sleep would
+        // be time the whole job waits.
+        WriteOn,
+    };
 
     explicit DatabaseWriteBatch(DatabaseManager& database,
                                 std::chrono::milliseconds commit_interval = kDefaultCommitInterval,
-                                std::function<void()> wait_step = {},
-                                std::chrono::milliseconds lock_pause = kLockPause);
+                                std::function<void()> wait_step = {}, Pause pause = Pause::Wait);
     ~DatabaseWriteBatch();
     DatabaseWriteBatch(const DatabaseWriteBatch&) = delete;
     DatabaseWriteBatch& operator=(const DatabaseWriteBatch&) = delete;
@@ -50,7 +56,7 @@ public:
     // Whether the batch groups writes (until finish()).
     bool active() const { return running_; }
     // Commits once the interval has passed, and opens the next transaction
-    // (after the pause that follows every commit).
+    // once the pause that follows every commit is over.
     void step();
     // Commits what is open; the batch is inactive afterwards. False when
     // writes of the batch were lost (a commit failed, or SQLite had rolled a
@@ -76,7 +82,7 @@ private:
     DatabaseManager& database_;
     std::chrono::milliseconds commit_interval_;
     std::function<void()> wait_step_;
-    std::chrono::milliseconds lock_pause_;
+    Pause pause_;
     bool running_ = false;
 
     // Shared with the timer, under the connection's mutex.

@@ -31,7 +31,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -460,9 +459,9 @@ TEST_F(CategorizationServiceTest, CachedAnswerIsReusedAndStoredAgain)
     EXPECT_EQ(script->requests.size(), 2u) << "the other style is asked again";
 }
 
-// The row of the entry after an asked one is looked up while that request
-// waits: a cached entry in the middle of the pass is still not asked, and
-// one whose row is not under the whitelist still is.
+// Each entry's row is looked up in its own turn: a cached entry in the
+// middle of the pass is not asked, and one whose row is not under the
+// whitelist still is.
 TEST_F(CategorizationServiceTest, ACachedEntryBetweenAskedOnesIsNotAsked)
 {
     store_row("b.txt", "Projects", "Plans");
@@ -1002,104 +1001,6 @@ TEST_F(CategorizationServiceTest, TheWatchedClientStillGetsEachRequestsDeadline)
     ASSERT_TRUE(made->deadlines[0].has_value());
     EXPECT_GE(*made->deadlines[0], before + std::chrono::seconds(service->resolve_llm_timeout(true)));
     EXPECT_FALSE(made->deadlines[1].has_value());
-}
-
-// The entry before is reported (its progress line, stored row and result)
-// while the next entry's request waits for its answer, never after it: a
-// slow model must not leave what the user sees one file behind. A remote
-// request does it once its body is out; a client that answers on a worker
-// thread has it done before it is asked.
-TEST_F(CategorizationServiceTest, TheEntryBeforeIsReportedWhileTheNextRequestWaits)
-{
-    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
-    settings->set_openai_api_key("sk-test");
-    settings->set_remote_requests_per_minute(0);
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    std::atomic<int> reported{0};
-    // How many entries were reported when each request arrived, given up to
-    // five seconds to see all the entries before it.
-    std::vector<int> reported_at_request;
-    // The file whose summary each request's prompt carries (the next one's
-    // prompt is made ahead, while the one before waits).
-    std::vector<std::string> asked_about;
-    std::vector<std::string> names;
-    const auto note_asked = [&](const std::string& prompt) {
-        std::lock_guard lock(mutex);
-        std::string found;
-        for (const auto& name : names) {
-            if (prompt.find("summary of " + name) != std::string::npos) {
-                found += name;
-            }
-        }
-        asked_about.push_back(found);
-    };
-    const auto wait_for_entries_before = [&](std::size_t number) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (reported.load() < static_cast<int>(number) - 1 && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        std::lock_guard lock(mutex);
-        reported_at_request.push_back(reported.load());
-    };
-    VanishingModelServer server(VanishingModelServer::kNeverVanishes,
-                                [&](std::size_t number, const std::string& body) -> VanishingModelServer::Reply {
-                                    note_asked(body);
-                                    wait_for_entries_before(number);
-                                    return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})"};
-                                });
-    script->answer_for = [&](const ScriptedRequest& request) {
-        note_asked(request.context);
-        wait_for_entries_before(script->requests.size());
-        return std::string("Finance : Taxes");
-    };
-    struct Case {
-        const char* name;
-        bool remote;
-    };
-    for (const Case& c : {Case{"remote server", true}, Case{"client on a worker thread", false}}) {
-        SCOPED_TRACE(c.name);
-        reported = 0;
-        reported_at_request.clear();
-        lines.clear();
-        asked_about.clear();
-        const std::string prefix = c.remote ? "remote-" : "worker-";
-        names = {prefix + "a.txt", prefix + "b.txt", prefix + "c.txt", prefix + "d.txt"};
-        const std::vector<FileEntry> entries = {file(names[0]), file(names[1]), file(names[2]), file(names[3])};
-        const CategorizationService::ClientFactory make_client = [&]() -> std::unique_ptr<ILLMClient> {
-            if (c.remote) {
-                return std::make_unique<LLMClient>("sk-test", "m", server.base_url());
-            }
-            return std::make_unique<Client>(script);
-        };
-        const auto results = service->categorize_entries(
-            entries, !c.remote, stop,
-            [&](const std::string& line) {
-                std::lock_guard lock(mutex);
-                lines.push_back(line);
-            },
-            {}, {}, {}, make_client,
-            [](const FileEntry& entry) {
-                return CategorizationService::PromptOverride{
-                    entry.file_name, entry.full_path + "\nDocument summary: summary of " + entry.file_name};
-            },
-            {},
-            [&](const CategorizedFile& result) {
-                EXPECT_TRUE(row_exists(result.fileName)) << "reported before it was stored: " << result.fileName;
-                reported.fetch_add(1);
-            },
-            nullptr);
-        ASSERT_EQ(results.size(), entries.size());
-        EXPECT_EQ(reported.load(), static_cast<int>(entries.size()));
-        EXPECT_EQ(reported_at_request, (std::vector<int>{0, 1, 2, 3}));
-        EXPECT_EQ(asked_about, names);
-        std::vector<std::string> shown;
-        for (const auto& line : lines) {
-            shown.push_back(line.substr(0, line.find('\n')));
-        }
-        EXPECT_EQ(shown, (std::vector<std::string>{"[AI] " + prefix + "a.txt", "[AI] " + prefix + "b.txt",
-                                                   "[AI] " + prefix + "c.txt", "[AI] " + prefix + "d.txt"}));
-    }
 }
 
 // Answers that would hide what a label is, or hand over the pieces of a

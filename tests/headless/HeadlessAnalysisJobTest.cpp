@@ -191,9 +191,7 @@ TEST_F(HeadlessAnalysisJobTest, AStopFileDuringASlowRequestCancelsTheJob)
 }
 
 // A stop file that appears while an answer is on its way is seen before the
-// next file's request goes out: the model is asked nothing more, although the
-// answered file's own progress line (where the job used to look) is written
-// only while the next request would wait.
+// next file's request goes out: the model is asked nothing more.
 TEST_F(HeadlessAnalysisJobTest, AStopFileThatAppearsWhileAnAnswerIsOnItsWaySendsNoFurtherRequest)
 {
     ScriptedModelEndpoint endpoint("Finance : Taxes");

@@ -147,13 +147,13 @@ TEST_F(DatabaseWriteBatchTest, AnIdleBatchGivesTheWriteLockBack)
 
 // The owner writes without pause (a cached run of thousands of rows):
 // between its commits the lock is free long enough for another process's
-// statements to get in well within their wait, with the pause of a window's
-// batch and with the short one of an analysis run.
+// statements to get in well within their wait, whether the owner waits out
+// the pause after a commit or writes on through it.
 TEST_F(DatabaseWriteBatchTest, ABusyBatchLetsAnotherProcessInBetweenItsCommits)
 {
     int round = 0;
-    for (const auto pause : {DatabaseWriteBatch::kLockPause, DatabaseWriteBatch::kShortLockPause}) {
-        SCOPED_TRACE(pause.count());
+    for (const auto pause : {DatabaseWriteBatch::Pause::Wait, DatabaseWriteBatch::Pause::WriteOn}) {
+        SCOPED_TRACE(static_cast<int>(pause));
         const std::string prefix = "r" + std::to_string(round++) + "_";
         const std::size_t before = visible_rows();
         std::atomic<bool> writing{true};
@@ -177,6 +177,37 @@ TEST_F(DatabaseWriteBatchTest, ABusyBatchLetsAnotherProcessInBetweenItsCommits)
         EXPECT_EQ(stored, 5);
         EXPECT_EQ(visible_rows(), before + static_cast<std::size_t>(written.load()) + 5u);
     }
+}
+
+// An owner that writes on through the pause after a commit holds no
+// transaction until its first step after the pause: another process may
+// write meanwhile, and the owner's rows in between are committed one by one.
+TEST_F(DatabaseWriteBatchTest, AnOwnerThatWritesOnHoldsNothingThroughThePause)
+{
+    // Long enough that the batch's timer commits nothing while the test
+    // looks into the reopened batch; a look that came later is left out.
+    constexpr auto kInterval = 200ms;
+    DatabaseWriteBatch batch(*db_, kInterval, {}, DatabaseWriteBatch::Pause::WriteOn);
+    ASSERT_TRUE(batch.active());
+    ASSERT_TRUE(store("a.pdf"));
+    std::this_thread::sleep_for(kInterval);
+    batch.step(); // commits, and opens nothing: only a later step does
+    sqlite3_busy_timeout(raw_->get(), 0);
+    EXPECT_TRUE(raw_->exec("BEGIN IMMEDIATE;") && raw_->exec("COMMIT;"));
+    ASSERT_TRUE(store("b.pdf"));
+    EXPECT_EQ(visible_rows(), 2u);
+
+    // The first step after the pause opens a transaction again.
+    std::this_thread::sleep_for(DatabaseWriteBatch::kLockPause);
+    const auto opened = std::chrono::steady_clock::now();
+    batch.step();
+    ASSERT_TRUE(store("c.pdf"));
+    const std::size_t seen_in_batch = visible_rows();
+    if (std::chrono::steady_clock::now() - opened < kInterval) {
+        EXPECT_EQ(seen_in_batch, 2u);
+    }
+    EXPECT_TRUE(batch.finish());
+    EXPECT_EQ(visible_rows(), 3u);
 }
 
 } // namespace
