@@ -92,7 +92,11 @@ TEST_F(CategorizationDialogContinueLaterTest, LeavingRecordsEveryRowWhileTheWind
         });
         auto dialog = make_dialog();
         run(*dialog, files, out, [&] {
-            QTimer::singleShot(0, dialog.get(), [&] { answered = true; });
+            // Closing again meanwhile changes nothing: the window closes already.
+            QTimer::singleShot(0, dialog.get(), [&] {
+                answered = true;
+                dialog->close();
+            });
             c.leave(*dialog);
         });
         // The program goes away right after: the review is already kept.
