@@ -86,7 +86,7 @@ void CategorizationDialog::keep_review_on_exit()
     std::optional<ReviewBatchProgress> progress;
     if (batch_progress == nullptr && model != nullptr) {
         progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Recording,
-                         model->rowCount());
+                         model->rowCount(), false);
         progress->window_closing();
         batch_progress = &*progress;
     }

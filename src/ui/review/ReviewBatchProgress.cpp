@@ -49,7 +49,13 @@ bool is_user_input(QEvent::Type type)
 } // namespace
 
 ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total)
-    : window_(window), label_(label), bar_(bar), kind_(kind), total_(total), activity_(kind != Kind::Loading)
+    : ReviewBatchProgress(window, label, bar, kind, total, kind != Kind::Loading)
+{
+}
+
+ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total,
+                                         bool moves_files)
+    : window_(window), label_(label), bar_(bar), kind_(kind), total_(total), activity_(moves_files)
 {
     started_.start();
     since_break_.start();

@@ -30,6 +30,9 @@ public:
     enum class Kind { Loading, Recording, Applying, Undoing };
 
     ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total);
+    // A batch that only records (moves_files false) leaves the folder views
+    // watching: they have nothing to catch up on afterwards.
+    ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total, bool moves_files);
     ~ReviewBatchProgress() override;
     ReviewBatchProgress(const ReviewBatchProgress&) = delete;
     ReviewBatchProgress& operator=(const ReviewBatchProgress&) = delete;

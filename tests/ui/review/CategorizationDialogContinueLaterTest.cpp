@@ -1,5 +1,6 @@
 #include "ReviewApplyFixture.hpp"
 
+#include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/TestHooks.hpp"
 
 #include <QCoreApplication>
@@ -91,6 +92,10 @@ TEST_F(CategorizationDialogContinueLaterTest, LeavingRecordsEveryRowWhileTheWind
             if (writes == kRows) answered_before_last_row = answered;
         });
         auto dialog = make_dialog();
+        // Nothing moves: the folder views are not held and read again.
+        bool told_moving = false;
+        QObject listener;
+        BatchActivity::watch(&listener, [&](bool moving) { told_moving = told_moving || moving; });
         run(*dialog, files, out, [&] {
             // Closing again meanwhile changes nothing: the window closes already.
             QTimer::singleShot(0, dialog.get(), [&] {
@@ -103,6 +108,7 @@ TEST_F(CategorizationDialogContinueLaterTest, LeavingRecordsEveryRowWhileTheWind
         dialog.reset();
         TestHooks::reset_categorization_cache_write_probe();
         EXPECT_TRUE(answered_before_last_row);
+        EXPECT_FALSE(told_moving);
         EXPECT_EQ(writes, kRows);
         for (int i = 0; i < kRows; ++i) {
             const auto row = database->get_categorized_file(in.string(), "file" + std::to_string(i) + ".pdf",
