@@ -1,5 +1,5 @@
 // How long the review window stops answering while it opens, applies and
-// undoes a batch: the lateness of a 10 ms timer, the longest one per phase,
+// undoes a batch and as it closes: the lateness of a 10 ms timer, the longest one per phase,
 // and the apply's cost per row. The batches run on the GUI thread with
 // breaks in which the window paints; a long step between two breaks shows up
 // here. The review opens over the main window showing the folder, as a user
@@ -79,6 +79,7 @@ void run_batch_stall(benchmark::State& state, bool from_subfolders)
         qint64 tick_ms = 0;
         qint64 apply_ms = 0;
         qint64 undo_ms = 0;
+        qint64 close_ms = 0;
         double apply_seconds = 0;
         std::size_t moved = 0;
         auto opening = std::make_unique<StallMeter>();
@@ -120,7 +121,12 @@ void run_batch_stall(benchmark::State& state, bool from_subfolders)
                 dialog.undo_button->click();
                 undo_ms = meter.longest_ms();
             }
-            dialog.accept();
+            {
+                // Leaving the review records every row it shows.
+                StallMeter meter;
+                dialog.accept();
+                close_ms = meter.longest_ms();
+            }
         });
         start.start();
         dialog.show_results(entries, out.string(), from_subfolders, false, false, false, false);
@@ -129,6 +135,7 @@ void run_batch_stall(benchmark::State& state, bool from_subfolders)
         state.counters["tick_longest_stall_ms"] = static_cast<double>(tick_ms);
         state.counters["apply_longest_stall_ms"] = static_cast<double>(apply_ms);
         state.counters["undo_longest_stall_ms"] = static_cast<double>(undo_ms);
+        state.counters["close_longest_stall_ms"] = static_cast<double>(close_ms);
         state.counters["apply_us_per_row"] = apply_seconds * 1e6 / rows;
     }
 }

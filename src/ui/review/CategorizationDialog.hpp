@@ -433,6 +433,8 @@ public:
     bool auto_approve_sorting = false;
     bool applying_theme = false;
     bool review_kept_on_close = false;
+    // The pass that keeps the review as it is left: no close request ends it.
+    bool leaving_review = false;
     std::string undo_dir;
     std::string base_dir;
     std::unique_ptr<IFilePreviewService> preview_service;

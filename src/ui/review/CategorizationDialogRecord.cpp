@@ -79,7 +79,24 @@ bool already_equal(const std::optional<CategorizedFile>& cached, bool rename_onl
 
 void CategorizationDialog::keep_review_on_exit()
 {
-    record_categorization_to_db(false);
+    // Tens of thousands of rows take a while to record: the window paints
+    // between them, and a request to close or quit meanwhile waits for the
+    // end of the pass, so the program never leaves with the review half kept.
+    const FlagScope leaving(leaving_review);
+    std::optional<ReviewBatchProgress> progress;
+    if (batch_progress == nullptr && model != nullptr) {
+        progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Recording,
+                         model->rowCount(), false);
+        progress->window_closing();
+        batch_progress = &*progress;
+    }
+    std::optional<std::pair<std::string, std::string>> failure;
+    const bool kept = record_categorization_to_db(false, &failure);
+    if (progress) {
+        batch_progress = nullptr;
+        progress.reset();
+    }
+    if (!kept) report_record_failure(failure->first, failure->second);
 }
 
 void CategorizationDialog::closeEvent(QCloseEvent* event)
@@ -155,8 +172,8 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
         if (batch_progress != nullptr) {
             batch_progress->advance(row);
             // A close request ends the batch before anything moved; the rest
-            // is recorded as the window closes.
-            if (batch_progress->close_requested()) break;
+            // is recorded as the window closes (that pass runs to its end).
+            if (!leaving_review && batch_progress->close_requested()) break;
         }
         QStandardItem* file_item = model->item(row, kColumnFile);
         if (file_item == nullptr) continue;

@@ -49,7 +49,13 @@ bool is_user_input(QEvent::Type type)
 } // namespace
 
 ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total)
-    : window_(window), label_(label), bar_(bar), kind_(kind), total_(total), activity_(kind != Kind::Loading)
+    : ReviewBatchProgress(window, label, bar, kind, total, kind != Kind::Loading)
+{
+}
+
+ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total,
+                                         bool moves_files)
+    : window_(window), label_(label), bar_(bar), kind_(kind), total_(total), activity_(moves_files)
 {
     started_.start();
     since_break_.start();
@@ -84,12 +90,16 @@ ReviewBatchProgress::~ReviewBatchProgress()
     settle_focus(window_, focus_);
     // What was asked for meanwhile happens now, once the batch is over. A
     // window beneath closing takes the batch's window with it, first.
-    if (close_requested_ && window_ != nullptr &&
+    if (close_requested_ && window_ != nullptr && !window_closing_ &&
         std::find(close_later_.begin(), close_later_.end(), window_.data()) == close_later_.end()) {
         close_later_.insert(close_later_.begin(), window_.data());
     }
     for (const QPointer<QObject>& target : close_later_) {
         if (target == nullptr) continue;
+        if (window_closing_ && window_ != nullptr &&
+            (target == window_.data() || target == window_->windowHandle())) {
+            continue;
+        }
         QMetaObject::invokeMethod(
             target,
             [target] {

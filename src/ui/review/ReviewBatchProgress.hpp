@@ -30,6 +30,9 @@ public:
     enum class Kind { Loading, Recording, Applying, Undoing };
 
     ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total);
+    // A batch that only records (moves_files false) leaves the folder views
+    // watching: they have nothing to catch up on afterwards.
+    ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total, bool moves_files);
     ~ReviewBatchProgress() override;
     ReviewBatchProgress(const ReviewBatchProgress&) = delete;
     ReviewBatchProgress& operator=(const ReviewBatchProgress&) = delete;
@@ -39,6 +42,10 @@ public:
     // After each row: done of total rows. Takes a break when the last one
     // was long enough ago.
     void advance(int done);
+    // The window is closing already (the batch is the pass that keeps it as
+    // it is left): a request meanwhile to close it again is moot, while one
+    // for a window beneath or to quit is still carried out afterwards.
+    void window_closing() { window_closing_ = true; }
     // The count last given to advance (or restart's 0).
     int done() const { return done_; }
     // The window, one beneath it or the program was asked to close while
@@ -71,6 +78,7 @@ private:
     QElapsedTimer since_break_;
     bool shown_ = false;
     bool close_requested_ = false;
+    bool window_closing_ = false;
     bool quit_requested_ = false;
     bool language_changed_ = false;
     std::vector<QPointer<QWidget>> disabled_;
