@@ -10,6 +10,7 @@
 #include "ui/widgets/FlagScope.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/review/ReviewTableIcons.hpp"
+#include "ui/review/ReviewProcessItem.hpp"
 #include "ui/review/ReviewTypeItem.hpp"
 
 #include <QCheckBox>
@@ -199,11 +200,7 @@ void CategorizationDialog::populate_model()
         SharedFolder folder;
         for (const CategorizedFile& entry : files) {
             if (batch_progress != nullptr) batch_progress->advance(model->rowCount());
-            auto* process = new QStandardItem();
-            process->setCheckable(true);
-            process->setCheckState(Qt::Checked);
-            process->setEditable(false);
-            process->setTextAlignment(Qt::AlignCenter);
+            auto* process = new ReviewProcessItem();
 
             const bool settled =
                 entry.renameApplied

@@ -201,11 +201,13 @@ TEST_F(CategorizationDialogKeyboardTest, OpensOnTheTableAndFramesTheCurrentCell)
     EXPECT_NE(current_edge, other_edge) << std::hex << current_edge;
 }
 
-// A screen reader hears what each cell is: the Type cell's kind (it shows
-// only an icon) and an in-place editor named by its column.
+// A screen reader hears what each cell is: the Process tick by its column
+// (a bare check box), the Type cell's kind (it shows only an icon) and an
+// in-place editor named by its column.
 TEST_F(CategorizationDialogKeyboardTest, TheCellsAndTheEditorSayWhatTheyAre)
 {
     auto dialog = make_dialog();
+    QString process_name;
     QString type_name;
     QString editor_name;
     run(*dialog, three_files(), out, [&] {
@@ -216,6 +218,9 @@ TEST_F(CategorizationDialogKeyboardTest, TheCellsAndTheEditorSayWhatTheyAre)
         QAccessibleInterface* type = table->tableInterface()->cellAt(row, Dialog::kColumnType);
         ASSERT_NE(type, nullptr);
         type_name = type->text(QAccessible::Name);
+        QAccessibleInterface* process = table->tableInterface()->cellAt(row, Dialog::kColumnProcess);
+        ASSERT_NE(process, nullptr);
+        process_name = process->text(QAccessible::Name);
         focus_cell(*dialog, row, Dialog::kColumnCategory);
         QTest::keyClick(dialog->table_view, Qt::Key_F2);
         if (QWidget* editor = QApplication::focusWidget(); editor != dialog->table_view && editor != nullptr) {
@@ -223,6 +228,7 @@ TEST_F(CategorizationDialogKeyboardTest, TheCellsAndTheEditorSayWhatTheyAre)
             QTest::keyClick(editor, Qt::Key_Escape);
         }
     });
+    EXPECT_EQ(process_name, "Process");
     EXPECT_EQ(type_name, "Document");
     EXPECT_EQ(editor_name, "Category");
 }
