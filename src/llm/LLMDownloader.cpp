@@ -417,7 +417,9 @@ void LLMDownloader::probe_headers()
         note_curl_failure(rc, response_code(handle.get()));
         throw std::runtime_error(std::string("CURL HEAD request failed: ") + curl_easy_strerror(rc));
     }
-    // A probe given up on (its files may be gone meanwhile) leaves nothing.
+    // A probe given up on (its files may be gone meanwhile) leaves nothing:
+    // the check and the write hold the lock cancel_download waits for.
+    std::lock_guard lock(side_file_mutex_);
     if (cancel_requested_.load()) {
         throw std::runtime_error("Download cancelled");
     }
@@ -788,6 +790,10 @@ bool LLMDownloader::finish_files()
 void LLMDownloader::cancel_download()
 {
     cancel_requested_ = true;
+    // A probe that was writing its side file has done so once this returns,
+    // and one that had not yet begun sees the request: files deleted after
+    // the cancel stay deleted.
+    const std::lock_guard lock(side_file_mutex_);
 }
 
 int LLMDownloader::get_local_download_status() const

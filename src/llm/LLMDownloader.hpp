@@ -117,6 +117,7 @@ private:
     std::atomic<std::int64_t> total_length_{0};
     std::string destination_;
     std::atomic<bool> cancel_requested_{false};
+    std::mutex side_file_mutex_;
     std::atomic<bool> active_{false};
     bool resume_needs_full_retry(int rc, long http_status) const;
     void refuse_wrong_size();
