@@ -271,19 +271,38 @@ std::optional<QString> RealDisplay::run(const QString& program, const QStringLis
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+std::optional<QStringList> RealDisplay::shown_windows(const QString& title_pattern) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--name"), title_pattern});
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return std::nullopt;
+    }
+    const QStringList ids =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A search finding nothing ends with 1 and says nothing; a window that
+    // went away while the search read it ends the search with an X error,
+    // which tells nothing about the windows asked for.
+    const bool x_error = process.readAllStandardError().contains("Error");
+    if (process.exitStatus() != QProcess::NormalExit || x_error) return std::nullopt;
+    if (process.exitCode() == 0 && !ids.isEmpty()) return ids;
+    if (process.exitCode() == 1 && ids.isEmpty()) return QStringList();
+    return std::nullopt;
+}
+
 std::optional<unsigned long> RealDisplay::wait_for_window(const QString& title_pattern,
                                                           std::chrono::milliseconds timeout) const
 {
     std::optional<unsigned long> found;
     poll(
         [&] {
-            const auto out = run(QStringLiteral("xdotool"),
-                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                  title_pattern});
-            if (!out) return false;
-            const QStringList ids = out->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (ids.isEmpty()) return false;
-            found = ids.first().trimmed().toULong();
+            const auto ids = shown_windows(title_pattern);
+            if (!ids || ids->isEmpty()) return false;
+            found = ids->first().trimmed().toULong();
             return true;
         },
         timeout, 100ms);
@@ -292,13 +311,14 @@ std::optional<unsigned long> RealDisplay::wait_for_window(const QString& title_p
 
 bool RealDisplay::wait_for_no_window(const QString& title_pattern, std::chrono::milliseconds timeout) const
 {
+    // Twice in a row, so that one search reading the windows while they
+    // change does not count.
+    int none = 0;
     return poll(
         [&] {
-            const auto out = run(QStringLiteral("xdotool"),
-                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                  title_pattern});
-            // xdotool search fails when it finds nothing.
-            return !out || out->trimmed().isEmpty();
+            const auto ids = shown_windows(title_pattern);
+            none = ids && ids->isEmpty() ? none + 1 : 0;
+            return none >= 2;
         },
         timeout, 100ms);
 }

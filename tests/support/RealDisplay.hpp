@@ -96,6 +96,9 @@ public:
                                std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
 private:
+    // The ids of the shown windows whose title matches; nothing when the
+    // search itself failed.
+    std::optional<QStringList> shown_windows(const QString& title_pattern) const;
     bool start_server(int width, int height);
     bool start_window_manager();
     bool start_session_bus();
