@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 
 #include <chrono>
-#include <random>
 #include <thread>
 
 namespace tessary::test {
@@ -16,12 +15,6 @@ namespace tessary::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-bool display_taken(int number)
-{
-    return QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-           QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
-}
 
 template <typename Check>
 bool poll(Check check, std::chrono::milliseconds timeout, std::chrono::milliseconds step = 50ms)
@@ -91,41 +84,36 @@ void RealDisplay::stop(std::unique_ptr<QProcess>& process)
 
 bool RealDisplay::start_server(int width, int height)
 {
-    // Start at a random number well above the usual ones, so that tests run
-    // side by side rarely try the same one; a number taken between the
-    // check and the start makes that server end at once, and the next is tried.
-    std::mt19937 random(std::random_device{}());
-    int candidate = 100 + static_cast<int>(random() % 800);
-    for (int attempt = 0; attempt < 20; ++attempt, ++candidate) {
-        if (display_taken(candidate)) continue;
-        auto server = std::make_unique<QProcess>();
-        server->setProcessChannelMode(QProcess::MergedChannels);
-        server->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(candidate), QStringLiteral("-screen"),
-                                               QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                               QStringLiteral("-noreset")});
-        if (!server->waitForStarted(5000)) {
-            error_ = "Xvfb did not start";
-            return false;
-        }
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(candidate);
-        const bool up = poll([&] { return server->state() == QProcess::Running && QFileInfo::exists(socket); }, 10s);
-        if (!up) {
-            stop(server);
-            continue;
-        }
-        number_ = candidate;
-        server_ = std::move(server);
-        // The socket can show before the server answers.
-        if (poll([&] { return run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}).has_value(); },
-                 10s)) {
-            return true;
-        }
-        error_ = "Xvfb on " + display_name().toStdString() + " does not answer";
+    // The server takes a free display number itself, under its lock file,
+    // and writes it once it accepts clients: tests run side by side never
+    // share a display, however their starts interleave.
+    auto server = std::make_unique<QProcess>();
+    server->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                           QStringLiteral("-noreset")});
+    if (!server->waitForStarted(5000)) {
+        error_ = "Xvfb did not start";
         return false;
     }
-    error_ = "no free display number";
-    return false;
+    QByteArray said;
+    poll(
+        [&] {
+            server->waitForReadyRead(100);
+            said += server->readAllStandardOutput();
+            return said.contains('\n') || server->state() == QProcess::NotRunning;
+        },
+        20s);
+    bool numbered = false;
+    const int number = said.trimmed().toInt(&numbered);
+    if (!numbered || server->state() != QProcess::Running) {
+        error_ = "Xvfb gave no display number: " + server->readAllStandardError().toStdString();
+        stop(server);
+        return false;
+    }
+    number_ = number;
+    server_ = std::move(server);
+    return true;
 }
 
 bool RealDisplay::start_session_bus()
