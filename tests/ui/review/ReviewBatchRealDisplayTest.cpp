@@ -274,8 +274,9 @@ TEST_F(ReviewBatchRealDisplayTest, ClosingTheReviewDuringABatchEndsItWithPlanAnd
     const qint64 took = closing.elapsed();
     display.capture(pictures / "1-closed.png");
     ASSERT_TRUE(closed) << "the review stayed open during the batch";
-    std::printf("the review closed %lld ms after the close request\n", static_cast<long long>(took));
     const std::size_t moved = files_in(moved_folder());
+    std::printf("the review closed %lld ms after the close request, %zu of %d files moved\n",
+                static_cast<long long>(took), moved, kFiles);
     EXPECT_GT(moved, 0u);
     EXPECT_LT(moved, static_cast<std::size_t>(kFiles)) << "the batch ran to its end";
     EXPECT_EQ(files_in(folder) + moved, static_cast<std::size_t>(kFiles));
