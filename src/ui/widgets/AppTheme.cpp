@@ -4,7 +4,9 @@
 #include <QPalette>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace AppTheme {
 namespace {
@@ -54,6 +56,41 @@ QColor mix(const QColor& a, const QColor& b, double t)
 }
 
 double lightness(const QColor& color) { return color.lightnessF(); }
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The highlight where it stands out from every surface a focus ring is
+// drawn on (3:1, as a control's outline needs); otherwise the highlight
+// moved towards the text colour just far enough. Many dark colour schemes
+// bring a deep blue highlight that would leave the ring all but unseen.
+QColor standing_out(const QColor& highlight, const QColor& text, std::initializer_list<QColor> surfaces)
+{
+    constexpr double kOutline = 3.0;
+    QColor best = highlight;
+    double best_contrast = 0.0;
+    for (int step = 0; step <= 20; ++step) {
+        const QColor candidate = mix(highlight, text, step / 20.0);
+        if (!candidate.isValid()) continue;
+        double least = 21.0;
+        for (const QColor& surface : surfaces) least = std::min(least, contrast(candidate, surface));
+        if (least >= kOutline) return candidate;
+        if (least > best_contrast) {
+            best = candidate;
+            best_contrast = least;
+        }
+    }
+    return best;
+}
 
 bool is_dark(const QPalette& palette)
 {
@@ -117,7 +154,7 @@ ThemeColors build_theme_colors(const QPalette& palette)
     c.primary_pressed_background = mix(highlight, shadow, pick(0.26, 0.16));
     c.primary_pressed_border = mix(c.primary_border, shadow, 0.30);
     c.primary_text = selection_text;
-    c.focus_ring = highlight;
+    c.focus_ring = standing_out(highlight, text, {window, base, alternate, alternate_background, button});
     c.primary_focus_ring = text;
     return c;
 }

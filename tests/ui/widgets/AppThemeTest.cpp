@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -209,3 +211,85 @@ TEST(AppTheme, AFocusedControlLooksDifferentFromAnUnfocusedOne)
 }
 
 } // namespace
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const QColor& color)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour at the end of a border value such as "2px solid #12608a".
+QColor border_colour(const QString& border) { return QColor(border.section(u' ', -1)); }
+
+// A palette with every role the themes read, as a desktop theme sets it.
+QPalette full_palette(const char* window, const char* text, const char* base, const char* alternate,
+                      const char* button, const char* highlight)
+{
+    QPalette palette = palette_of(window, text, base, alternate);
+    palette.setColor(QPalette::Text, QColor(text));
+    palette.setColor(QPalette::ButtonText, QColor(text));
+    palette.setColor(QPalette::Button, QColor(button));
+    palette.setColor(QPalette::Highlight, QColor(highlight));
+    return palette;
+}
+
+} // namespace
+
+// The ring round a focused button, table, cell or list is seen against what
+// it is drawn on (at least 3:1, as for any control's outline) also where the
+// desktop's highlight is a dark blue on a dark window, as in common dark
+// colour schemes; a highlight that already stands out is kept.
+TEST(AppTheme, TheFocusRingStandsOutFromWhatItIsDrawnOn)
+{
+    struct Theme {
+        const char* name;
+        QPalette palette;
+        const char* kept_highlight; // the ring keeps the highlight; null: it need not
+    };
+    const Theme themes[] = {
+        {"light", full_palette("#f0f0f0", "#1b1b1b", "#ffffff", "#f5f5f5", "#e1e1e1", "#2f6fd6"), "#2f6fd6"},
+        {"dark, light blue highlight", full_palette("#202020", "#f0f0f0", "#101010", "#181818", "#2d2d2d", "#3d7be0"),
+         "#3d7be0"},
+        {"dark, dark blue highlight", full_palette("#222020", "#ffffff", "#3d3d3d", "#5c5b5a", "#424245", "#12608a"),
+         nullptr},
+        {"dark, deep highlight on black", full_palette("#000000", "#ffffff", "#000000", "#101010", "#202020", "#003399"),
+         nullptr},
+    };
+    struct Ring {
+        std::function<QString(const QPalette&)> sheet;
+        const char* rule;
+    };
+    const Ring rings[] = {
+        {AppTheme::review_dialog_style_sheet, "QPushButton[tsryReviewActionButton=\"true\"]:focus"},
+        {AppTheme::review_dialog_style_sheet, "QTableView#tsryReviewTable:focus"},
+        {AppTheme::review_dialog_style_sheet, "QTableView#tsryReviewTable::item:focus"},
+        {AppTheme::file_explorer_panel_style_sheet, "QTreeView#tsryFileExplorerView:focus"},
+        {AppTheme::file_listing_panel_style_sheet, "QTreeView#tsryCategorizedResultsView:focus"},
+        {AppTheme::progress_dialog_style_sheet, "QPushButton#stopAnalysisButton:focus"},
+    };
+    for (const Theme& theme : themes) {
+        const QPalette& p = theme.palette;
+        for (const Ring& ring : rings) {
+            const QString rule = QString::fromLatin1(ring.rule);
+            SCOPED_TRACE(std::string(theme.name) + ": " + rule.toStdString());
+            const QColor colour = border_colour(property_of(ring.sheet(p), rule, "border"));
+            ASSERT_TRUE(colour.isValid());
+            for (const QPalette::ColorRole surface :
+                 {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
+                EXPECT_GE(contrast(colour, p.color(surface)), 3.0)
+                    << colour.name().toStdString() << " on " << p.color(surface).name().toStdString();
+            }
+            if (theme.kept_highlight != nullptr) EXPECT_EQ(colour.name(), theme.kept_highlight);
+        }
+    }
+}
