@@ -183,11 +183,16 @@ void ModelDownloadArea::apply_toggle_style(QToolButton* button)
     const QColor base = button->palette().color(QPalette::Link);
     const QString hover = base.darker(110).name();
     const QString pressed = base.darker(125).name();
+    // Without a frame the style draws no focus either: the focused switch
+    // wears a ring in its own text colour, which reads on the window in
+    // light and dark themes alike; at rest the ring is there but clear, so
+    // nothing moves when the focus comes.
     button->setStyleSheet(
-        QStringLiteral("QToolButton { color: %1; font-weight: 600; background: transparent; border: none; padding: "
-                       "0px; }QToolButton:hover { color: %2; }QToolButton:pressed { color: %3; }QToolButton:checked "
-                       "{ color: %1; background: transparent; }QToolButton:checked:hover { color: %2; "
-                       "}QToolButton:checked:pressed { color: %3; }")
+        QStringLiteral("QToolButton { color: %1; font-weight: 600; background: transparent; border: 1px solid "
+                       "transparent; border-radius: 3px; padding: 0px; }QToolButton:hover { color: %2; "
+                       "}QToolButton:pressed { color: %3; }QToolButton:checked { color: %1; background: transparent; "
+                       "}QToolButton:checked:hover { color: %2; }QToolButton:checked:pressed { color: %3; "
+                       "}QToolButton:focus { border-color: %1; }")
             .arg(base.name(), hover, pressed));
 }
 

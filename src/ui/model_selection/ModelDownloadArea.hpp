@@ -139,7 +139,8 @@ public:
     bool ready() const { return ready_; }
 
     // The disclosure look of a details switch, shared with the dialog's
-    // Downloads switch: link-coloured text, no frame.
+    // Downloads switch: link-coloured text, no frame but a ring in the
+    // text colour while it has the focus.
     static void apply_toggle_style(QToolButton* button);
     // "<b>label:</b> <span style="color:…">value</span>", the value escaped.
     static QString markup_line(const QString& label, const QString& value, const QString& color);

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLayout>
@@ -446,6 +447,42 @@ TEST_F(LLMSelectionDownloadTest, TheDetailsColoursReadOnLightAndDarkWindows)
                 ASSERT_TRUE(match.hasMatch()) << name << ": " << line.toStdString();
                 EXPECT_GE(contrast(QColor(match.captured(1)), QColor(window)), 3.0)
                     << name << " " << match.captured(1).toStdString() << " on " << window;
+            }
+        }
+        QApplication::setPalette(original);
+    }
+}
+
+// The link-like switches ("Downloads", "See details") show which of them
+// has the focus, on a light and on a dark window: they draw no frame at
+// rest, and the style's own focus frame is gone with it.
+TEST_F(LLMSelectionDownloadTest, TheDetailsSwitchesShowTheFocus)
+{
+    choose_qwen("/ranges/model.gguf");
+    const QPalette original = QApplication::palette();
+    for (const auto& [window, text] : {std::pair{"#f0f0f0", "#1b1b1b"}, std::pair{"#222020", "#ffffff"}}) {
+        QPalette palette = original;
+        palette.setColor(QPalette::Window, QColor(window));
+        palette.setColor(QPalette::WindowText, QColor(text));
+        palette.setColor(QPalette::Text, QColor(text));
+        QApplication::setPalette(palette);
+        {
+            LLMSelectionDialog dialog(*settings);
+            View v(dialog);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            for (const char* name : {"modelDownloadsToggle", "localDownloadDetailsToggle"}) {
+                SCOPED_TRACE(std::string(name) + " on " + window);
+                auto* toggle = v.get<QToolButton>(name);
+                ASSERT_TRUE(toggle->isVisible());
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->setFocus();
+                QApplication::processEvents();
+                ASSERT_FALSE(toggle->hasFocus());
+                const QImage unfocused = toggle->grab().toImage();
+                toggle->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                ASSERT_TRUE(toggle->hasFocus());
+                EXPECT_NE(toggle->grab().toImage(), unfocused);
             }
         }
         QApplication::setPalette(original);
