@@ -5,6 +5,7 @@
 #include "config/Utils.hpp"
 #include "llm/BackendPackCatalog.hpp"
 #include "ui/benchmark/BenchmarkBackendLabel.hpp"
+#include "ui/widgets/AppTheme.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
 #include "ui/benchmark/BenchmarkReport.hpp"
@@ -355,7 +356,8 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
             auto* item = new QTableWidgetItem(texts[column]);
             item->setToolTip(tooltip);
             if (column >= 2 && texts[column] != kDash && !r.stopped && !r.not_run) {
-                item->setForeground(QColor(texts[column].startsWith(failed) ? "#d73a49" : "#1b9e3c"));
+                item->setForeground(AppTheme::status_colour_on_rows(
+                    QColor(texts[column].startsWith(failed) ? "#d73a49" : "#1b9e3c"), results_table_->palette()));
             }
             results_table_->setItem(row, column, item);
         }

@@ -729,15 +729,15 @@ void CategorizationProgressDialog::refresh_row(int row)
             break;
         case ItemStatus::Completed:
             text = QStringLiteral("\u2713 %1").arg(tr_dialog("Complete"));
-            color = QColor(QStringLiteral("#2e9d57"));
+            color = AppTheme::status_colour_on_rows(QColor(QStringLiteral("#2e9d57")), palette);
             break;
         case ItemStatus::Skipped:
             text = QStringLiteral("! %1").arg(tr_dialog("Skipped"));
-            color = QColor(QStringLiteral("#ff9f43"));
+            color = AppTheme::status_colour_on_rows(QColor(QStringLiteral("#ff9f43")), palette);
             break;
         case ItemStatus::Failed:
             text = QStringLiteral("\u2717 %1").arg(tr_dialog("Failed"));
-            color = QColor(QStringLiteral("#d64545"));
+            color = AppTheme::status_colour_on_rows(QColor(QStringLiteral("#d64545")), palette);
             break;
         }
         QTableWidgetItem* status_cell = cell(2 + static_cast<int>(i));

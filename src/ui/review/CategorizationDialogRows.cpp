@@ -11,6 +11,7 @@
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
+#include "ui/widgets/AppTheme.hpp"
 
 #include <QApplication>
 #include <QBrush>
@@ -105,13 +106,13 @@ void CategorizationDialog::update_status_column(int row, bool success, bool sele
     QStandardItem* item = model->item(row, kColumnStatus);
     if (item == nullptr) return;
     ReviewRowStatus status = ReviewRowStatus::Moved;
-    QBrush brush(QColor(QStringLiteral("#2e9d57")));
+    QBrush brush(AppTheme::status_colour_on_rows(QColor(QStringLiteral("#2e9d57")), QApplication::palette()));
     if (!selected) {
         status = ReviewRowStatus::NotSelected;
         brush = QBrush(QApplication::palette().color(QPalette::Disabled, QPalette::Text));
     } else if (!success) {
         status = ReviewRowStatus::Skipped;
-        brush = QBrush(QColor(QStringLiteral("#d64545")));
+        brush = QBrush(AppTheme::status_colour_on_rows(QColor(QStringLiteral("#d64545")), QApplication::palette()));
     } else if (renamed) {
         status = moved ? ReviewRowStatus::RenamedAndMoved : ReviewRowStatus::Renamed;
     }
@@ -139,7 +140,8 @@ void CategorizationDialog::mark_row_failed(int row, const std::string& reason)
     if (item == nullptr) return;
     item->setData(static_cast<int>(ReviewRowStatus::Failed), kRoleStatus);
     item->setData(QString::fromStdString(reason), kRoleStatusReason);
-    item->setForeground(QBrush(QColor(QStringLiteral("#d64545"))));
+    item->setForeground(
+        QBrush(AppTheme::status_colour_on_rows(QColor(QStringLiteral("#d64545")), QApplication::palette())));
     apply_status_text(item);
 }
 

@@ -69,21 +69,24 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The highlight where it stands out from every surface a focus ring is
-// drawn on (3:1, as a control's outline needs); otherwise the highlight
-// moved towards the text colour just far enough. Many dark colour schemes
-// bring a deep blue highlight that would leave the ring all but unseen.
-QColor standing_out(const QColor& highlight, const QColor& text, std::initializer_list<QColor> surfaces)
+// At least 3:1 against what it is drawn on: what a control's outline
+// needs, and what the status colours have on a light window.
+constexpr double kStandOut = 3.0;
+
+// The colour itself where it stands out from every surface; otherwise the
+// colour moved towards the text colour just far enough. Many dark colour
+// schemes bring a deep blue highlight and mid-grey rows on which a focus
+// ring or a red "Failed" would be all but unseen.
+QColor standing_out(const QColor& colour, const QColor& text, std::initializer_list<QColor> surfaces)
 {
-    constexpr double kOutline = 3.0;
-    QColor best = highlight;
+    QColor best = colour;
     double best_contrast = 0.0;
     for (int step = 0; step <= 20; ++step) {
-        const QColor candidate = mix(highlight, text, step / 20.0);
+        const QColor candidate = mix(colour, text, step / 20.0);
         if (!candidate.isValid()) continue;
         double least = 21.0;
         for (const QColor& surface : surfaces) least = std::min(least, contrast(candidate, surface));
-        if (least >= kOutline) return candidate;
+        if (least >= kStandOut) return candidate;
         if (least > best_contrast) {
             best = candidate;
             best_contrast = least;
@@ -448,6 +451,13 @@ QString progress_dialog_style_sheet(const QPalette& palette)
                  hex(c.button_hover_border), hex(c.button_pressed_background), hex(c.button_pressed_border),
                  hex(c.button_disabled_background), hex(c.button_disabled_border), hex(c.button_disabled_text),
                  hex(c.focus_ring)});
+}
+
+QColor status_colour_on_rows(const QColor& colour, const QPalette& palette)
+{
+    const ThemeColors c = build_theme_colors(palette);
+    return standing_out(colour, c.text,
+                        {c.table_background, c.alternate_background, palette.color(QPalette::AlternateBase)});
 }
 
 QString menu_bar_style_sheet(const QPalette& palette)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QPalette;
@@ -14,6 +15,11 @@ QString file_listing_panel_style_sheet(const QPalette& palette);
 QString folder_structure_plugin_status_style_sheet(const QPalette& palette);
 QString review_dialog_style_sheet(const QPalette& palette);
 QString progress_dialog_style_sheet(const QPalette& palette);
+// A status colour (a done row's green, a failed row's red) as the rows of
+// an item view in this palette can show it: the colour itself where it
+// stands out from both row shades, as on a light window, otherwise moved
+// towards the text colour just far enough.
+QColor status_colour_on_rows(const QColor& colour, const QPalette& palette);
 // The menu bar's titles: the one the keyboard is on stands out even while
 // no menu is open (after Escape from a menu, or Tab along the titles).
 QString menu_bar_style_sheet(const QPalette& palette);

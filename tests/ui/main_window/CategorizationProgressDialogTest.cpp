@@ -1,6 +1,9 @@
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/main_window/MainAppProgressController.hpp"
 
+#include "ColourContrast.hpp"
+
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -339,3 +342,30 @@ TEST(MainAppProgressControllerTest, ReportsWithoutADialogAndLinesPostedBeforeItC
 }
 
 } // namespace
+
+// Under a dark colour scheme with mid-grey rows the status words keep the
+// contrast they have on a light window (3:1 on either row shade): the
+// green, orange and red chosen for white rows read at 1.6-2.5:1 there.
+TEST(CategorizationProgressDialogTest, TheStatusColoursReadOnADarkSchemesRows)
+{
+    const QPalette original = QApplication::palette();
+    const QPalette dark = tessary::test::deep_highlight_dark_palette();
+    QApplication::setPalette(dark);
+    {
+        CategorizationProgressDialog dialog(nullptr, nullptr, false);
+        const std::vector<FileEntry> entries{file("a.txt"), file("b.txt"), file("c.txt"), file("d.txt")};
+        dialog.configure_stages({{Stage::FindingDestinations, entries}});
+        dialog.mark_stage_item_completed(Stage::FindingDestinations, entries[0]);
+        dialog.mark_stage_item_skipped(Stage::FindingDestinations, entries[1]);
+        dialog.mark_stage_item_failed(Stage::FindingDestinations, entries[2]);
+        for (int row = 0; row < 3; ++row) {
+            const QColor colour = dialog.table()->item(row, 2)->foreground().color();
+            for (const QPalette::ColorRole rows : {QPalette::Base, QPalette::AlternateBase}) {
+                EXPECT_GE(tessary::test::contrast(colour, dark.color(rows)), 3.0)
+                    << cell(dialog, row, 2).toStdString() << ": " << colour.name().toStdString() << " on "
+                    << dark.color(rows).name().toStdString();
+            }
+        }
+    }
+    QApplication::setPalette(original);
+}

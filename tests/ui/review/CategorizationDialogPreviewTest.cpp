@@ -1,9 +1,12 @@
 #include "ui/review/CategorizationDialog.hpp"
 
 #include "IsolatedTest.hpp"
+#include "ColourContrast.hpp"
 #include "ReviewDialogFixtures.hpp"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPalette>
 #include <QStandardItem>
 
 #include <gtest/gtest.h>
@@ -313,4 +316,38 @@ TEST_F(CategorizationDialogPreviewTest, RowHelpersReadTheTable)
         EXPECT_EQ(dialog->model->item(photo, Dialog::kColumnStatus)->text(), "Preview");
         EXPECT_EQ(dialog->model->item(photo, Dialog::kColumnStatus)->toolTip(), "/somewhere/photo.jpg");
     });
+}
+
+// Under a dark colour scheme with mid-grey rows a moved row's green and a
+// skipped or failed row's red keep the contrast they have on white rows
+// (3:1 on either row shade); as chosen for white they read at 1.6-2.5:1.
+TEST_F(CategorizationDialogPreviewTest, TheStatusColoursReadOnADarkSchemesRows)
+{
+    const QPalette original = QApplication::palette();
+    const QPalette dark = tessary::test::deep_highlight_dark_palette();
+    QApplication::setPalette(dark);
+    {
+        auto dialog = make_dialog(true);
+        load_and_inspect(*dialog, {entry(in, "a.pdf", "Finance", "Taxes"), entry(in, "b.pdf", "Finance", "Taxes")},
+                         out.string(), [&] {
+            const auto status_colour = [&](int row) {
+                return dialog->model->item(row, Dialog::kColumnStatus)->foreground().color();
+            };
+            std::vector<std::pair<const char*, QColor>> shown;
+            dialog->update_status_column(0, true, true, false, true);
+            shown.emplace_back("moved", status_colour(0));
+            dialog->update_status_column(0, false, true, false, false);
+            shown.emplace_back("skipped", status_colour(0));
+            dialog->mark_row_failed(1, "no room");
+            shown.emplace_back("failed", status_colour(1));
+            for (const auto& [name, colour] : shown) {
+                for (const QPalette::ColorRole rows : {QPalette::Base, QPalette::AlternateBase}) {
+                    EXPECT_GE(tessary::test::contrast(colour, dark.color(rows)), 3.0)
+                        << name << ": " << colour.name().toStdString() << " on "
+                        << dark.color(rows).name().toStdString();
+                }
+            }
+        });
+    }
+    QApplication::setPalette(original);
 }

@@ -1,5 +1,7 @@
 #include "ui/widgets/AppTheme.hpp"
 
+#include "ColourContrast.hpp"
+
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
@@ -11,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -214,20 +214,6 @@ TEST(AppTheme, AFocusedControlLooksDifferentFromAnUnfocusedOne)
 
 namespace {
 
-// WCAG's relative luminance and contrast ratio.
-double luminance(const QColor& color)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The colour at the end of a border value such as "2px solid #12608a".
 QColor border_colour(const QString& border) { return QColor(border.section(u' ', -1)); }
 
@@ -260,8 +246,7 @@ TEST(AppTheme, TheFocusRingStandsOutFromWhatItIsDrawnOn)
         {"light", full_palette("#f0f0f0", "#1b1b1b", "#ffffff", "#f5f5f5", "#e1e1e1", "#2f6fd6"), "#2f6fd6"},
         {"dark, light blue highlight", full_palette("#202020", "#f0f0f0", "#101010", "#181818", "#2d2d2d", "#3d7be0"),
          "#3d7be0"},
-        {"dark, dark blue highlight", full_palette("#222020", "#ffffff", "#3d3d3d", "#5c5b5a", "#424245", "#12608a"),
-         nullptr},
+        {"dark, deep blue highlight", tessary::test::deep_highlight_dark_palette(), nullptr},
         {"dark, deep highlight on black", full_palette("#000000", "#ffffff", "#000000", "#101010", "#202020", "#003399"),
          nullptr},
     };
@@ -286,7 +271,7 @@ TEST(AppTheme, TheFocusRingStandsOutFromWhatItIsDrawnOn)
             ASSERT_TRUE(colour.isValid());
             for (const QPalette::ColorRole surface :
                  {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
-                EXPECT_GE(contrast(colour, p.color(surface)), 3.0)
+                EXPECT_GE(tessary::test::contrast(colour, p.color(surface)), 3.0)
                     << colour.name().toStdString() << " on " << p.color(surface).name().toStdString();
             }
             if (theme.kept_highlight != nullptr) EXPECT_EQ(colour.name(), theme.kept_highlight);
