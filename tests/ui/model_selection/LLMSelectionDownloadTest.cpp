@@ -4,6 +4,7 @@
 
 #include "ui/model_selection/LLMSelectionDialog.hpp"
 
+#include "ColourContrast.hpp"
 #include "DownloadOutcome.hpp"
 #include "LLMSelectionTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"
@@ -38,6 +39,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -227,6 +229,22 @@ public:
     std::condition_variable release_changed_;
     bool released_ = false;
 };
+
+// Runs the check once under a light and once under a dark application
+// palette, the window colour passed in, and puts the palette back.
+void in_light_and_dark(const std::function<void(const char* window)>& check)
+{
+    const QPalette original = QApplication::palette();
+    for (const auto& [window, text] : {std::pair{"#f0f0f0", "#1b1b1b"}, std::pair{"#202020", "#f0f0f0"}}) {
+        QPalette palette = original;
+        palette.setColor(QPalette::Window, QColor(window));
+        palette.setColor(QPalette::Text, QColor(text));
+        palette.setColor(QPalette::WindowText, QColor(text));
+        QApplication::setPalette(palette);
+        check(window);
+        QApplication::setPalette(original);
+    }
+}
 
 struct View {
     explicit View(LLMSelectionDialog& d) : dialog(d) {}
@@ -419,38 +437,21 @@ TEST_F(LLMSelectionDownloadTest, TheDetailsShowEscapedValuesAndStartCollapsed)
 // size was "#333" on a dark grey).
 TEST_F(LLMSelectionDownloadTest, TheDetailsColoursReadOnLightAndDarkWindows)
 {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const auto contrast = [&](const QColor& a, const QColor& b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
     const QRegularExpression colour(QStringLiteral("color:(#[0-9a-fA-F]{3,6})"));
     choose_qwen("/ranges/model.gguf");
     write_file(model(), body_);
-    const QPalette original = QApplication::palette();
-    for (const auto& [window, text] : {std::pair{"#f0f0f0", "#1b1b1b"}, std::pair{"#202020", "#f0f0f0"}}) {
-        QPalette palette = original;
-        palette.setColor(QPalette::Window, QColor(window));
-        palette.setColor(QPalette::Text, QColor(text));
-        palette.setColor(QPalette::WindowText, QColor(text));
-        QApplication::setPalette(palette);
-        {
-            LLMSelectionDialog dialog(*settings);
-            View v(dialog);
-            for (const char* name :
-                 {"localDownloadDetailsRemoteUrl", "localDownloadDetailsLocalPath", "localDownloadFileSize"}) {
-                const QString line = v.get<QLabel>(name)->text();
-                const QRegularExpressionMatch match = colour.match(line);
-                ASSERT_TRUE(match.hasMatch()) << name << ": " << line.toStdString();
-                EXPECT_GE(contrast(QColor(match.captured(1)), QColor(window)), 3.0)
-                    << name << " " << match.captured(1).toStdString() << " on " << window;
-            }
+    in_light_and_dark([&](const char* window) {
+        LLMSelectionDialog dialog(*settings);
+        View v(dialog);
+        for (const char* name :
+             {"localDownloadDetailsRemoteUrl", "localDownloadDetailsLocalPath", "localDownloadFileSize"}) {
+            const QString line = v.get<QLabel>(name)->text();
+            const QRegularExpressionMatch match = colour.match(line);
+            ASSERT_TRUE(match.hasMatch()) << name << ": " << line.toStdString();
+            EXPECT_GE(tessary::test::contrast(QColor(match.captured(1)), QColor(window)), 3.0)
+                << name << " " << match.captured(1).toStdString() << " on " << window;
         }
-        QApplication::setPalette(original);
-    }
+    });
 }
 
 // The link-like switches ("Downloads", "See details") show which of them
@@ -459,34 +460,25 @@ TEST_F(LLMSelectionDownloadTest, TheDetailsColoursReadOnLightAndDarkWindows)
 TEST_F(LLMSelectionDownloadTest, TheDetailsSwitchesShowTheFocus)
 {
     choose_qwen("/ranges/model.gguf");
-    const QPalette original = QApplication::palette();
-    for (const auto& [window, text] : {std::pair{"#f0f0f0", "#1b1b1b"}, std::pair{"#222020", "#ffffff"}}) {
-        QPalette palette = original;
-        palette.setColor(QPalette::Window, QColor(window));
-        palette.setColor(QPalette::WindowText, QColor(text));
-        palette.setColor(QPalette::Text, QColor(text));
-        QApplication::setPalette(palette);
-        {
-            LLMSelectionDialog dialog(*settings);
-            View v(dialog);
-            dialog.show();
-            QApplication::setActiveWindow(&dialog);
-            for (const char* name : {"modelDownloadsToggle", "localDownloadDetailsToggle"}) {
-                SCOPED_TRACE(std::string(name) + " on " + window);
-                auto* toggle = v.get<QToolButton>(name);
-                ASSERT_TRUE(toggle->isVisible());
-                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->setFocus();
-                QApplication::processEvents();
-                ASSERT_FALSE(toggle->hasFocus());
-                const QImage unfocused = toggle->grab().toImage();
-                toggle->setFocus(Qt::TabFocusReason);
-                QApplication::processEvents();
-                ASSERT_TRUE(toggle->hasFocus());
-                EXPECT_NE(toggle->grab().toImage(), unfocused);
-            }
+    in_light_and_dark([&](const char* window) {
+        LLMSelectionDialog dialog(*settings);
+        View v(dialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        for (const char* name : {"modelDownloadsToggle", "localDownloadDetailsToggle"}) {
+            SCOPED_TRACE(std::string(name) + " on " + window);
+            auto* toggle = v.get<QToolButton>(name);
+            ASSERT_TRUE(toggle->isVisible());
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->setFocus();
+            QApplication::processEvents();
+            ASSERT_FALSE(toggle->hasFocus());
+            const QImage unfocused = toggle->grab().toImage();
+            toggle->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(toggle->hasFocus());
+            EXPECT_NE(toggle->grab().toImage(), unfocused);
         }
-        QApplication::setPalette(original);
-    }
+    });
 }
 
 TEST_F(LLMSelectionDownloadTest, DeleteRemovesWhatIsThereAndReportsWhatFailed)
