@@ -1,0 +1,230 @@
+// The program walked by keyboard alone on a real X display, as a screen
+// reader hears it: after each key, the last control or item that took the
+// focus is the one the keyboard is on, named for what it is.
+#include "IsolatedTest.hpp"
+#include "RealDisplayProgramTest.hpp"
+#include "RealDisplay.hpp"
+#include "ScriptedModelEndpoint.hpp"
+
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "config/Version.hpp"
+#include "store/DatabaseManager.hpp"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ReviewKeyboardRealDisplayTest : public RealDisplayProgramTest {
+protected:
+    void SetUp() override
+    {
+        RealDisplayProgramTest::SetUp();
+        folder = env().make_dir("inbox");
+        Settings settings;
+        settings.load();
+        {
+            DatabaseManager database(settings.get_config_dir());
+            const DatabaseManager::ResolvedCategory resolved = database.resolve_category("Finance", "Taxes");
+            for (const char* name : {"invoice.txt", "letter.txt", "scan.txt"}) {
+                std::ofstream(folder / name) << name;
+                database.insert_or_update_file_with_categorization(name, "F", Utils::path_to_utf8(folder), resolved,
+                                                                   false, std::string(), false, false);
+            }
+        }
+        CustomApiEndpoint custom;
+        custom.name = "Scripted";
+        custom.base_url = endpoint.base_url();
+        custom.model = "scripted";
+        settings.set_active_custom_api_id(settings.upsert_custom_api_endpoint(custom));
+        settings.set_llm_choice(LLMChoice::Remote_Custom);
+        settings.set_sorting_mode(SortingMode::GeneratedCategories);
+        settings.set_sort_folder(Utils::path_to_utf8(folder));
+        settings.set_destination_folder(std::string());
+        settings.set_whats_new_version_shown(APP_VERSION.to_numeric_string());
+        ASSERT_TRUE(settings.save());
+    }
+
+    // The program on the display with a listening screen reader, its main
+    // window active.
+    void start(RealDisplay& display, QProcess& program)
+    {
+        ASSERT_TRUE(display.ready()) << display.error();
+        ASSERT_TRUE(display.start_screen_reader()) << display.error();
+        program.setStandardOutputFile(QString::fromStdString((env().root() / "program.log").string()));
+        display.start(program, QStringLiteral(TESSARY_EXECUTABLE), {});
+        const auto window = display.wait_for_window(QStringLiteral("^Tessary$"), 30s);
+        ASSERT_TRUE(window.has_value()) << "no main window";
+        main_window = *window;
+        display.activate(main_window);
+    }
+
+    static QStringList focus_heard(RealDisplay& display)
+    {
+        return display.screen_reader_heard().split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QRegularExpression("^FOCUS "));
+    }
+
+    // Each step's keys (or "type:" and a text to type), then a wait until
+    // what took the focus last matches what the step expects to be heard
+    // ("role: name", a trailing * matching any rest of the name; nothing
+    // when the step expects no focus change).
+    static void walk(RealDisplay& display, const std::vector<std::pair<QString, QString>>& steps)
+    {
+        for (const auto& [keys, expected] : steps) {
+            const qsizetype before = focus_heard(display).size();
+            if (keys.startsWith(QLatin1String("type:"))) {
+                display.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                        QStringLiteral("50"), keys.mid(5)});
+            } else {
+                display.key(keys);
+            }
+            if (expected.isEmpty()) continue;
+            const auto matches = [&expected](const QString& line) {
+                const QString heard = line.mid(6);
+                return expected.endsWith(QLatin1Char('*')) ? heard.startsWith(expected.chopped(1)) : heard == expected;
+            };
+            QStringList since;
+            const auto deadline = std::chrono::steady_clock::now() + 10s;
+            while (std::chrono::steady_clock::now() < deadline) {
+                since = focus_heard(display).mid(before);
+                if (!since.isEmpty() && matches(since.last())) break;
+            }
+            ASSERT_TRUE(!since.isEmpty() && matches(since.last()))
+                << keys.toStdString() << ": expected " << expected.toStdString() << ", heard ["
+                << since.join(QStringLiteral(" | ")).toStdString() << "]";
+        }
+    }
+
+    // The walk is over: the program's end is no part of it.
+    static void quit(RealDisplay&, QProcess& program)
+    {
+        program.kill();
+        program.waitForFinished(3000);
+    }
+
+    // The review of the three files, opened from the main window.
+    bool open_review(RealDisplay& display)
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (!display.click_button(QStringLiteral("Tessary"), QStringLiteral("Analyze folder"))) return false;
+            if (const auto review = display.wait_for_window(QStringLiteral("^Review and Confirm"), 6s)) {
+                display.activate(*review);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    ScriptedModelEndpoint endpoint{"Finance : Taxes"};
+    fs::path folder;
+    unsigned long main_window = 0;
+};
+
+// The review's in-place editor: F2 on a category cell, typing, Escape,
+// Return and Tab; after each editor the cell it edited is heard again, and
+// Tab out of the table and back lands on that cell.
+TEST_F(ReviewKeyboardRealDisplayTest, TheReviewEditorHandsTheFocusBackToItsCell)
+{
+    RealDisplay display;
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(start(display, program));
+    ASSERT_TRUE(open_review(display)) << "no review after Analyze";
+    walk(display, {{"Right", "table cell: *"},
+                   {"Right", "table cell: Document"},
+                   {"Right", "table cell: Finance"},
+                   {"F2", "text: Category"},
+                   {"ctrl+a", ""},
+                   {"type:Travel", ""},
+                   {"Escape", "table cell: Finance"},
+                   {"F2", "text: Category"},
+                   {"ctrl+a", ""},
+                   {"type:Travel", ""},
+                   {"Return", "table cell: Travel"},
+                   {"F2", "text: Category"},
+                   {"Tab", "text: Subcategory"},
+                   {"Escape", "table cell: Taxes"},
+                   {"Tab", "push button: Preview"},
+                   {"shift+Tab", "table cell: Taxes"}});
+    display.capture(pictures / "review.png");
+    quit(display, program);
+}
+
+// The dry-run preview by keyboard: it opens on Close, Tab goes into its
+// list on a move and back to Close, Escape returns to the review.
+TEST_F(ReviewKeyboardRealDisplayTest, TheDryRunPreviewIsWalkedByKeyboard)
+{
+    RealDisplay display;
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(start(display, program));
+    ASSERT_TRUE(open_review(display)) << "no review after Analyze";
+    walk(display, {{"alt+d", "check box: Dry run (preview only, do not move files)"},
+                   {"alt+n", "push button: Close"},
+                   {"Tab", "table cell: " + QString::fromStdString(Utils::path_to_utf8(folder)) + "/*"},
+                   {"Right", "table cell: Moves to"},
+                   {"Right", "table cell: Finance/Taxes/*"},
+                   {"Tab", "push button: Close"},
+                   {"shift+Tab", "table cell: Finance/Taxes/*"},
+                   {"Escape", "check box: Dry run (preview only, do not move files)"}});
+    display.capture(pictures / "dry-run.png");
+    quit(display, program);
+}
+
+// An open combo box's list is named after its combo box, and the item the
+// keyboard is on is heard after it.
+TEST_F(ReviewKeyboardRealDisplayTest, AnOpenComboListIsNamedAfterItsBox)
+{
+    RealDisplay display;
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(start(display, program));
+    bool on_combo = false;
+    for (int tab = 0; tab < 20 && !on_combo; ++tab) {
+        display.key(QStringLiteral("Tab"));
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        const qsizetype before = focus_heard(display).size();
+        while (focus_heard(display).size() == before && std::chrono::steady_clock::now() < deadline) {
+        }
+        on_combo = focus_heard(display).last() == QLatin1String("FOCUS combo box: Sorting mode");
+    }
+    ASSERT_TRUE(on_combo) << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+    walk(display, {{"alt+Down", "list item: *"}});
+    EXPECT_TRUE(focus_heard(display).contains(QStringLiteral("FOCUS list: Sorting mode")))
+        << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+    walk(display, {{"Escape", "combo box: Sorting mode"}});
+    quit(display, program);
+}
+
+// Manage plugins: after a switch of tabs, the tab list is named after the
+// tab it now shows.
+TEST_F(ReviewKeyboardRealDisplayTest, ThePluginTabListSaysTheTabItShows)
+{
+    RealDisplay display;
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(start(display, program));
+    walk(display, {{"alt+p", "menu item: *"},
+                   {"Return", ""}});
+    ASSERT_TRUE(display.wait_for_window(QStringLiteral("^Manage plugins"), 20s).has_value());
+    walk(display, {{"ctrl+Tab", "page tab: Storage plugins"},
+                   {"Tab", "*"},
+                   {"shift+Tab", "page tab list: Storage plugins"},
+                   {"ctrl+Tab", "page tab: Folder structure plugins"},
+                   {"Tab", "*"},
+                   {"shift+Tab", "page tab list: Folder structure plugins"},
+                   {"Escape", ""}});
+    quit(display, program);
+}
+
+} // namespace
