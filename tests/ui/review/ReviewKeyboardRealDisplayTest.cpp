@@ -123,7 +123,11 @@ protected:
             if (!display.click_button(QStringLiteral("Tessary"), QStringLiteral("Analyze folder"))) return false;
             if (const auto review = display.wait_for_window(QStringLiteral("^Review and Confirm"), 6s)) {
                 display.activate(*review);
-                return true;
+                // Its controls take input once its rows are loaded.
+                return display.widgets()
+                    .wait_for(QStringLiteral("Review and Confirm"), QStringLiteral("push button"),
+                              QStringLiteral("Apply changes"))
+                    .has_value();
             }
         }
         return false;
@@ -192,12 +196,13 @@ TEST_F(ReviewKeyboardRealDisplayTest, AnOpenComboListIsNamedAfterItsBox)
     ASSERT_NO_FATAL_FAILURE(start(display, program));
     bool on_combo = false;
     for (int tab = 0; tab < 20 && !on_combo; ++tab) {
+        const qsizetype before = focus_heard(display).size();
         display.key(QStringLiteral("Tab"));
         const auto deadline = std::chrono::steady_clock::now() + 5s;
-        const qsizetype before = focus_heard(display).size();
         while (focus_heard(display).size() == before && std::chrono::steady_clock::now() < deadline) {
         }
-        on_combo = focus_heard(display).last() == QLatin1String("FOCUS combo box: Sorting mode");
+        const QStringList heard = focus_heard(display);
+        on_combo = !heard.isEmpty() && heard.last() == QLatin1String("FOCUS combo box: Sorting mode");
     }
     ASSERT_TRUE(on_combo) << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
     walk(display, {{"alt+Down", "list item: *"}});
