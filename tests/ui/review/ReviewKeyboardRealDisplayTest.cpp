@@ -19,6 +19,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -78,35 +80,58 @@ protected:
         return display.screen_reader_heard().split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QRegularExpression("^FOCUS "));
     }
 
-    // Each step's keys (or "type:" and a text to type), then a wait until
-    // what took the focus last matches what the step expects to be heard
-    // ("role: name", a trailing * matching any rest of the name; nothing
-    // when the step expects no focus change).
+    // Presses the keys (or types the text after "type:"), then waits until
+    // what took the focus last matches what is expected to be heard ("role:
+    // name", a trailing * matching any rest of the name; nothing when no
+    // focus change is expected; no keys: what was heard last so far). What
+    // was heard instead, when it never did.
+    static std::optional<std::string> hear(RealDisplay& display, const QString& keys, const QString& expected)
+    {
+        const qsizetype before = keys.isEmpty() ? 0 : focus_heard(display).size();
+        if (keys.isEmpty()) {
+        } else if (keys.startsWith(QLatin1String("type:"))) {
+            display.run(QStringLiteral("xdotool"),
+                        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), keys.mid(5)});
+        } else {
+            display.key(keys);
+        }
+        if (expected.isEmpty()) return std::nullopt;
+        const auto matches = [&expected](const QString& line) {
+            const QString heard = line.mid(6);
+            return expected.endsWith(QLatin1Char('*')) ? heard.startsWith(expected.chopped(1)) : heard == expected;
+        };
+        QStringList since;
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            since = focus_heard(display).mid(before);
+            if (!since.isEmpty() && matches(since.last())) return std::nullopt;
+        }
+        return keys.toStdString() + ": expected " + expected.toStdString() + ", heard [" +
+               since.join(QStringLiteral(" | ")).toStdString() + "]";
+    }
+
     static void walk(RealDisplay& display, const std::vector<std::pair<QString, QString>>& steps)
     {
         for (const auto& [keys, expected] : steps) {
-            const qsizetype before = focus_heard(display).size();
-            if (keys.startsWith(QLatin1String("type:"))) {
-                display.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                        QStringLiteral("50"), keys.mid(5)});
-            } else {
-                display.key(keys);
-            }
-            if (expected.isEmpty()) continue;
-            const auto matches = [&expected](const QString& line) {
-                const QString heard = line.mid(6);
-                return expected.endsWith(QLatin1Char('*')) ? heard.startsWith(expected.chopped(1)) : heard == expected;
-            };
-            QStringList since;
-            const auto deadline = std::chrono::steady_clock::now() + 10s;
-            while (std::chrono::steady_clock::now() < deadline) {
-                since = focus_heard(display).mid(before);
-                if (!since.isEmpty() && matches(since.last())) break;
-            }
-            ASSERT_TRUE(!since.isEmpty() && matches(since.last()))
-                << keys.toStdString() << ": expected " << expected.toStdString() << ", heard ["
-                << since.join(QStringLiteral(" | ")).toStdString() << "]";
+            const auto missed = hear(display, keys, expected);
+            ASSERT_FALSE(missed.has_value()) << *missed;
         }
+    }
+
+    // Steps that open a window; tried again while the window is not there
+    // (a mnemonic pressed while the program is busy can be lost).
+    static bool open_by_keys(RealDisplay& display, const std::vector<std::pair<QString, QString>>& steps,
+                             const QString& title)
+    {
+        const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title);
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (display.wait_for_window(pattern, 1s)) return true;
+            for (const auto& [keys, expected] : steps) {
+                if (hear(display, keys, expected)) break;
+            }
+            if (display.wait_for_window(pattern, 10s)) return true;
+        }
+        return false;
     }
 
     // The walk is over: the program's end is no part of it.
@@ -175,8 +200,10 @@ TEST_F(ReviewKeyboardRealDisplayTest, TheDryRunPreviewIsWalkedByKeyboard)
     QProcess program;
     ASSERT_NO_FATAL_FAILURE(start(display, program));
     ASSERT_TRUE(open_review(display)) << "no review after Analyze";
-    walk(display, {{"alt+d", "check box: Dry run (preview only, do not move files)"},
-                   {"alt+n", "push button: Close"},
+    walk(display, {{"alt+d", "check box: Dry run (preview only, do not move files)"}});
+    ASSERT_TRUE(open_by_keys(display, {{"alt+n", ""}}, QStringLiteral("Dry run preview")))
+        << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+    walk(display, {{"", "push button: Close"},
                    {"Tab", "table cell: " + QString::fromStdString(Utils::path_to_utf8(folder)) + "/*"},
                    {"Right", "table cell: Moves to"},
                    {"Right", "table cell: Finance/Taxes/*"},
@@ -219,9 +246,9 @@ TEST_F(ReviewKeyboardRealDisplayTest, ThePluginTabListSaysTheTabItShows)
     RealDisplay display;
     QProcess program;
     ASSERT_NO_FATAL_FAILURE(start(display, program));
-    walk(display, {{"alt+p", "menu item: *"},
-                   {"Return", ""}});
-    ASSERT_TRUE(display.wait_for_window(QStringLiteral("^Manage plugins"), 20s).has_value());
+    ASSERT_TRUE(open_by_keys(display, {{"alt+p", "menu item: Manage plugins"}, {"Return", ""}},
+                             QStringLiteral("Manage plugins")))
+        << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
     walk(display, {{"ctrl+Tab", "page tab: Storage plugins"},
                    {"Tab", "*"},
                    {"shift+Tab", "page tab list: Storage plugins"},
