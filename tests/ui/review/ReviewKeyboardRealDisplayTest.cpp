@@ -8,7 +8,6 @@
 
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
-#include "config/Version.hpp"
 #include "store/DatabaseManager.hpp"
 
 #include <QProcess>
@@ -48,16 +47,7 @@ protected:
                                                                    false, std::string(), false, false);
             }
         }
-        CustomApiEndpoint custom;
-        custom.name = "Scripted";
-        custom.base_url = endpoint.base_url();
-        custom.model = "scripted";
-        settings.set_active_custom_api_id(settings.upsert_custom_api_endpoint(custom));
-        settings.set_llm_choice(LLMChoice::Remote_Custom);
-        settings.set_sorting_mode(SortingMode::GeneratedCategories);
-        settings.set_sort_folder(Utils::path_to_utf8(folder));
-        settings.set_destination_folder(std::string());
-        settings.set_whats_new_version_shown(APP_VERSION.to_numeric_string());
+        endpoint.sort_with(settings, folder);
         ASSERT_TRUE(settings.save());
     }
 
