@@ -3787,14 +3787,6 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <translation>Handling</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Søg efter opdateringer</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Installer fra fil…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Installer</translation>
     </message>
@@ -3879,8 +3871,16 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <translation>Installer tilføjer det</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Installer fra fil… med dens signerede pakke</translation>
+        <source>Check for Updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Installer fra fil...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Installer fra fil... med dens signerede pakke</translation>
     </message>
 </context>
 <context>

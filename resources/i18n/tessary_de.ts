@@ -3787,14 +3787,6 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <translation>Aktion</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Aus Datei installieren…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Installieren</translation>
     </message>
@@ -3879,8 +3871,16 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <translation>Installieren fügt es hinzu</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Aus Datei installieren… mit seinem signierten Paket</translation>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Aus Datei installieren...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Aus Datei installieren... mit seinem signierten Paket</translation>
     </message>
 </context>
 <context>

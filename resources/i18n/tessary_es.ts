@@ -3787,14 +3787,6 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <translation>Acción</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Instalar desde archivo…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Instalar</translation>
     </message>
@@ -3879,8 +3871,16 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <translation>Instalar lo añade</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Instalar desde archivo… con su paquete firmado</translation>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Instalar desde archivo...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Instalar desde archivo... con su paquete firmado</translation>
     </message>
 </context>
 <context>

@@ -3787,14 +3787,6 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <translation>Toiminto</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Tarkista päivitykset</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Asenna tiedostosta…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Asenna</translation>
     </message>
@@ -3879,8 +3871,16 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <translation>Asenna lisää sen</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Asenna tiedostosta… sen allekirjoitetulla paketilla</translation>
+        <source>Check for Updates</source>
+        <translation>Tarkista päivitykset</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Asenna tiedostosta...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Asenna tiedostosta... sen allekirjoitetulla paketilla</translation>
     </message>
 </context>
 <context>

@@ -3787,14 +3787,6 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <translation>Action</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Installer depuis un fichier…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Installer</translation>
     </message>
@@ -3879,8 +3871,16 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <translation>Installer l’ajoute</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Installer depuis un fichier… avec son paquet signé</translation>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Installer depuis un fichier...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Installer depuis un fichier... avec son paquet signé</translation>
     </message>
 </context>
 <context>

@@ -3787,14 +3787,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>क्रिया</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>अपडेट की जाँच करें</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>फ़ाइल से इंस्टॉल करें…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>इंस्टॉल करें</translation>
     </message>
@@ -3879,8 +3871,16 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>इंस्टॉल करें इसे जोड़ता है</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>इसके हस्ताक्षरित पैकेज के साथ फ़ाइल से इंस्टॉल करें…</translation>
+        <source>Check for Updates</source>
+        <translation>अपडेट की जाँच करें</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>फ़ाइल से इंस्टॉल करें...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>इसके हस्ताक्षरित पैकेज के साथ फ़ाइल से इंस्टॉल करें...</translation>
     </message>
 </context>
 <context>

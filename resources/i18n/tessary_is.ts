@@ -3787,14 +3787,6 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <translation>Aðgerð</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Leita að uppfærslum</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Setja upp úr skrá…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Setja upp</translation>
     </message>
@@ -3879,8 +3871,16 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <translation>Setja upp bætir henni við</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Setja upp úr skrá… með undirrituðum pakka hennar</translation>
+        <source>Check for Updates</source>
+        <translation>Leita að uppfærslum</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Setja upp úr skrá...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Setja upp úr skrá... með undirrituðum pakka hennar</translation>
     </message>
 </context>
 <context>

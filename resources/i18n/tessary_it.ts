@@ -3787,14 +3787,6 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <translation>Azione</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Cerca aggiornamenti</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Installa da file…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Installa</translation>
     </message>
@@ -3879,8 +3871,16 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <translation>Installa lo aggiunge</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Installa da file… con il suo pacchetto firmato</translation>
+        <source>Check for Updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Installa da file...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Installa da file... con il suo pacchetto firmato</translation>
     </message>
 </context>
 <context>

@@ -3776,14 +3776,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>작업</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>업데이트 확인</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>파일에서 설치…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>설치</translation>
     </message>
@@ -3868,8 +3860,16 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>설치하면 추가됩니다</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>서명된 패키지로 파일에서 설치…</translation>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>파일에서 설치...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>서명된 패키지로 파일에서 설치...</translation>
     </message>
 </context>
 <context>

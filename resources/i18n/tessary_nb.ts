@@ -3787,14 +3787,6 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <translation>Handling</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Se etter oppdateringer</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Installer fra fil…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Installer</translation>
     </message>
@@ -3879,8 +3871,16 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <translation>Installer legger det til</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Installer fra fil… med den signerte pakken</translation>
+        <source>Check for Updates</source>
+        <translation>Se etter oppdateringer</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Installer fra fil...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Installer fra fil... med den signerte pakken</translation>
     </message>
 </context>
 <context>

@@ -3787,14 +3787,6 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <translation>Actie</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Controleren op updates</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Installeren uit bestand…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Installeren</translation>
     </message>
@@ -3879,8 +3871,16 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <translation>Installeren voegt hem toe</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Installeren uit bestand… met het ondertekende pakket</translation>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Installeren uit bestand...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Installeren uit bestand... met het ondertekende pakket</translation>
     </message>
 </context>
 <context>

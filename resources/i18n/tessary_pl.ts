@@ -3798,14 +3798,6 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <translation>Działanie</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Sprawdź aktualizacje</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Zainstaluj z pliku…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Zainstaluj</translation>
     </message>
@@ -3890,8 +3882,16 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <translation>Zainstaluj ją dodaje</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Zainstaluj z pliku… z jej podpisanym pakietem</translation>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Zainstaluj z pliku...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Zainstaluj z pliku... z jej podpisanym pakietem</translation>
     </message>
 </context>
 <context>

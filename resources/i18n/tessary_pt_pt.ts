@@ -3787,14 +3787,6 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <translation>Ação</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Procurar atualizações</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Instalar a partir de ficheiro…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Instalar</translation>
     </message>
@@ -3879,8 +3871,16 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <translation>Instalar adiciona-o</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Instalar a partir de ficheiro… com o seu pacote assinado</translation>
+        <source>Check for Updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Instalar a partir de ficheiro...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Instalar a partir de ficheiro... com o seu pacote assinado</translation>
     </message>
 </context>
 <context>

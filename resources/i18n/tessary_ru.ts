@@ -3798,14 +3798,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Действие</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Установить из файла…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Установить</translation>
     </message>
@@ -3890,8 +3882,16 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>«Установить» добавляет его</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>«Установить из файла…» с его подписанным пакетом</translation>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Установить из файла...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>«Установить из файла...» с его подписанным пакетом</translation>
     </message>
 </context>
 <context>

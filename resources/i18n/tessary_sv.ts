@@ -3787,14 +3787,6 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <translation>Åtgärd</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Sök efter uppdateringar</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Installera från fil…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Installera</translation>
     </message>
@@ -3879,8 +3871,16 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <translation>Installera lägger till det</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>Installera från fil… med dess signerade paket</translation>
+        <source>Check for Updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Installera från fil...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>Installera från fil... med dess signerade paket</translation>
     </message>
 </context>
 <context>

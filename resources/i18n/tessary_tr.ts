@@ -3776,14 +3776,6 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <translation>Eylem</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Güncellemeleri denetle</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Dosyadan Kur…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Kur</translation>
     </message>
@@ -3868,8 +3860,16 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <translation>Kur onu ekler</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>İmzalı paketiyle Dosyadan Kur…</translation>
+        <source>Check for Updates</source>
+        <translation>Güncellemeleri Denetle</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Dosyadan Kur...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>İmzalı paketiyle Dosyadan Kur...</translation>
     </message>
 </context>
 <context>

@@ -3798,14 +3798,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Дія</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Перевірити оновлення</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>Встановити з файлу…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>Встановити</translation>
     </message>
@@ -3890,8 +3882,16 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>«Встановити» додає його</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>«Встановити з файлу…» з його підписаним пакетом</translation>
+        <source>Check for Updates</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Встановити з файлу...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>«Встановити з файлу...» з його підписаним пакетом</translation>
     </message>
 </context>
 <context>

@@ -3776,14 +3776,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>操作</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>Install from File…</source>
-        <translation>从文件安装…</translation>
-    </message>
-    <message>
         <source>Install</source>
         <translation>安装</translation>
     </message>
@@ -3868,8 +3860,16 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>安装即可添加</translation>
     </message>
     <message>
-        <source>Install from File… with its signed package</source>
-        <translation>使用其签名软件包“从文件安装…”</translation>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>从文件安装...</translation>
+    </message>
+    <message>
+        <source>Install from File... with its signed package</source>
+        <translation>使用其签名软件包“从文件安装...”</translation>
     </message>
 </context>
 <context>

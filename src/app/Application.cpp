@@ -29,6 +29,7 @@
 #include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/SettingsSaver.hpp"
 #include "ui/widgets/ActiveWindowKeeper.hpp"
+#include "ui/widgets/CurrentItemAnnouncer.hpp"
 #include "ui/widgets/ScreenFit.hpp"
 #include "ui/widgets/ComboBoxAccessible.hpp"
 #include "ui/widgets/MessageBoxIconAccessible.hpp"
@@ -250,11 +251,13 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
     // Every window, whichever opens first, fits its screen, names its
     // combo boxes and message-box icons for a screen reader and keeps the
-    // keyboard when a popup closes with its window.
+    // keyboard when a popup closes with its window; a view that takes the
+    // focus is heard with the item the keyboard is on.
     ScreenFit::install();
     ComboBoxAccessible::install();
     MessageBoxIconAccessible::install();
     ActiveWindowKeeper::install();
+    CurrentItemAnnouncer::install();
     try {
         return run_window(app, arguments);
     } catch (const std::exception& e) {

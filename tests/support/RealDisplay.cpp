@@ -217,6 +217,8 @@ bool RealDisplay::start_screen_reader()
                                                   "    name = event.source.name\n"
                                                   "    if event.type.startswith('object:state-changed:checked'):\n"
                                                   "        print('CHECKED', event.detail1, event.source.getRoleName(), flush=True)\n"
+                                                  "    elif event.type.startswith('focus:'):\n"
+                                                  "        print('FOCUS ' + event.source.getRoleName() + ': ' + name, flush=True)\n"
                                                   "pyatspi.Registry.registerEventListener(heard,"
                                                   " 'focus:', 'object:state-changed', 'object:property-change',"
                                                   " 'object:active-descendant-changed')\n"

@@ -1,5 +1,9 @@
 #include "ScriptedModelEndpoint.hpp"
 
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "config/Version.hpp"
+
 #include <json/json.h>
 
 #include <chrono>
@@ -85,6 +89,20 @@ std::size_t ScriptedModelEndpoint::chat_requests() const
         }
     }
     return count;
+}
+
+void ScriptedModelEndpoint::sort_with(Settings& settings, const std::filesystem::path& folder) const
+{
+    CustomApiEndpoint custom;
+    custom.name = "Scripted";
+    custom.base_url = base_url();
+    custom.model = "scripted";
+    settings.set_active_custom_api_id(settings.upsert_custom_api_endpoint(custom));
+    settings.set_llm_choice(LLMChoice::Remote_Custom);
+    settings.set_sorting_mode(SortingMode::GeneratedCategories);
+    settings.set_sort_folder(Utils::path_to_utf8(folder));
+    settings.set_destination_folder(std::string());
+    settings.set_whats_new_version_shown(APP_VERSION.to_numeric_string());
 }
 
 } // namespace tessary::test

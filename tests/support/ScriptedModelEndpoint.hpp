@@ -4,9 +4,12 @@
 
 #include <atomic>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
+
+class Settings;
 
 namespace tessary::test {
 
@@ -35,6 +38,10 @@ public:
     // The same with the request's body, for a hook that picks its request.
     void set_before_answer_to(std::function<void(std::size_t, const std::string& body)> hook);
     std::size_t chat_requests() const;
+    // The program's settings choose this endpoint as their model and sort
+    // the folder into generated categories in place, with no notes shown
+    // first; the caller saves them.
+    void sort_with(Settings& settings, const std::filesystem::path& folder) const;
     // Requests that reached the handler, answered or still held.
     std::size_t started_requests() const { return started_.load(); }
     std::string base_url() const { return server_.base_url() + "/v1"; }

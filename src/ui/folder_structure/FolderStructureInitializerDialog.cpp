@@ -12,6 +12,7 @@
 #include "ui/folder_structure/FolderStructureUiText.hpp"
 #include "ui/folder_structure/JohnnyDecimalIndexWidget.hpp"
 #include "ui/folder_structure/JohnnyDecimalValidationHighlighter.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -136,6 +137,7 @@ void FolderStructureInitializerDialog::build()
     tabs_ = new QTabWidget(this);
     // Its tab bar takes the focus, yet a screen reader meets the pane too.
     tabs_->setAccessibleName(windowTitle());
+    DialogUtils::announce_tab_changes(tabs_);
     tabs_->setObjectName(QStringLiteral("folderStructureTabWidget"));
     layout->addWidget(tabs_, 1);
 

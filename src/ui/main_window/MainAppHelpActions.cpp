@@ -3,6 +3,7 @@
 #include "config/Language.hpp"
 #include "config/TranslationManager.hpp"
 #include "config/Version.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -158,6 +159,7 @@ void show_about(QWidget* parent)
     auto* tabs = new QTabWidget(dialog);
     // Its tab bar takes the focus, yet a screen reader meets the pane too.
     tabs->setAccessibleName(dialog->windowTitle());
+    DialogUtils::announce_tab_changes(tabs);
     tabs->addTab(about_tab(tabs), QCoreApplication::translate("QObject", "About"));
     tabs->addTab(credits_tab(tabs), QCoreApplication::translate("QObject", "Credits"));
     layout->addWidget(tabs);

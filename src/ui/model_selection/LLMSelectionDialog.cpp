@@ -293,6 +293,7 @@ void LLMSelectionDialog::setup_ui()
     llm_source_tabs->setObjectName(QStringLiteral("llmSourceTabs"));
     // Its tab bar takes the focus, yet a screen reader meets the pane too.
     llm_source_tabs->setAccessibleName(heading->text());
+    DialogUtils::announce_tab_changes(llm_source_tabs);
     llm_source_tabs->addTab(build_local_tab(), tr_text("Local LLMs"));
     llm_source_tabs->addTab(build_api_tab(), tr_text("API connections"));
     layout->addWidget(llm_source_tabs);

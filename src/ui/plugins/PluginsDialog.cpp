@@ -4,6 +4,7 @@
 #include "storage/StoragePluginManager.hpp"
 #include "ui/folder_structure/FolderStructurePluginDialog.hpp"
 #include "ui/plugins/StoragePluginDialog.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 
 #include <QCoreApplication>
 #include <QTabWidget>
@@ -19,6 +20,7 @@ PluginsDialog::PluginsDialog(std::shared_ptr<FolderStructurePluginManager> folde
     tabs_ = new QTabWidget(this);
     // Its tab bar takes the focus, yet a screen reader meets the pane too.
     tabs_->setAccessibleName(windowTitle());
+    DialogUtils::announce_tab_changes(tabs_);
     tabs_->setObjectName(QStringLiteral("pluginsDialogTabs"));
     layout->addWidget(tabs_);
 

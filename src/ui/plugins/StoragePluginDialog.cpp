@@ -68,7 +68,7 @@ StoragePluginDialog::StoragePluginDialog(std::shared_ptr<StoragePluginManager> m
 
     const DialogUtils::ActionRow row = DialogUtils::add_action_row(
         *layout, *this,
-        {text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Check for updates")), text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File\u2026")),
+        {text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Check for Updates")), text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File...")),
          text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install")), text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Uninstall"))});
     check_updates_button_ = row.actions[0];
     install_file_button_ = row.actions[1];
@@ -134,7 +134,7 @@ void StoragePluginDialog::populate_plugins()
         } else if (!installed && manager_->installs_without_a_file(manifest.id)) {
             item->setText(1, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install adds it")));
         } else if (!installed) {
-            item->setText(1, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File\u2026 with its signed package")));
+            item->setText(1, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File... with its signed package")));
         }
         if (supported && installed && updatable) {
             auto* container = new QWidget(plugin_list_);

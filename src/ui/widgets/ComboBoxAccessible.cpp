@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace {
@@ -12,9 +13,37 @@ QAccessibleInterface* combo_box_factory(const QString& class_name, QObject* obje
     return new ComboBoxAccessible(static_cast<QComboBox*>(object));
 }
 
+// Names the pop-up list after its combo box each time it opens: a screen
+// reader meets the list on its own when it takes the focus, and Qt leaves it
+// unnamed.
+class PopupListNamer : public QObject {
+public:
+    explicit PopupListNamer(QComboBox* combo) : QObject(combo), combo_(combo) { setObjectName(kName); }
+
+    static constexpr const char* kName = "popupListNamer";
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == combo_->view()) {
+            if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo_)) {
+                combo_->view()->setAccessibleName(box->text(QAccessible::Name));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox* combo_;
+};
+
 } // namespace
 
-ComboBoxAccessible::ComboBoxAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+ComboBoxAccessible::ComboBoxAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox)
+{
+    if (combo->view() != nullptr && combo->findChild<QObject*>(QLatin1String(PopupListNamer::kName), Qt::FindDirectChildrenOnly) == nullptr) {
+        combo->view()->installEventFilter(new PopupListNamer(combo));
+    }
+}
 
 void ComboBoxAccessible::install() { QAccessible::installFactory(&combo_box_factory); }
 

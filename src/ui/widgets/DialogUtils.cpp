@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QStringList>
 
@@ -128,6 +130,15 @@ void announce_tick_changes(QTableView* view)
                          event.setChild((current.row() + 1) * (model->columnCount() + 1) + current.column() + 1);
                          QAccessible::updateAccessibility(&event);
                      });
+}
+
+void announce_tab_changes(QTabWidget* tabs)
+{
+    if (tabs == nullptr) return;
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [tabs] {
+        QAccessibleEvent event(tabs->tabBar(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 } // namespace DialogUtils

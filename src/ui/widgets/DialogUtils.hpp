@@ -12,6 +12,7 @@ class QDialogButtonBox;
 class QMessageBox;
 class QPushButton;
 class QTableView;
+class QTabWidget;
 class QWidget;
 
 // The common error box of every window.
@@ -51,6 +52,10 @@ void leave_on_tab(QAbstractItemView* view);
 // (Space on a Process cell): the item views send no state change for a
 // cell whose check state changes in the model.
 void announce_tick_changes(QTableView* view);
+
+// A tab list is named after the tab it shows; a screen reader is told when
+// that changes, or it keeps saying the tab shown before.
+void announce_tab_changes(QTabWidget* tabs);
 
 // A centred row at the foot of a window: action buttons (never the default,
 // never pressed by Return), then a button box holding Close. The actions

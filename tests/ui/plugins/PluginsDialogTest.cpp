@@ -1,7 +1,9 @@
 #include "ui/plugins/PluginsDialog.hpp"
 
 #include "FolderStructurePluginTestSupport.hpp"
+#include "ScopedInterfaceLanguage.hpp"
 #include "WaitFor.hpp"
+#include "config/TranslationManager.hpp"
 #include "storage/StoragePluginManager.hpp"
 #include "ui/folder_structure/FolderStructurePluginDialog.hpp"
 #include "ui/plugins/StoragePluginDialog.hpp"
@@ -56,6 +58,26 @@ TEST_F(PluginsDialogTest, HoldsBothPagesAsPlainTabs)
         EXPECT_EQ(page->windowFlags() & Qt::WindowType_Mask, Qt::Widget);
     }
     EXPECT_EQ(dialog->storage_page()->windowTitle(), "Manage Storage Plugins");
+}
+
+// The two tabs do the same things with their action buttons and word them
+// alike, in every interface language.
+TEST_F(PluginsDialogTest, BothTabsWordTheirActionsAlike)
+{
+    for (const auto& info : TranslationManager::instance().available_languages()) {
+        tessary::test::ScopedInterfaceLanguage language(info.language);
+        SCOPED_TRACE(info.code.toStdString());
+        const auto dialog = open();
+        const auto texts = [](auto* page) {
+            QStringList list;
+            for (QPushButton* button : {page->check_updates_button(), page->install_file_button(),
+                                        page->install_button(), page->uninstall_button()}) {
+                list << button->text();
+            }
+            return list.join(QStringLiteral(" | ")).toStdString();
+        };
+        EXPECT_EQ(texts(dialog->folder_structure_page()), texts(dialog->storage_page()));
+    }
 }
 
 TEST_F(PluginsDialogTest, CloseInEitherTabAcceptsTheWindowAndEscapeRejectsIt)

@@ -159,7 +159,7 @@ TEST_F(StoragePluginDialogTest, ShowsItsTextsRowsUpdateButtonsAndNotes)
                                 dialog->uninstall_button()}) {
         actions << button->text();
     }
-    EXPECT_EQ(actions, (QStringList{"Check for updates", QString::fromUtf8("Install from File\u2026"), "Install",
+    EXPECT_EQ(actions, (QStringList{"Check for Updates", "Install from File...", "Install",
                                     "Uninstall"}));
     EXPECT_NE(dialog->button_box()->button(QDialogButtonBox::Close), nullptr);
     EXPECT_EQ(manager->refreshes.load(), 1);
@@ -202,7 +202,7 @@ TEST_F(StoragePluginDialogTest, ShowsItsTextsRowsUpdateButtonsAndNotes)
     dialog->populate_plugins();
     dialog->update_selection_state();
     EXPECT_FALSE(dialog->install_button()->isEnabled());
-    EXPECT_EQ(list.topLevelItem(2)->text(1), QString::fromUtf8("Install from File\u2026 with its signed package"));
+    EXPECT_EQ(list.topLevelItem(2)->text(1), QStringLiteral("Install from File... with its signed package"));
     manager->fetchable = {"fresh"};
 
     // A row whose id the manager no longer knows.
@@ -379,7 +379,7 @@ TEST_F(StoragePluginDialogTest, TheRealManagerListsRefreshesInstallsAndUninstall
     EXPECT_EQ(row_ids(),
               (std::vector<std::string>{"onedrive_storage_support", "cloud_storage_compat", "box_support"}));
     EXPECT_FALSE(list.topLevelItem(0)->text(0).endsWith(" (Installed)"));
-    EXPECT_EQ(list.topLevelItem(0)->text(1), QString::fromUtf8("Install from File\u2026 with its signed package"));
+    EXPECT_EQ(list.topLevelItem(0)->text(1), QStringLiteral("Install from File... with its signed package"));
     EXPECT_EQ(list.topLevelItem(1)->text(1), "Install adds it");
     EXPECT_EQ(list.topLevelItem(2)->text(1), "Install adds it");
     list.setCurrentItem(list.topLevelItem(0));

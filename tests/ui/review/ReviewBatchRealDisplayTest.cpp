@@ -11,7 +11,6 @@
 
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
-#include "config/Version.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/DatabaseWriteBatch.hpp"
 
@@ -75,17 +74,8 @@ protected:
             }
             batch.finish();
         }
-        CustomApiEndpoint custom;
-        custom.name = "Scripted";
-        custom.base_url = endpoint.base_url();
-        custom.model = "scripted";
-        settings.set_active_custom_api_id(settings.upsert_custom_api_endpoint(custom));
-        settings.set_llm_choice(LLMChoice::Remote_Custom);
-        settings.set_sorting_mode(SortingMode::GeneratedCategories);
-        settings.set_sort_folder(Utils::path_to_utf8(folder));
-        settings.set_destination_folder(std::string());
+        endpoint.sort_with(settings, folder);
         settings.set_show_file_explorer(true);
-        settings.set_whats_new_version_shown(APP_VERSION.to_numeric_string());
         ASSERT_TRUE(settings.save());
     }
 
