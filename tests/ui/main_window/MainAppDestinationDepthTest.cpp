@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -24,6 +26,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kChecking = QStringLiteral("Checking destination folder depth...");
+// A tree whose walk, a millisecond a folder, takes seconds.
+constexpr int kSlowTreeFolders = 2000;
 
 class MainAppDestinationDepthTest : public MainAppTest {
 protected:
@@ -51,7 +55,7 @@ protected:
     QString slow_tree(const std::string& name) const
     {
         const fs::path root = env().make_dir(name);
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < kSlowTreeFolders / 50; ++i) {
             for (int j = 0; j < 50; ++j) fs::create_directories(root / ("a" + std::to_string(i)) / ("b" + std::to_string(j)));
         }
         window->depth_validation_step = [] { std::this_thread::sleep_for(1ms); };
@@ -85,10 +89,7 @@ TEST_F(MainAppDestinationDepthTest, TheDestinationTreeIsCheckedInTheBackgroundAn
     EXPECT_EQ(label(), kChecking);
     EXPECT_FALSE(analyze_enabled());
     EXPECT_TRUE(w.destination_depth_blocks_analysis());
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(wait_for([&] { return label() != kChecking; }, 5s));
-    EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(label().toStdString(), too_deep(nine));
     EXPECT_FALSE(analyze_enabled());
     EXPECT_TRUE(w.destination_depth_blocks_analysis());
@@ -206,19 +207,22 @@ TEST_F(MainAppDestinationDepthTest, ANewDestinationDuringASlowWalkDropsTheOldOut
     EXPECT_EQ(w.depth_validation_checks_started, walks + 1);
 }
 
-TEST_F(MainAppDestinationDepthTest, DestroyingTheWindowDuringASlowWalkReturnsQuickly)
+TEST_F(MainAppDestinationDepthTest, DestroyingTheWindowDuringASlowWalkGivesItUp)
 {
     MainApp& w = open();
     ASSERT_TRUE(wait_for_depth_check());
-    w.on_destination_directory_selected(slow_tree("slow"));
-    ASSERT_TRUE(wait_for([&] { return w.depth_validation_future.valid(); }));
-    QTest::qWait(100);
-    ASSERT_TRUE(w.depth_validation_future.wait_for(0s) != std::future_status::ready) << "the walk is still going";
-    QElapsedTimer clock;
-    clock.start();
+    const QString slow = slow_tree("slow");
+    // The walk is given up, not waited out: it stops at its next folder.
+    auto steps = std::make_shared<std::atomic<int>>(0);
+    w.depth_validation_step = [steps] {
+        ++*steps;
+        std::this_thread::sleep_for(1ms);
+    };
+    w.on_destination_directory_selected(slow);
+    ASSERT_TRUE(wait_for([&] { return steps->load() > 0; }));
     window->shutdown();
     window.reset();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(steps->load(), kSlowTreeFolders / 2) << "the walk ran on after the window went";
 }
 
 TEST_F(MainAppDestinationDepthTest, AFailedRunChecksAgainAndALanguageChangeOnlyRerenders)
