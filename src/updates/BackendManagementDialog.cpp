@@ -132,6 +132,9 @@ void BackendManagementDialog::setup_ui()
     restart_button_ = button_box_->addButton(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Restart Tessary")),
                                              QDialogButtonBox::AcceptRole);
     restart_button_->setObjectName(QStringLiteral("backendManagementRestart"));
+    // The box hands its focus to its first accept button, Restart, which is
+    // hidden until a change waits: Tab would stop at the box for good.
+    button_box_->setFocusProxy(nullptr);
     layout->addWidget(button_box_);
 }
 

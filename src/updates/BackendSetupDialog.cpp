@@ -187,6 +187,9 @@ void BackendSetupDialog::setup_ui()
                                              QDialogButtonBox::AcceptRole);
     restart_button_->setObjectName(QStringLiteral("backendRestartButton"));
     restart_button_->hide();
+    // The box hands its focus to its first accept button, Restart, which is
+    // hidden until a change waits: Tab would stop at the box for good.
+    button_box_->setFocusProxy(nullptr);
     layout->addWidget(button_box_);
     // Room for the status lines without wrapping every few words.
     setMinimumWidth(std::max(minimumSizeHint().width(), fontMetrics().averageCharWidth() * 64));

@@ -117,13 +117,13 @@ TEST_P(InterfaceLayoutTest, EveryControlHasANameOfItsOwn)
 // Tab works the same in every language: once, in English.
 class InterfaceTabTest : public IsolatedTest, public ::testing::WithParamInterface<Case> {};
 
-TEST_P(InterfaceTabTest, TabLeavesEveryView)
+TEST_P(InterfaceTabTest, TabLeavesEveryViewAndControl)
 {
     const InterfaceWindow window = interface_windows().at(std::get<1>(GetParam()));
     int visits = 0;
     window.open([&](QWidget& shown) {
         ++visits;
-        const QStringList trapping = views_trapping_tab(shown);
+        const QStringList trapping = views_trapping_tab(shown) + controls_trapping_tab(shown);
         EXPECT_TRUE(trapping.isEmpty()) << window.name << " (" << shown.windowTitle().toStdString() << "):\n"
                                         << trapping.join(QLatin1Char('\n')).toStdString();
     });

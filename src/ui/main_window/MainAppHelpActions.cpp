@@ -4,6 +4,7 @@
 #include "config/TranslationManager.hpp"
 #include "config/Version.hpp"
 #include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/KeyboardLinkLabel.hpp"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -83,14 +84,6 @@ QLabel* centred_label(const QString& text, QWidget* parent, Qt::TextFormat forma
     return label;
 }
 
-QLabel* link_label(const QString& html, QWidget* parent)
-{
-    QLabel* label = centred_label(html, parent, Qt::RichText);
-    label->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    label->setOpenExternalLinks(true);
-    return label;
-}
-
 // A picture without a name is only "image" to a screen reader: it is named
 // for whose logo it is.
 void add_logo(QVBoxLayout& layout, QWidget* parent, const QString& resource, int size, const QString& owner)
@@ -121,9 +114,10 @@ QWidget* about_tab(QWidget* parent)
     QLabel* notice = centred_label(legal_notice(), tab);
     notice->setWordWrap(true);
     layout->addWidget(notice);
-    layout->addWidget(link_label(QStringLiteral("<a href=\"%1\">%2</a>")
-                                     .arg(website_url().toHtmlEscaped(), QCoreApplication::translate("QObject", "Visit the Website").toHtmlEscaped()),
-                                 tab));
+    // One link, one Tab stop both ways.
+    auto* website = new KeyboardLinkLabel(website_url(), QCoreApplication::translate("QObject", "Visit the Website"), tab);
+    website->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(website);
     layout->addStretch(1);
     return tab;
 }
@@ -140,7 +134,8 @@ QWidget* credits_tab(QWidget* parent)
     const QString source = QCoreApplication::translate("QObject", "The source code is available %1.")
                                .arg(QStringLiteral("<a href=\"%1\">%2</a>")
                                         .arg(source_url().toHtmlEscaped(), QCoreApplication::translate("QObject", "here").toHtmlEscaped()));
-    QLabel* links = link_label(brand + QStringLiteral("<br>") + source, tab);
+    auto* links = new KeyboardLinkLabel(brand + QStringLiteral("<br>") + source, 2, tab);
+    links->setAlignment(Qt::AlignHCenter);
     links->setWordWrap(true);
     layout->addWidget(links);
     layout->addStretch(1);

@@ -2,29 +2,43 @@
 
 #include <QFocusEvent>
 
-KeyboardLinkLabel::KeyboardLinkLabel(const QString& url, const QString& text, QWidget* parent) : QLabel(parent)
+#include <algorithm>
+
+KeyboardLinkLabel::KeyboardLinkLabel(const QString& url, const QString& text, QWidget* parent)
+    : KeyboardLinkLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), text.toHtmlEscaped()), 1,
+                        parent)
 {
-    setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), text.toHtmlEscaped()));
+    setAccessibleName(text);
+}
+
+KeyboardLinkLabel::KeyboardLinkLabel(const QString& html, int links, QWidget* parent)
+    : QLabel(parent), links_(std::max(1, links))
+{
+    setText(html);
     setTextFormat(Qt::RichText);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     setOpenExternalLinks(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(text);
 }
 
 void KeyboardLinkLabel::focusInEvent(QFocusEvent* event)
 {
     QLabel::focusInEvent(event);
-    // Arriving from the keyboard highlights the link at once, so the stop is
+    // Arriving from the keyboard highlights a link at once, so the stop is
     // visible and Return opens it.
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
-        QLabel::focusNextPrevChild(reason != Qt::BacktabFocusReason);
+        const bool forward = reason != Qt::BacktabFocusReason;
+        QLabel::focusNextPrevChild(forward);
+        at_ = forward ? 0 : links_ - 1;
     }
 }
 
 bool KeyboardLinkLabel::focusNextPrevChild(bool next)
 {
-    // One link, one stop: the next key leaves for the neighbouring control.
-    return QWidget::focusNextPrevChild(next);
+    const int to = next ? at_ + 1 : at_ - 1;
+    if (to < 0 || to >= links_) return QWidget::focusNextPrevChild(next);
+    QLabel::focusNextPrevChild(next);
+    at_ = to;
+    return true;
 }

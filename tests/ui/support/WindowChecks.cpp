@@ -129,13 +129,11 @@ QStringList faults_on_screen(QWidget& window)
     return faults;
 }
 
-} // namespace
-
-QStringList accessibility_faults(QWidget& window)
+// What a check finds on the window as it is shown, then on the pages behind
+// its tabs: they are met as soon as the user picks their tab.
+QStringList on_every_tab(QWidget& window, QStringList (*check)(QWidget&))
 {
-    // The pages behind a window's tabs are met as soon as the user picks
-    // their tab.
-    QStringList faults = faults_on_screen(window);
+    QStringList faults = check(window);
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
         if (!shown_in(*tabs, window)) continue;
         const int shown = tabs->currentIndex();
@@ -143,7 +141,7 @@ QStringList accessibility_faults(QWidget& window)
             if (i == shown || !tabs->isTabEnabled(i)) continue;
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
-            for (const QString& fault : faults_on_screen(window)) {
+            for (const QString& fault : check(window)) {
                 if (!faults.contains(fault)) faults << fault;
             }
         }
@@ -151,6 +149,10 @@ QStringList accessibility_faults(QWidget& window)
     }
     return faults;
 }
+
+} // namespace
+
+QStringList accessibility_faults(QWidget& window) { return on_every_tab(window, faults_on_screen); }
 
 QStringList views_trapping_tab(QWidget& window)
 {
@@ -178,6 +180,42 @@ QStringList views_trapping_tab(QWidget& window)
     }
     return trapping;
 }
+
+namespace {
+
+QStringList controls_trapping_tab_on_screen(QWidget& window)
+{
+    constexpr int kTabStopsInOneControl = 20;
+    QStringList trapping;
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!shown_in(*control, window) || !reached_by_tab(control)) continue;
+        // Views are looked at by views_trapping_tab, rows and all.
+        if (qobject_cast<QAbstractItemView*>(control) != nullptr) continue;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            control->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != control) continue;
+            // A label's links are Tab stops of their own, inside the label.
+            for (int press = 0; press < kTabStopsInOneControl && QApplication::focusWidget() == control; ++press) {
+                QTest::keyClick(control, key);
+            }
+            QWidget* now = QApplication::focusWidget();
+            const QString which = key == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab");
+            if (now == control) {
+                trapping << describe(*control) + QStringLiteral(" keeps ") + which;
+            } else if (now != nullptr && !now->isVisible()) {
+                trapping << describe(*control) + QStringLiteral(": ") + which + QStringLiteral(" goes to hidden ") +
+                                describe(*now);
+            }
+        }
+    }
+    return trapping;
+}
+
+} // namespace
+
+QStringList controls_trapping_tab(QWidget& window) { return on_every_tab(window, controls_trapping_tab_on_screen); }
 
 QStringList buttons_cut_off(QWidget& window)
 {

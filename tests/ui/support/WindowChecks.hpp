@@ -22,6 +22,10 @@ QStringList accessibility_faults(QWidget& window);
 // their cells, so that the keyboard cannot leave them.
 QStringList views_trapping_tab(QWidget& window);
 
+// The other controls of a shown window that Tab or Shift+Tab does not move
+// the focus from, or moves it to a control that is not shown.
+QStringList controls_trapping_tab(QWidget& window);
+
 // The buttons of a shown window that are not wholly on it: cut off by the
 // window's edge or by a panel they sit in. Buttons inside a scroll area are
 // reached by scrolling (the focus scrolls them into view) and do not count.
