@@ -35,8 +35,8 @@ void BM_FolderViewsStall(benchmark::State& state)
         for (int i = 0; i < files; ++i) std::ofstream(folder / ("file" + std::to_string(i) + ".txt")) << i;
         std::unique_ptr<StallMeter> listing;
         // The window's own start is not the views' work.
-        WindowOnFolder shown(root, folder, files, [&listing] { listing = std::make_unique<StallMeter>(); });
-        if (!shown.ready()) state.SkipWithError("the window did not list the folder");
+        WindowOnFolder shown(root, folder, [&listing] { listing = std::make_unique<StallMeter>(); });
+        if (!shown.ready()) return state.SkipWithError(shown.error().c_str());
         const qint64 list_ms = listing->longest_ms();
         qint64 refresh_ms = 0;
         {
@@ -44,7 +44,7 @@ void BM_FolderViewsStall(benchmark::State& state)
             // A batch that moved files has ended: the views read the folder
             // afresh.
             { const BatchActivity::Scope moving(true); }
-            shown.settle();
+            if (!shown.settle()) return state.SkipWithError(shown.error().c_str());
             refresh_ms = meter.longest_ms();
         }
         // A change of the interface language while the folder is shown: the
@@ -58,7 +58,7 @@ void BM_FolderViewsStall(benchmark::State& state)
             views.start();
             shown.window().retranslate_folder_views();
             views_ms = std::max(views_ms, views.elapsed());
-            shown.settle();
+            if (!shown.settle()) return state.SkipWithError(shown.error().c_str());
             language_ms = std::max(language_ms, meter.longest_ms());
         }
         state.counters["language_longest_stall_ms"] = static_cast<double>(language_ms);

@@ -229,8 +229,8 @@ void BM_DialogApply(benchmark::State& state)
         std::optional<UserLearningStore> learning;
         if (learn) learning.emplace(batch.config);
         ReviewHistoryStore history(batch.config);
-        WindowOnFolder shown(batch.root, batch.in, rows);
-        if (!shown.ready()) state.SkipWithError("the window did not list the folder");
+        WindowOnFolder shown(batch.root, batch.in);
+        if (!shown.ready()) return state.SkipWithError(shown.error().c_str());
         double seconds = 0;
         {
             CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, &shown.window(),
@@ -293,12 +293,13 @@ void BM_DialogUndo(benchmark::State& state)
         batch.seed_cache(database, entries);
         UserLearningStore learning(batch.config);
         ReviewHistoryStore history(batch.config);
-        WindowOnFolder shown(batch.root, batch.in, rows);
-        if (!shown.ready()) state.SkipWithError("the window did not list the folder");
+        WindowOnFolder shown(batch.root, batch.in);
+        if (!shown.ready()) return state.SkipWithError(shown.error().c_str());
         CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, &shown.window(),
                                     &learning, &history);
         double seconds = 0;
         bool restored = false;
+        std::string settle_error;
         when_loaded(dialog, rows, [&] {
             const auto wait_until = [](const std::function<bool()>& done) {
                 const auto start = std::chrono::steady_clock::now();
@@ -310,7 +311,11 @@ void BM_DialogUndo(benchmark::State& state)
             wait_until([&] { return dialog.close_button == nullptr || !dialog.close_button->isHidden(); });
             // The user reads the summary while the folder's views read the
             // folder afresh.
-            shown.settle();
+            if (!shown.settle()) {
+                settle_error = shown.error();
+                dialog.accept();
+                return;
+            }
             const auto start = std::chrono::steady_clock::now();
             dialog.undo_button->click();
             // Over once the dialog offers Apply again.
@@ -320,6 +325,7 @@ void BM_DialogUndo(benchmark::State& state)
             dialog.accept();
         });
         dialog.show_results(entries, batch.out.string(), false, false, false, false, false);
+        if (!settle_error.empty()) return state.SkipWithError(settle_error.c_str());
         if (!restored) state.SkipWithError("not every file came back");
         state.SetIterationTime(seconds);
         total += seconds;
@@ -615,7 +621,7 @@ void report_undo_rates(benchmark::State& state, int rows, const UndoBoxAnswerer&
 // folder of a window that shows the folder the files came from, as a
 // window's undo finds it.
 struct AppliedUnderWindow {
-    AppliedUnderWindow(int rows) : batch(rows, false), shown(batch.root, batch.in, 0)
+    AppliedUnderWindow(int rows) : batch(rows, false), shown(batch.root, batch.in)
     {
         const auto entries = batch.entries();
         MainApp& window = shown.window();
@@ -625,7 +631,8 @@ struct AppliedUnderWindow {
         options.base_dir = batch.out.string();
         options.undo_dir = window.undo_manager.undo_directory();
         applied = service.apply(entries, options).moved_count == static_cast<std::size_t>(rows);
-        shown.settle();
+        // The views follow the moves as the disk reports them.
+        settled = shown.ready() && shown.settle();
     }
     // Times the undo that undo() starts and reports its rates.
     void measure(benchmark::State& state, const std::function<void()>& undo)
@@ -647,6 +654,7 @@ struct AppliedUnderWindow {
     WindowOnFolder shown;
     LocalFsProvider provider;
     bool applied = false;
+    bool settled = false;
 };
 
 // "Undo last run" from the window that shows the folder the files come back
@@ -657,6 +665,7 @@ void BM_WindowUndoLastRun(benchmark::State& state)
     for (auto _ : state) {
         AppliedUnderWindow under(static_cast<int>(state.range(0)));
         if (!under.applied) return state.SkipWithError("not every file moved");
+        if (!under.settled) return state.SkipWithError(under.shown.error().c_str());
         under.measure(state, [&] { under.shown.window().undo_last_run(); });
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -669,6 +678,7 @@ void BM_HistoryUndoSelected(benchmark::State& state)
     for (auto _ : state) {
         AppliedUnderWindow under(static_cast<int>(state.range(0)));
         if (!under.applied) return state.SkipWithError("not every file moved");
+        if (!under.settled) return state.SkipWithError(under.shown.error().c_str());
         MainApp& window = under.shown.window();
         ReviewHistoryDialog dialog(window.review_history, under.provider, nullptr, &window);
         dialog.set_categorization_database(&window.database);
@@ -691,6 +701,9 @@ double resident_bytes()
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
+// The longest a review of the window may take to load, and then to apply.
+constexpr qint64 kReviewStepDeadlineMs = 10 * 60 * 1000;
+
 // Reviews from the window, three in a row, each of range(0) new files:
 // opened, applied, closed. The resident memory after each step: a closed
 // review keeps none of its rows, so the window comes back to where it was.
@@ -702,7 +715,8 @@ void BM_ReviewMemoryAfterClose(benchmark::State& state)
         const fs::path root = dir.path().toStdString();
         const fs::path in = root / "in";
         fs::create_directories(in);
-        WindowOnFolder shown(root, in, 0);
+        WindowOnFolder shown(root, in);
+        if (!shown.ready()) return state.SkipWithError(shown.error().c_str());
         MainApp& window = shown.window();
         const double before = resident_bytes();
         state.counters["start_MB"] = before / 1e6;
@@ -719,18 +733,37 @@ void BM_ReviewMemoryAfterClose(benchmark::State& state)
             }
             double opened = 0;
             double applied = 0;
+            // Each step has its deadline: a review that never loads or an
+            // apply that never ends closes the review and says which.
+            std::string failed;
+            QElapsedTimer round_clock;
+            round_clock.start();
+            const auto past_deadline = [&round_clock] { return round_clock.elapsed() > kReviewStepDeadlineMs; };
             QTimer poll;
             poll.setInterval(20);
             QObject::connect(&poll, &QTimer::timeout, [&] {
-                auto* review = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
-                if (review == nullptr || review->batch_progress != nullptr || review->model->rowCount() != rows ||
-                    !review->confirm_button->isEnabled() || opened > 0) {
+                // The review is the window's: the one that is modal right
+                // now may be a box over it.
+                CategorizationDialog* review = window.review_dialog.get();
+                if (past_deadline()) {
+                    poll.stop();
+                    failed = "the review did not load its rows in time";
+                    if (review != nullptr) review->reject();
                     return;
                 }
+                if (review == nullptr || !review->isVisible() || review->batch_progress != nullptr ||
+                    review->model->rowCount() != rows || !review->confirm_button->isEnabled()) {
+                    return;
+                }
+                poll.stop();
                 opened = resident_bytes();
+                round_clock.restart();
                 review->confirm_button->click();
-                while (review->close_button != nullptr && review->close_button->isHidden()) {
+                while (review->close_button != nullptr && review->close_button->isHidden() && !past_deadline()) {
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                }
+                if (review->close_button != nullptr && review->close_button->isHidden()) {
+                    failed = "the apply did not end in time";
                 }
                 applied = resident_bytes();
                 review->accept();
@@ -738,6 +771,7 @@ void BM_ReviewMemoryAfterClose(benchmark::State& state)
             poll.start();
             window.show_results_dialog(files);
             poll.stop();
+            if (!failed.empty()) return state.SkipWithError(("round " + std::to_string(round) + ": " + failed).c_str());
             const double closed = resident_bytes();
             const std::string name = "round" + std::to_string(round);
 #ifdef __GLIBC__

@@ -71,8 +71,8 @@ void run_batch_stall(benchmark::State& state, bool from_subfolders)
         ReviewHistoryStore history(config);
         // Opened over the main window, as it opens it: a long list then
         // loads in the open review.
-        WindowOnFolder shown(root, in, rows);
-        if (!shown.ready()) state.SkipWithError("the window did not list the folder");
+        WindowOnFolder shown(root, in);
+        if (!shown.ready()) return state.SkipWithError(shown.error().c_str());
         CategorizationDialog dialog(&database, true, (root / "undo").string(), CategoryLanguage::English,
                                     &shown.window(), &learning, &history);
         qint64 open_ms = 0;
@@ -82,6 +82,7 @@ void run_batch_stall(benchmark::State& state, bool from_subfolders)
         qint64 close_ms = 0;
         double apply_seconds = 0;
         std::size_t moved = 0;
+        std::string settle_error;
         auto opening = std::make_unique<StallMeter>();
         // The phases start once the review has loaded (the timer also fires
         // in the breaks the loading takes).
@@ -115,7 +116,11 @@ void run_batch_stall(benchmark::State& state, bool from_subfolders)
             moved = dialog.move_history.size();
             // The user reads the summary while the folder's views read the
             // folder afresh.
-            shown.settle();
+            if (!shown.settle()) {
+                settle_error = shown.error();
+                dialog.accept();
+                return;
+            }
             {
                 StallMeter meter;
                 dialog.undo_button->click();
@@ -130,6 +135,7 @@ void run_batch_stall(benchmark::State& state, bool from_subfolders)
         });
         start.start();
         dialog.show_results(entries, out.string(), from_subfolders, false, false, false, false);
+        if (!settle_error.empty()) return state.SkipWithError(settle_error.c_str());
         if (moved != static_cast<std::size_t>(rows)) state.SkipWithError("not every file moved");
         state.counters["open_longest_stall_ms"] = static_cast<double>(open_ms);
         state.counters["tick_longest_stall_ms"] = static_cast<double>(tick_ms);

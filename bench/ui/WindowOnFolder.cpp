@@ -4,13 +4,21 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileSystemModel>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <cstdlib>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// However loaded the machine, the views list a folder of 100,000 files well
+// within this; past it something is wrong, and the bench says so.
+constexpr qint64 kSettleDeadlineMs = 240000;
+// How long the views must stay caught up before they count as settled.
+constexpr qint64 kSettledForMs = 500;
 
 void use_profile(const fs::path& root)
 {
@@ -21,52 +29,80 @@ void use_profile(const fs::path& root)
     ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
 }
 
+int entries_on_disk(const fs::path& folder)
+{
+    std::error_code error;
+    int count = 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) ++count;
+    return count;
+}
+
+// Lets the window run for a while, sleeping while it has nothing to do.
+void run_for(qint64 ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
-WindowOnFolder::WindowOnFolder(const fs::path& root, const fs::path& folder, int files,
+WindowOnFolder::WindowOnFolder(const fs::path& root, const fs::path& folder,
                                const std::function<void()>& before_listing)
+    : folder_(folder)
 {
     use_profile(root);
     settings_.load();
     settings_.set_show_file_explorer(true);
     window_ = std::make_unique<MainApp>(settings_, false, true, std::string(), nullptr);
     window_->run();
-    const QString path = QString::fromStdString(folder.string());
     if (before_listing) before_listing();
-    window_->on_directory_selected(path, false);
+    window_->on_directory_selected(QString::fromStdString(folder.string()), false);
     // Both views list the folder in the background; the batch starts once
     // they show every file.
-    const auto listed = [&](FolderViewModel* model) {
-        return model != nullptr && model->rowCount(model->index(path)) >= files;
-    };
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 300000 &&
-           !(listed(window_->folder_contents_model) && listed(window_->file_explorer_model))) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    ready_ = listed(window_->folder_contents_model) && listed(window_->file_explorer_model);
-    settle();
+    ready_ = settle();
 }
 
-void WindowOnFolder::settle()
+std::string WindowOnFolder::behind() const
 {
-    QElapsedTimer quiet;
-    quiet.start();
-    QObject guard;
-    for (FolderViewModel* model : {window_->folder_contents_model.data(), window_->file_explorer_model.data()}) {
-        if (model == nullptr) continue;
-        const auto changed = [&quiet] { quiet.restart(); };
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, &guard, changed);
-        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &guard, changed);
-        QObject::connect(model, &QAbstractItemModel::dataChanged, &guard, changed);
-        QObject::connect(model, &QAbstractItemModel::layoutChanged, &guard, changed);
+    const int on_disk = entries_on_disk(folder_);
+    const QString path = QString::fromStdString(folder_.string());
+    std::string lacking;
+    const std::pair<const char*, FolderViewModel*> views[] = {
+        {"the contents view", window_->folder_contents_model.data()},
+        {"the File Explorer", window_->file_explorer_model.data()},
+    };
+    for (const auto& [name, model] : views) {
+        if (model == nullptr) {
+            lacking += std::string(lacking.empty() ? "" : "; ") + name + " has no model";
+            continue;
+        }
+        const int rows = model->rowCount(model->index(path));
+        const bool reading = model->busy(path);
+        if (rows == on_disk && !reading) continue;
+        lacking += std::string(lacking.empty() ? "" : "; ") + name + " lists " + std::to_string(rows) + " of " +
+                   std::to_string(on_disk) + " entries" + (reading ? ", still reading it" : "");
     }
+    return lacking;
+}
+
+bool WindowOnFolder::settle()
+{
+    // A state, not a quiet spell: the views are caught up with the folder
+    // at two looks kSettledForMs apart (a change the disk reported late
+    // comes in between).
     QElapsedTimer waited;
     waited.start();
-    while (quiet.elapsed() < 1000 && waited.elapsed() < 300000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::string lacking = behind();
+    bool caught_up_once = false;
+    while (waited.elapsed() < kSettleDeadlineMs) {
+        run_for(caught_up_once ? kSettledForMs : 50);
+        lacking = behind();
+        if (lacking.empty() && caught_up_once) return true;
+        caught_up_once = lacking.empty();
     }
+    error_ = "the folder views did not settle within " + std::to_string(kSettleDeadlineMs / 1000) + " s: " + lacking;
+    return false;
 }
 
 WindowOnFolder::~WindowOnFolder()

@@ -2615,6 +2615,14 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>Undoing…</source>
         <translation>Fortryder…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Flytter filerne tilbage</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Opdaterer historikken og cachen</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

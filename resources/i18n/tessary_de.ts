@@ -2615,6 +2615,14 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <source>Undoing…</source>
         <translation>Wird rückgängig gemacht…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Dateien werden zurückverschoben</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Verlauf und Cache werden aktualisiert</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

@@ -2615,6 +2615,14 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <source>Undoing…</source>
         <translation>Deshaciendo…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Devolviendo los archivos a su sitio</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Actualizando el historial y la caché</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

@@ -2615,6 +2615,14 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <source>Undoing…</source>
         <translation>Kumotaan…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Siirretään tiedostoja takaisin</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Päivitetään historiaa ja välimuistia</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

@@ -2615,6 +2615,14 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>Undoing…</source>
         <translation>Annulation…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Remise en place des fichiers</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Mise à jour de l&apos;historique et du cache</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

@@ -2615,6 +2615,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Undoing…</source>
         <translation>पूर्ववत किया जा रहा है…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>फ़ाइलें वापस ले जाई जा रही हैं</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>इतिहास और कैश अपडेट किए जा रहे हैं</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

@@ -2615,6 +2615,14 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <source>Undoing…</source>
         <translation>Afturkalla…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Færir skrárnar til baka</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Uppfærir söguna og skyndiminnið</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

@@ -2615,6 +2615,14 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>Undoing…</source>
         <translation>Annullamento…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Ripristino dei file al loro posto</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Aggiornamento della cronologia e della cache</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

@@ -2606,6 +2606,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Undoing…</source>
         <translation>되돌리는 중…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>파일을 원래 위치로 옮기는 중</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>기록과 캐시를 업데이트하는 중</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

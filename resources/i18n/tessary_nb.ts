@@ -2615,6 +2615,14 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <source>Undoing…</source>
         <translation>Angrer…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Flytter filene tilbake</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Oppdaterer historikken og hurtigbufferen</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

@@ -2615,6 +2615,14 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <source>Undoing…</source>
         <translation>Ongedaan maken…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Bestanden worden teruggezet</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Geschiedenis en cache worden bijgewerkt</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

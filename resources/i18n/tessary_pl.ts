@@ -2624,6 +2624,14 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <source>Undoing…</source>
         <translation>Cofanie…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Przenoszenie plików z powrotem</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Aktualizowanie historii i pamięci podręcznej</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

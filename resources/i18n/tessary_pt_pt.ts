@@ -2615,6 +2615,14 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <source>Undoing…</source>
         <translation>A anular…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>A mover os ficheiros de volta</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>A atualizar o histórico e a cache</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

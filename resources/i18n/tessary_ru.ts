@@ -2624,6 +2624,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Undoing…</source>
         <translation>Отмена…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Файлы перемещаются обратно</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Обновление истории и кэша</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

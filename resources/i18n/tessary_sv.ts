@@ -2615,6 +2615,14 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <source>Undoing…</source>
         <translation>Ångrar…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Flyttar tillbaka filerna</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Uppdaterar historiken och cachen</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

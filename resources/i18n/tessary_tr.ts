@@ -2606,6 +2606,14 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <source>Undoing…</source>
         <translation>Geri alınıyor…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Dosyalar geri taşınıyor</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Geçmiş ve önbellek güncelleniyor</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

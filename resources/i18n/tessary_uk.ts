@@ -2624,6 +2624,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Undoing…</source>
         <translation>Скасування…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>Файли переміщуються назад</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>Оновлення історії та кешу</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

@@ -2606,6 +2606,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Undoing…</source>
         <translation>正在撤销…</translation>
     </message>
+    <message>
+        <source>Moving the files back</source>
+        <translation>正在将文件移回原处</translation>
+    </message>
+    <message>
+        <source>Updating the history and the cache</source>
+        <translation>正在更新历史记录和缓存</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>

@@ -375,6 +375,14 @@ void FolderViewModel::setOptions(QFileSystemModel::Options options)
     }
 }
 
+bool FolderViewModel::busy(const QString& folder) const
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (changed_.contains(clean)) return true;
+    const Node* node = find(QFile::encodeName(clean));
+    return node != nullptr && node->asked;
+}
+
 void FolderViewModel::on_directory_loaded(QObject* context, std::function<void(const QString&)> call)
 {
     loaded_calls_.emplace_back(context, std::move(call));

@@ -80,6 +80,9 @@ public:
     // True while a folder asked for is being read or its rows are still
     // coming in.
     bool busy() const { return asked_ > 0 || !jobs_.empty() || rereading_.isActive(); }
+    // The same for one folder (a change of it heard and not read yet
+    // included), whatever the other folders shown are doing.
+    bool busy(const QString& folder) const;
     // Called with a folder's path each time its rows are all in, as long as
     // context lives.
     void on_directory_loaded(QObject* context, std::function<void(const QString&)> call);

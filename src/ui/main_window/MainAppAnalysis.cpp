@@ -635,6 +635,10 @@ void MainApp::append_result_rows(std::shared_ptr<const std::vector<CategorizedFi
 
 void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
 {
+    // The run's end (its window closed, the results' first rows) has taken
+    // this turn already: the window paints and answers before the review is
+    // made; what the user does meanwhile waits for the review.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     try {
         const bool subcategories = use_subcategories_checkbox && use_subcategories_checkbox->isChecked();
         // The dialog shares the provider: a registry rebuild while it is open

@@ -36,25 +36,43 @@ namespace {
 using MainAppText::tr_main;
 using BackendManagementText::tr_manage;
 
-// The restored moves leave the review history's "Applied" rows: for each,
-// the newest row of that move that is not undone yet is marked undone. A
-// slice of the moves at a time, the window painting between them.
-void mark_restored_in_history(ReviewHistoryStore& history, const UndoManager::UndoResult& result,
-                              const std::shared_ptr<spdlog::logger>& logger, const std::function<void()>& wait_step)
+// The stores follow the restored moves, a slice of the moves at a time:
+// the review history's "Applied" rows (for each move, the newest row of it
+// not undone yet is marked undone), then the cached rows, which go back
+// with the files so that the next analysis of the folder finds the answers
+// it already had. After each move the progress counts it; the window paints
+// between.
+void update_stores_of_restored(ReviewHistoryStore& history, DatabaseManager& database,
+                               const UndoManager::UndoResult& result, const std::shared_ptr<spdlog::logger>& logger,
+                               UndoProgressWindow& progress)
 {
     constexpr std::size_t kMovesPerSlice = 2000;
-    if (!history.is_open() || result.restored_entries.empty()) return;
     const std::vector<UndoManager::Entry>& restored = result.restored_entries;
+    if (restored.empty()) return;
+    const auto wait_step = [&progress] { progress.pump(); };
+    std::optional<DatabaseWriteBatch> cache_rows;
+    if (database.is_open()) cache_rows.emplace(database, DatabaseWriteBatch::kDefaultCommitInterval, wait_step);
     std::vector<std::pair<std::string, std::string>> moves;
     for (std::size_t from = 0; from < restored.size(); from += kMovesPerSlice) {
-        moves.clear();
-        for (std::size_t i = from; i < std::min(restored.size(), from + kMovesPerSlice); ++i) {
-            moves.emplace_back(restored[i].source, restored[i].destination);
+        const std::size_t to = std::min(restored.size(), from + kMovesPerSlice);
+        if (history.is_open()) {
+            moves.clear();
+            for (std::size_t i = from; i < to; ++i) moves.emplace_back(restored[i].source, restored[i].destination);
+            std::string error;
+            history.mark_moves_undone(moves, &error);
+            if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
+            wait_step();
         }
-        std::string error;
-        history.mark_moves_undone(moves, &error);
-        if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
-        wait_step();
+        for (std::size_t i = from; i < to; ++i) {
+            if (cache_rows) {
+                database.move_categorization_back(restored[i].source, restored[i].destination);
+                cache_rows->step();
+            }
+            progress(i + 1, restored.size());
+        }
+    }
+    if (cache_rows && !cache_rows->finish() && logger) {
+        logger->warn("Some cached categorizations of the undone files could not be moved back.");
     }
 }
 
@@ -71,23 +89,6 @@ void withdraw_restored_learning(UserLearningStore& learning, const UndoManager::
     std::string error;
     if (!learning.withdraw_applied_moves(moves, nullptr, &error) && logger) {
         logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
-    }
-}
-
-// The cached rows of the restored moves go back with the files, so the
-// next analysis of the folder finds the answers it already had.
-void move_restored_cache_rows(DatabaseManager& database, const UndoManager::UndoResult& result,
-                              const std::shared_ptr<spdlog::logger>& logger, const std::function<void()>& wait_step)
-{
-    if (!database.is_open() || result.restored_entries.empty()) return;
-    DatabaseWriteBatch rows(database, DatabaseWriteBatch::kDefaultCommitInterval, wait_step);
-    for (const UndoManager::Entry& restored : result.restored_entries) {
-        database.move_categorization_back(restored.source, restored.destination);
-        rows.step();
-        wait_step();
-    }
-    if (!rows.finish() && logger) {
-        logger->warn("Some cached categorizations of the undone files could not be moved back.");
     }
 }
 
@@ -152,11 +153,12 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
         // The stores follow the files under the same window: their writes
         // take a while for a long plan too.
         UndoProgressWindow progress(this, tr_main("Undo last run"));
+        progress.begin_step(tr_main("Moving the files back"), 0);
         result = undo_manager.undo_plan(plan_path, std::ref(progress));
-        mark_restored_in_history(review_history, result, core_logger, [&progress] { progress.pump(); });
+        progress.begin_step(tr_main("Updating the history and the cache"), result.restored_entries.size());
+        update_stores_of_restored(review_history, database, result, core_logger, progress);
         withdraw_restored_learning(learning_store, result, core_logger);
         progress.pump();
-        move_restored_cache_rows(database, result, core_logger, [&progress] { progress.pump(); });
     }
     QApplication::restoreOverrideCursor();
     if (restored != nullptr) *restored = result.restored_count;

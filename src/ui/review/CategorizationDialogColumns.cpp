@@ -56,6 +56,9 @@ constexpr TextColumn kTextColumns[] = {
     {CategorizationDialog::kColumnStatus, 40},
 };
 
+// How many rows a column measures to fit its contents.
+constexpr int kColumnFitRows = 300;
+
 int widest_for(const QTableView& table, const TextColumn& text)
 {
     return QFontMetrics(table.font()).averageCharWidth() * text.characters;
@@ -79,7 +82,16 @@ void CategorizationDialog::fit_columns_to_contents()
                     [this](QStandardItem* item) { widen_column_for(item); });
         }
     }
-    table_view->resizeColumnsToContents();
+    // A column fits the rows in view and a few hundred around them, not all
+    // of a long list (each row's text is laid out), one column at a time:
+    // a list that loads in the open review lets the window paint between
+    // two columns.
+    table_view->horizontalHeader()->setResizeContentsPrecision(kColumnFitRows);
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (table_view->isColumnHidden(column)) continue;
+        take_batch_break();
+        table_view->resizeColumnToContents(column);
+    }
     for (const TextColumn& text : kTextColumns) {
         const int widest = widest_for(*table_view, text);
         if (table_view->columnWidth(text.column) > widest) table_view->setColumnWidth(text.column, widest);

@@ -151,6 +151,7 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
         progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Loading,
                          static_cast<int>(files.size()));
         batch_progress = &*progress;
+        progress->take_break_now();
     }
 
     {

@@ -42,6 +42,9 @@ public:
     // After each row: done of total rows. Takes a break when the last one
     // was long enough ago.
     void advance(int done);
+    // A break now, however short the rows before it were: a window just
+    // shown paints before the first rows come.
+    void take_break_now() { take_break(done_); }
     // The window is closing already (the batch is the pass that keeps it as
     // it is left): a request meanwhile to close it again is moot, while one
     // for a window beneath or to quit is still carried out afterwards.

@@ -23,12 +23,30 @@ UndoProgressWindow::UndoProgressWindow(QWidget* parent, const QString& title) : 
     clock_.start();
 }
 
+namespace {
+
+int clamped(std::size_t count)
+{
+    return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+void UndoProgressWindow::begin_step(const QString& label, std::size_t total)
+{
+    dialog_.setLabelText(label);
+    if (dialog_.isVisible()) {
+        dialog_.setMaximum(std::max(clamped(total), 1));
+        dialog_.setValue(0);
+    }
+}
+
 void UndoProgressWindow::operator()(std::size_t done, std::size_t total)
 {
     if (!pump_due() && done < total) return;
     if (clock_.elapsed() >= kShowAfterMs) {
-        dialog_.setMaximum(static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max())));
-        dialog_.setValue(static_cast<int>(std::min<std::size_t>(done, std::numeric_limits<int>::max())));
+        dialog_.setMaximum(clamped(total));
+        dialog_.setValue(clamped(done));
         if (!dialog_.isVisible() && done < total) dialog_.show();
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

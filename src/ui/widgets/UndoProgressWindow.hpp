@@ -22,6 +22,10 @@ public:
     UndoProgressWindow(const UndoProgressWindow&) = delete;
     UndoProgressWindow& operator=(const UndoProgressWindow&) = delete;
 
+    // An undo of several steps (the files, then the stores that follow
+    // them): the step's name shows above the bar, which counts the step's
+    // own entries from none (total 0: the step gives its count later).
+    void begin_step(const QString& label, std::size_t total);
     // After each entry: how many are done of how many.
     void operator()(std::size_t done, std::size_t total);
     // Between the steps of an entry (a commit that takes a while).

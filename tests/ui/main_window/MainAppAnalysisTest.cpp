@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QLabel>
 #include <QEvent>
 
@@ -41,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <map>
@@ -466,6 +468,53 @@ TEST_F(MainAppAnalysisTest, ChangesDuringARunCountFromTheNextRun)
 }
 
 } // namespace
+
+// A long list's review opens a turn at a time: the window answers once
+// between the run's end and the review being made, and the review shows
+// and paints before its first rows come.
+TEST_F(MainAppAnalysisTest, ALongReviewOpensATurnAtATime)
+{
+    MainApp& w = open();
+    constexpr int kRows = 400;
+    const fs::path in = env().make_dir("long");
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < kRows; ++i) {
+        CategorizedFile file;
+        file.filePath = Utils::path_to_utf8(in);
+        file.fileName = "note" + std::to_string(i) + ".txt";
+        file.category = "Notes";
+        file.subcategory = "Misc";
+        std::ofstream(in / file.fileName) << i;
+        files.push_back(file);
+    }
+    struct Turn {
+        bool made;
+        bool shown;
+        int rows;
+    };
+    std::vector<Turn> turns;
+    bool accepted = false;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        CategorizationDialog* review = w.review_dialog.get();
+        const bool shown = review != nullptr && review->isVisible();
+        turns.push_back({review != nullptr, shown, review != nullptr ? review->model->rowCount() : 0});
+        if (shown && !accepted && review->batch_progress == nullptr && review->model->rowCount() == kRows) {
+            accepted = true;
+            review->accept();
+        }
+    });
+    ticker.start();
+    w.show_results_dialog(files);
+    ticker.stop();
+
+    ASSERT_TRUE(accepted) << "the review never showed its rows";
+    ASSERT_FALSE(turns.empty());
+    EXPECT_FALSE(turns.front().made) << "the review was made in the turn the run ended";
+    EXPECT_TRUE(std::any_of(turns.begin(), turns.end(), [](const Turn& turn) { return turn.shown && turn.rows == 0; }))
+        << "the first rows came in the turn the review showed";
+}
 
 // Analyze, apply in the review, close it, then take the batch back with
 // "Undo last run": every file back with its bytes, the plan gone, the

@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -225,11 +226,30 @@ TEST_F(MainAppMaintenanceTest, ALongUndoShowsItsProgressAndKeepsTheWindowPaintin
     // The folder views hold still while files come back (following each of
     // them made a long undo slower the further it got).
     bool views_held = true;
+    // Every value the bar takes, with the step it names and whether the
+    // files were all back by then: the stores that follow the files are a
+    // step of their own, counted from none, not a full bar that waits.
+    struct Shown {
+        QString step;
+        int value;
+        int maximum;
+        bool files_back;
+    };
+    std::vector<Shown> values;
+    QProgressBar* watched = nullptr;
     QTimer ticker;
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         ++ticks;
         for (QProgressDialog* progress : w.findChildren<QProgressDialog*>()) {
+            auto* bar = progress->findChild<QProgressBar*>();
+            if (bar != nullptr && bar != watched) {
+                watched = bar;
+                QObject::connect(bar, &QProgressBar::valueChanged, bar, [&, progress, bar](int value) {
+                    values.push_back({progress->labelText(), value, bar->maximum(),
+                                      fs::exists(in / "file0.txt") && fs::exists(in / "file599.txt")});
+                });
+            }
             if (!progress->isVisible()) continue;
             views_held = views_held && BatchActivity::running();
             shown_maximum = progress->maximum();
@@ -252,6 +272,19 @@ TEST_F(MainAppMaintenanceTest, ALongUndoShowsItsProgressAndKeepsTheWindowPaintin
     EXPECT_FALSE(BatchActivity::running());
     EXPECT_TRUE(w.findChildren<QProgressDialog*>().isEmpty());
     EXPECT_EQ(read_text(in / "file599.txt"), "file599.txt");
+
+    const auto seen = [&values](const QString& step, bool files_back, const auto& value_is) {
+        return std::any_of(values.begin(), values.end(), [&](const Shown& shown) {
+            return shown.step == step && shown.files_back == files_back && value_is(shown.value, shown.maximum);
+        });
+    };
+    const auto partly = [](int value, int maximum) { return value < maximum; };
+    const auto full = [](int value, int maximum) { return value == maximum; };
+    EXPECT_TRUE(seen("Moving the files back", false, partly));
+    EXPECT_TRUE(seen("Updating the history and the cache", true, partly)) << "the bar stood full meanwhile";
+    EXPECT_TRUE(seen("Updating the history and the cache", true, full));
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.back().step, "Updating the history and the cache");
 }
 
 TEST_F(MainAppMaintenanceTest, TheHistoryOpenerNeedsAProviderAndItsDatabase)

@@ -9,16 +9,22 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QProxyStyle>
 #include <QStandardItem>
 #include <QStringList>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -53,7 +59,61 @@ protected:
     fs::path out;
 };
 
+// A style under which laying out a cell's text takes a tenth of a
+// millisecond: a column fitted to a few hundred rows takes long enough that
+// the loading takes a break after it.
+class SlowCellStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        if (type == CT_ItemViewItem) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+};
+
 } // namespace
+
+// A long list loads in the open review, which keeps painting: its columns
+// are fitted one at a time, with breaks between them, not all in one turn.
+TEST_F(CategorizationDialogColumnsTest, ALongListIsFittedAColumnAtATime)
+{
+    constexpr int kRows = 400;
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < kRows; ++i) {
+        files.push_back(entry(in, "file" + std::to_string(i) + ".zip", "Category " + std::to_string(i % 7), "Misc"));
+    }
+    QWidget window;
+    auto dialog = std::make_unique<Dialog>(nullptr, true, (env().root() / "undo").string(), CategoryLanguage::English,
+                                           &window);
+    SlowCellStyle style;
+    dialog->table_view->setStyle(&style);
+    // Every turn of the event loop counts; each column keeps the turn in
+    // which it was first fitted once every row was in.
+    int turns = 0;
+    std::map<int, int> fitted_in_turn;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        ++turns;
+        if (dialog->batch_progress == nullptr && dialog->model->rowCount() == kRows) dialog->accept();
+    });
+    QObject::connect(dialog->table_view->horizontalHeader(), &QHeaderView::sectionResized, [&](int column) {
+        if (dialog->model->rowCount() == kRows) fitted_in_turn.emplace(column, turns);
+    });
+    turn.start();
+    dialog->show_results(files, out.string(), false, false, false, false, false);
+    turn.stop();
+
+    std::set<int> fit_turns;
+    for (const auto& [column, at] : fitted_in_turn) fit_turns.insert(at);
+    EXPECT_GE(fitted_in_turn.size(), 4u) << "the shown text columns are fitted";
+    EXPECT_GT(fit_turns.size(), 1u) << "every column was fitted in one turn";
+    // Still fitted to what the rows show.
+    QTableView& table = *dialog->table_view;
+    EXPECT_GE(table.columnWidth(Dialog::kColumnCategory), needed(*dialog, 0, Dialog::kColumnCategory));
+    EXPECT_GE(table.columnWidth(Dialog::kColumnFile), needed(*dialog, kRows - 1, Dialog::kColumnFile));
+}
 
 TEST_F(CategorizationDialogColumnsTest, ALongLabelKeepsToItsShareAndDestinationStaysOnOneLine)
 {
