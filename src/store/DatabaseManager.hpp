@@ -299,8 +299,9 @@ private:
 
     std::map<std::string, std::string> cached_categories;
     sqlite3* db = nullptr;
-    // The statements a batch runs once per entry; cleared before db closes.
-    SqliteStatementCache statements;
+    // The connection's prepared statements, by SQL text; cleared before db
+    // closes.
+    mutable SqliteStatementCache statements;
     mutable sqlite3_stmt* data_version_stmt = nullptr;
     sqlite3_stmt* categorized_file_stmt = nullptr;
     std::shared_ptr<const IStorageProvider> storage_provider;

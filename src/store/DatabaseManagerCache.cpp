@@ -539,41 +539,43 @@ std::vector<CategorizedFile> DatabaseManager::remove_empty_categorizations(const
     if (!savepoint.active()) {
         return {};
     }
-    SqliteStatement select(db,
-                           "SELECT file_name, file_type, COALESCE(category, ''), COALESCE(subcategory, ''), "
-                           "taxonomy_id, id, dir_path FROM file_categorization WHERE dir_path" +
-                               key_match(1) +
-                               " AND (category IS NULL OR TRIM(category) = '' OR subcategory IS NULL OR "
-                               "TRIM(subcategory) = '') AND (suggested_name IS NULL OR TRIM(suggested_name) = '') "
-                               "AND (rename_only IS NULL OR rename_only = 0);");
-    if (!select.ok()) {
-        db_log(err, "Failed to prepare empty categorization query: {}", sqlite3_errmsg(db));
-        return {};
-    }
-    if (!select.bind_text(1, dir_path)) {
-        db_log(err, "Failed to bind directory path for empty categorization query: {}", sqlite3_errmsg(db));
-        return {};
-    }
+    static const std::string sql =
+        "SELECT file_name, file_type, COALESCE(category, ''), COALESCE(subcategory, ''), taxonomy_id, id, dir_path "
+        "FROM file_categorization WHERE dir_path" +
+        key_match(1) +
+        " AND (category IS NULL OR TRIM(category) = '' OR subcategory IS NULL OR TRIM(subcategory) = '') "
+        "AND (suggested_name IS NULL OR TRIM(suggested_name) = '') AND (rename_only IS NULL OR rename_only = 0);";
     std::vector<CategorizedFile> removed;
     std::vector<std::int64_t> ids;
-    while (select.step() == SQLITE_ROW) {
-        CategorizedFile entry;
-        entry.filePath = select.column_is_null(6) ? dir_path : select.column_text(6);
-        entry.fileName = select.column_text(0);
-        entry.type = select.column_text(1) == "D" ? FileType::Directory : FileType::File;
-        entry.category = select.column_text(2);
-        entry.subcategory = select.column_text(3);
-        entry.taxonomyId = static_cast<int>(select.column_int(4));
-        ids.push_back(select.column_int(5));
-        removed.push_back(std::move(entry));
-    }
-    select = SqliteStatement();
-
-    for (const std::int64_t id : ids) {
-        SqliteStatement remove(db, "DELETE FROM file_categorization WHERE id = ?;");
-        if (!remove.ok() || !remove.bind_int(1, id) || remove.step() != SQLITE_DONE) {
+    {
+        auto select = statements.acquire(db, sql);
+        if (!select->ok()) {
+            db_log(err, "Failed to prepare empty categorization query: {}", sqlite3_errmsg(db));
             return {};
         }
+        if (!select->bind_text(1, dir_path)) {
+            db_log(err, "Failed to bind directory path for empty categorization query: {}", sqlite3_errmsg(db));
+            return {};
+        }
+        while (select->step() == SQLITE_ROW) {
+            CategorizedFile entry;
+            entry.filePath = select->column_is_null(6) ? dir_path : select->column_text(6);
+            entry.fileName = select->column_text(0);
+            entry.type = select->column_text(1) == "D" ? FileType::Directory : FileType::File;
+            entry.category = select->column_text(2);
+            entry.subcategory = select->column_text(3);
+            entry.taxonomyId = static_cast<int>(select->column_int(4));
+            ids.push_back(select->column_int(5));
+            removed.push_back(std::move(entry));
+        }
+    }
+
+    auto remove = statements.acquire(db, "DELETE FROM file_categorization WHERE id = ?1;");
+    for (const std::int64_t id : ids) {
+        if (!remove->ok() || !remove->bind_int(1, id) || remove->step() != SQLITE_DONE) {
+            return {};
+        }
+        remove->reset();
     }
     for (const auto& entry : removed) {
         if (!get_categorized_file(entry.filePath, entry.fileName, entry.type) &&
@@ -659,16 +661,16 @@ std::vector<CategorizedFile> DatabaseManager::read_directory_entries(const char*
     if (!ensure_path_aliases()) {
         return {};
     }
-    SqliteStatement select(db, "SELECT " + kEntryColumns + " FROM file_categorization WHERE " + condition +
-                                   " ORDER BY timestamp DESC, id DESC;");
-    if (!select.ok()) {
+    auto select = statements.acquire(db, "SELECT " + kEntryColumns + " FROM file_categorization WHERE " + condition +
+                                             " ORDER BY timestamp DESC, id DESC;");
+    if (!select->ok()) {
         return {};
     }
-    if (!select.bind_text(1, dir_path)) {
+    if (!select->bind_text(1, dir_path)) {
         db_log(err, "Failed to bind directory_path: {}", sqlite3_errmsg(db));
         return {};
     }
-    return read_cached_entries(select.get());
+    return read_cached_entries(select->get());
 }
 
 std::vector<CategorizedFile> DatabaseManager::get_categorized_files(const std::string& dir_path)
@@ -716,13 +718,14 @@ std::vector<std::string> DatabaseManager::get_categorization_from_db(const std::
     if (!ensure_path_aliases()) {
         return {};
     }
-    SqliteStatement select(db, "SELECT COALESCE(category, ''), COALESCE(subcategory, '') FROM file_categorization "
-                               "WHERE " + kSameEntry + " ORDER BY timestamp DESC, id DESC LIMIT 1;");
-    if (!select.ok() || !select.bind_text(1, dir_path) || !select.bind_text(2, file_name) ||
-        !select.bind_text(3, type_text(type)) || select.step() != SQLITE_ROW) {
+    static const std::string sql = "SELECT COALESCE(category, ''), COALESCE(subcategory, '') FROM file_categorization "
+                                   "WHERE " + kSameEntry + " ORDER BY timestamp DESC, id DESC LIMIT 1;";
+    auto select = statements.acquire(db, sql);
+    if (!select->ok() || !select->bind_text(1, dir_path) || !select->bind_text(2, file_name) ||
+        !select->bind_text(3, type_text(type)) || select->step() != SQLITE_ROW) {
         return {};
     }
-    return {select.column_text(0), select.column_text(1)};
+    return {select->column_text(0), select->column_text(1)};
 }
 
 bool DatabaseManager::has_categorization_style_conflict(const std::string& dir_path, bool style,
@@ -732,13 +735,13 @@ bool DatabaseManager::has_categorization_style_conflict(const std::string& dir_p
         return false;
     }
     const std::string condition = recursive ? std::string("tsry_path_within(dir_path, ?1, 1)") : "dir_path" + key_match(1);
-    SqliteStatement select(db, "SELECT 1 FROM file_categorization WHERE " + condition +
-                                   " AND COALESCE(categorization_style, 0) <> ?2 LIMIT 1;");
-    if (!select.ok()) {
+    auto select = statements.acquire(db, "SELECT 1 FROM file_categorization WHERE " + condition +
+                                             " AND COALESCE(categorization_style, 0) <> ?2 LIMIT 1;");
+    if (!select->ok()) {
         db_log(warn, "Failed to prepare cached style conflict query: {}", sqlite3_errmsg(db));
         return false;
     }
-    return select.bind_text(1, dir_path) && select.bind_int(2, style ? 1 : 0) && select.step() == SQLITE_ROW;
+    return select->bind_text(1, dir_path) && select->bind_int(2, style ? 1 : 0) && select->step() == SQLITE_ROW;
 }
 
 std::optional<bool> DatabaseManager::get_directory_categorization_style(const std::string& dir_path) const
@@ -746,16 +749,17 @@ std::optional<bool> DatabaseManager::get_directory_categorization_style(const st
     if (!ensure_path_aliases()) {
         return std::nullopt;
     }
-    SqliteStatement select(db, "SELECT categorization_style FROM file_categorization WHERE dir_path" + key_match(1) +
-                                   " LIMIT 1;");
-    if (!select.ok()) {
+    static const std::string sql =
+        "SELECT categorization_style FROM file_categorization WHERE dir_path" + key_match(1) + " LIMIT 1;";
+    auto select = statements.acquire(db, sql);
+    if (!select->ok()) {
         db_log(warn, "Failed to prepare cached style query: {}", sqlite3_errmsg(db));
         return std::nullopt;
     }
-    if (!select.bind_text(1, dir_path) || select.step() != SQLITE_ROW) {
+    if (!select->bind_text(1, dir_path) || select->step() != SQLITE_ROW) {
         return std::nullopt;
     }
-    return select.column_int(0) != 0;
+    return select->column_int(0) != 0;
 }
 
 bool DatabaseManager::is_file_already_categorized(const std::string& file_name)
@@ -763,8 +767,9 @@ bool DatabaseManager::is_file_already_categorized(const std::string& file_name)
     if (!ensure_path_aliases()) {
         return false;
     }
-    SqliteStatement select(db, "SELECT 1 FROM file_categorization WHERE file_name" + key_match(1) + " LIMIT 1;");
-    return select.ok() && select.bind_text(1, file_name) && select.step() == SQLITE_ROW;
+    static const std::string sql = "SELECT 1 FROM file_categorization WHERE file_name" + key_match(1) + " LIMIT 1;";
+    auto select = statements.acquire(db, sql);
+    return select->ok() && select->bind_text(1, file_name) && select->step() == SQLITE_ROW;
 }
 
 bool DatabaseManager::file_exists_in_db(const std::string& file_name, const std::string& dir_path)
@@ -772,10 +777,11 @@ bool DatabaseManager::file_exists_in_db(const std::string& file_name, const std:
     if (!ensure_path_aliases()) {
         return false;
     }
-    SqliteStatement select(db, "SELECT 1 FROM file_categorization WHERE file_name" + key_match(1) + " AND dir_path" +
-                                   key_match(2) + " LIMIT 1;");
-    return select.ok() && select.bind_text(1, file_name) && select.bind_text(2, dir_path) &&
-           select.step() == SQLITE_ROW;
+    static const std::string sql =
+        "SELECT 1 FROM file_categorization WHERE file_name" + key_match(1) + " AND dir_path" + key_match(2) + " LIMIT 1;";
+    auto select = statements.acquire(db, sql);
+    return select->ok() && select->bind_text(1, file_name) && select->bind_text(2, dir_path) &&
+           select->step() == SQLITE_ROW;
 }
 
 std::vector<std::string> DatabaseManager::get_dir_contents_from_db(const std::string& dir_path)
@@ -783,16 +789,17 @@ std::vector<std::string> DatabaseManager::get_dir_contents_from_db(const std::st
     if (!ensure_path_aliases()) {
         return {};
     }
-    SqliteStatement select(db, "SELECT file_name FROM file_categorization WHERE dir_path" + key_match(1) + ";");
-    if (!select.ok() || !select.bind_text(1, dir_path)) {
+    static const std::string sql = "SELECT file_name FROM file_categorization WHERE dir_path" + key_match(1) + ";";
+    auto select = statements.acquire(db, sql);
+    if (!select->ok() || !select->bind_text(1, dir_path)) {
         return {};
     }
     std::vector<std::string> names;
     std::unordered_set<std::string> seen;
     int rc = SQLITE_ROW;
     try {
-        while ((rc = select.step()) == SQLITE_ROW) {
-            std::string name = select.column_text(0);
+        while ((rc = select->step()) == SQLITE_ROW) {
+            std::string name = select->column_text(0);
             if (seen.insert(path_comparison_key(name)).second) {
                 names.push_back(std::move(name));
             }
@@ -813,22 +820,22 @@ std::vector<std::pair<std::string, std::string>> DatabaseManager::get_recent_cat
     if (limit == 0 || db == nullptr) {
         return result;
     }
-    SqliteStatement select(db, "SELECT file_name, category, subcategory FROM file_categorization "
-                               "WHERE file_type = ?1 ORDER BY timestamp DESC LIMIT ?2;");
-    if (!select.ok()) {
+    auto select = statements.acquire(db, "SELECT file_name, category, subcategory FROM file_categorization "
+                                         "WHERE file_type = ?1 ORDER BY timestamp DESC LIMIT ?2;");
+    if (!select->ok()) {
         db_log(warn, "Failed to prepare recent category lookup: {}", sqlite3_errmsg(db));
         return result;
     }
-    if (!select.bind_text(1, type_text(type)) || !select.bind_int(2, static_cast<std::int64_t>(limit) * 5)) {
+    if (!select->bind_text(1, type_text(type)) || !select->bind_int(2, static_cast<std::int64_t>(limit) * 5)) {
         return result;
     }
     std::string wanted = extension;
     for (char& c : wanted) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    while (result.size() < limit && select.step() == SQLITE_ROW) {
+    while (result.size() < limit && select->step() == SQLITE_ROW) {
         const auto text = [&](int column) {
-            return reinterpret_cast<const char*>(sqlite3_column_text(select.get(), column));
+            return reinterpret_cast<const char*>(sqlite3_column_text(select->get(), column));
         };
         auto candidate = build_recent_category_candidate(text(0), text(1), text(2), wanted, !wanted.empty());
         if (candidate && !is_duplicate_category(result, *candidate)) {

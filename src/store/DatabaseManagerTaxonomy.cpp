@@ -180,19 +180,19 @@ int DatabaseManager::create_taxonomy_entry(const std::string& canonical_category
         return failed(SQLITE_CANTOPEN);
     }
     taxonomy_changed();
-    SqliteStatement insert(db,
-                           "INSERT INTO category_taxonomy (canonical_category, canonical_subcategory, "
-                           "normalized_category, normalized_subcategory, frequency) VALUES (?1, ?2, ?3, ?4, 0);");
-    if (!insert.ok()) {
+    auto insert = statements.acquire(db, "INSERT INTO category_taxonomy (canonical_category, canonical_subcategory, "
+                                         "normalized_category, normalized_subcategory, frequency) "
+                                         "VALUES (?1, ?2, ?3, ?4, 0);");
+    if (!insert->ok()) {
         db_log(err, "Failed to prepare taxonomy insert: {}", sqlite3_errmsg(db));
         return failed(sqlite3_extended_errcode(db));
     }
-    if (!insert.bind_text(1, canonical_category) || !insert.bind_text(2, canonical_subcategory) ||
-        !insert.bind_text(3, normalized_category) || !insert.bind_text(4, normalized_subcategory)) {
+    if (!insert->bind_text(1, canonical_category) || !insert->bind_text(2, canonical_subcategory) ||
+        !insert->bind_text(3, normalized_category) || !insert->bind_text(4, normalized_subcategory)) {
         db_log(err, "Failed to insert taxonomy entry: {}", sqlite3_errmsg(db));
         return failed(sqlite3_extended_errcode(db));
     }
-    const int rc = insert.step();
+    const int rc = insert->step();
     if (rc == SQLITE_DONE) {
         const int id = static_cast<int>(sqlite3_last_insert_rowid(db));
         taxonomy_entries.push_back({id, canonical_category, canonical_subcategory, normalized_category,
@@ -214,14 +214,13 @@ int DatabaseManager::create_taxonomy_entry(const std::string& canonical_category
 int DatabaseManager::find_existing_taxonomy_id(const std::string& normalized_category,
                                                const std::string& normalized_subcategory)
 {
-    SqliteStatement select(db,
-                           "SELECT id FROM category_taxonomy WHERE normalized_category = ?1 "
-                           "AND normalized_subcategory = ?2 LIMIT 1;");
-    if (!select.ok() || !select.bind_text(1, normalized_category) || !select.bind_text(2, normalized_subcategory) ||
-        select.step() != SQLITE_ROW) {
+    auto select = statements.acquire(db, "SELECT id FROM category_taxonomy WHERE normalized_category = ?1 "
+                                         "AND normalized_subcategory = ?2 LIMIT 1;");
+    if (!select->ok() || !select->bind_text(1, normalized_category) ||
+        !select->bind_text(2, normalized_subcategory) || select->step() != SQLITE_ROW) {
         return -1;
     }
-    return static_cast<int>(select.column_int(0));
+    return static_cast<int>(select->column_int(0));
 }
 
 void DatabaseManager::ensure_alias_mapping(int taxonomy_id, const std::string& normalized_category,
@@ -238,15 +237,14 @@ void DatabaseManager::ensure_alias_mapping(int taxonomy_id, const std::string& n
         return;
     }
     taxonomy_changed();
-    SqliteStatement insert(db,
-                           "INSERT OR IGNORE INTO category_alias (alias_category_norm, alias_subcategory_norm, "
-                           "taxonomy_id) VALUES (?1, ?2, ?3);");
-    if (!insert.ok()) {
+    auto insert = statements.acquire(db, "INSERT OR IGNORE INTO category_alias (alias_category_norm, "
+                                         "alias_subcategory_norm, taxonomy_id) VALUES (?1, ?2, ?3);");
+    if (!insert->ok()) {
         db_log(err, "Failed to prepare alias insert: {}", sqlite3_errmsg(db));
         return;
     }
-    if (!insert.bind_text(1, normalized_category) || !insert.bind_text(2, normalized_subcategory) ||
-        !insert.bind_int(3, taxonomy_id) || insert.step() != SQLITE_DONE) {
+    if (!insert->bind_text(1, normalized_category) || !insert->bind_text(2, normalized_subcategory) ||
+        !insert->bind_int(3, taxonomy_id) || insert->step() != SQLITE_DONE) {
         db_log(err, "Failed to insert alias: {}", sqlite3_errmsg(db));
         return;
     }
