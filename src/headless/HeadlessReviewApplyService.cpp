@@ -75,16 +75,6 @@ bool looks_like_extension_label(const std::string& label)
     return CategoryLabelText::looks_like_extension_label(label);
 }
 
-std::string normalized_directory_key(const std::string& path_text)
-{
-    return Utils::path_to_utf8(Utils::utf8_to_path(path_text).lexically_normal());
-}
-
-bool same_directory_path(const std::string& first, const std::string& second)
-{
-    return normalized_directory_key(first) == normalized_directory_key(second);
-}
-
 std::string extension_of(const std::string& name)
 {
     return Utils::path_to_utf8(Utils::utf8_to_path(name).extension());

@@ -87,12 +87,6 @@ std::string parent_utf8(const std::string& path)
     return Utils::path_to_utf8(Utils::utf8_to_path(path).parent_path());
 }
 
-// The path made lexically normal, for comparing folders; no case folding.
-std::string normalized_path_compare_key(const std::string& path)
-{
-    return Utils::path_to_utf8(Utils::utf8_to_path(path).lexically_normal());
-}
-
 std::string or_default(const std::string& text, const char* fallback)
 {
     return text.empty() ? std::string(fallback) : text;
