@@ -217,12 +217,19 @@ TEST_F(ReviewKeyboardRealDisplayTest, AnOpenComboListIsNamedAfterItsBox)
         display.key(QStringLiteral("Tab"));
         const auto deadline = std::chrono::steady_clock::now() + 5s;
         while (focus_heard(display).size() == before && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
         }
         const QStringList heard = focus_heard(display);
         on_combo = !heard.isEmpty() && heard.last() == QLatin1String("FOCUS combo box: Sorting mode");
     }
     ASSERT_TRUE(on_combo) << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
     walk(display, {{"alt+Down", "list item: *"}});
+    // The list and its item come as two events, in either order.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!focus_heard(display).contains(QStringLiteral("FOCUS list: Sorting mode")) &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
     EXPECT_TRUE(focus_heard(display).contains(QStringLiteral("FOCUS list: Sorting mode")))
         << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
     walk(display, {{"Escape", "combo box: Sorting mode"}});
