@@ -718,6 +718,9 @@ void BM_ReviewMemoryAfterClose(benchmark::State& state)
         WindowOnFolder shown(root, in);
         if (!shown.ready()) return state.SkipWithError(shown.error().c_str());
         MainApp& window = shown.window();
+        // Into category folders: with no folder tree to route into, a
+        // review in folder-tree mode skips every row and moves nothing.
+        window.settings.set_sorting_mode(SortingMode::GeneratedCategories);
         const double before = resident_bytes();
         state.counters["start_MB"] = before / 1e6;
         for (int round = 1; round <= 3; ++round) {
@@ -773,10 +776,22 @@ void BM_ReviewMemoryAfterClose(benchmark::State& state)
             poll.stop();
             if (!failed.empty()) return state.SkipWithError(("round " + std::to_string(round) + ": " + failed).c_str());
             const double closed = resident_bytes();
+            for (const auto& left : fs::directory_iterator(in)) {
+                if (left.is_regular_file()) {
+                    state.SkipWithError("not every file moved");
+                    return;
+                }
+            }
             const std::string name = "round" + std::to_string(round);
 #ifdef __GLIBC__
             // What the heap still holds in use, against what stays resident.
             state.counters[name + "_closed_heap_in_use_MB"] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+            // What the closed review (kept for a language switch) still
+            // holds: the heap it gives back when it goes.
+            const double with_review = static_cast<double>(mallinfo2().uordblks);
+            window.review_dialog.reset();
+            state.counters[name + "_closed_review_holds_MB"] =
+                (with_review - static_cast<double>(mallinfo2().uordblks)) / 1e6;
 #endif
             state.counters[name + "_open_MB"] = opened / 1e6;
             state.counters[name + "_applied_MB"] = applied / 1e6;

@@ -455,8 +455,16 @@ void CategorizationDialog::release_rows()
     {
         const FlagScope releasing(updating_model);
         const FlagScope planning_later(holding_move_names);
-        if (model != nullptr) model->removeRows(0, model->rowCount());
+        if (model != nullptr) {
+            model->removeRows(0, model->rowCount());
+            // Removed rows leave the model's list of cells as long as it
+            // grew (a pointer a cell, every cell of every row): a fresh
+            // one gives that back. Only the header is put back.
+            model->clear();
+            model->setColumnCount(kColumnCount);
+        }
     }
+    if (model != nullptr) retranslate_ui();
     // Swapped with empty ones: a cleared vector keeps its storage.
     std::vector<CategorizedFile>().swap(files);
     std::vector<MoveRecord>().swap(move_history);

@@ -397,6 +397,9 @@ public:
     // folder-tree mode even when no row could be routed, so a row without a
     // target is never moved into category folders instead.
     std::optional<bool> host_folder_tree;
+    // The entries being loaded; emptied once the table holds them (the rows
+    // are the review from then on, and a second copy would double its
+    // memory).
     std::vector<CategorizedFile> files;
     std::shared_ptr<spdlog::logger> core_logger;
     std::shared_ptr<spdlog::logger> db_logger;

@@ -399,7 +399,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         report_record_failure(record_failure->first, record_failure->second);
         return;
     }
-    if (files.empty()) {
+    if (model == nullptr || model->rowCount() == 0) {
         if (ui_logger) ui_logger->warn("No categorized files available for sorting.");
         return;
     }
@@ -408,7 +408,8 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         end_progress();
         return;
     }
-    const std::string base_folder = base_dir.empty() ? files.front().filePath : base_dir;
+    // Set when the review was loaded: the destination, or the first row's folder.
+    const std::string base_folder = base_dir;
     // After an error stopped a batch, Apply goes on with the rows it did not
     // reach: the moves made stay in the same batch and undo plan.
     const bool continuing = !dry_run && batch_interrupted && !move_history.empty();
@@ -478,6 +479,11 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         if (!dry_run) {
             batch.emplace(database, history_store, storage_provider.get(), base_folder,
                           [this] { take_batch_break(); });
+            // Each vector below takes one entry a selected row at most:
+            // reserved once, none is grown by doubling to up to twice that.
+            const std::size_t most = move_history.size() + static_cast<std::size_t>(selected);
+            move_history.reserve(most);
+            batch->journal_moves.reserve(most);
             for (const MoveRecord& record : move_history) {
                 batch->journal_moves.push_back(ApplyMoveRecord{
                     record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
@@ -488,6 +494,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                 // batch intends to make: a batch killed at any point leaves a
                 // plan that covers each moved file.
                 std::vector<ApplyUndoJournal::Intent> intents;
+                intents.reserve(static_cast<std::size_t>(selected));
                 ApplyBatchDirectories simulated;
                 for (int row = 0; row < model->rowCount() && !progress->close_requested(); ++row) {
                     progress->advance(0);

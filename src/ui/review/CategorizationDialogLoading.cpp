@@ -10,6 +10,7 @@
 #include "ui/widgets/FlagScope.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/review/ReviewTableIcons.hpp"
+#include "ui/review/ReviewFileItem.hpp"
 #include "ui/review/ReviewProcessItem.hpp"
 #include "ui/review/ReviewTypeItem.hpp"
 
@@ -179,6 +180,7 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
     batch_progress = nullptr;
     progress.reset();
     show_loaded_summary();
+    std::vector<CategorizedFile>().swap(files);
     // The review opens on its rows: a dialog whose first control is a
     // button would otherwise give the focus to Apply, where one Space
     // applies every row.
@@ -210,7 +212,7 @@ void CategorizationDialog::populate_model()
                            == ReviewFileNaming::to_lower_copy_str(entry.fileName));
             folder.take(entry.filePath);
             const QString name = from_utf8(entry.fileName);
-            auto* file = new QStandardItem(UnicodeText::visible_form(name));
+            auto* file = new ReviewFileItem(UnicodeText::visible_form(name));
             file->setEditable(false);
             file->setData(folder.text, kRoleDirPath);
             file->setData(name, kRoleFileName);

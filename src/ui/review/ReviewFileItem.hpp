@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStandardItem>
+#include <QString>
+
+#include <cstdint>
+
+// The review's File cell, which carries what the row knows of its entry:
+// its folder and name (as text and as the bytes on disk), its type, the
+// rename flags and its state when reviewed. These are members here, not
+// entries of the item's list of roles: a list entry costs a QVariant and
+// its share of a list grown one role at a time, in every row of a review of
+// a hundred thousand rows. They are read and written through data() and
+// setData() as any other role; the others stay in the base.
+class ReviewFileItem : public QStandardItem {
+public:
+    explicit ReviewFileItem(const QString& text);
+
+    QVariant data(int role = Qt::UserRole + 1) const override;
+    void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
+    QStandardItem* clone() const override;
+    int type() const override { return UserType + 3; }
+
+private:
+    // Which of the held roles hold a value: one that was never set reads as
+    // an invalid QVariant, as in the base.
+    enum Held : std::uint16_t {
+        kFolder = 1 << 0,
+        kFolderBytes = 1 << 1,
+        kName = 1 << 2,
+        kNameBytes = 1 << 3,
+        kFileType = 1 << 4,
+        kReviewed = 1 << 5,
+        kHints = 1 << 6,
+        kRenameOnly = 1 << 7,
+        kRenameApplied = 1 << 8,
+        kRenameSettled = 1 << 9,
+    };
+    static std::uint16_t held_bit(int role);
+    bool take(const QVariant& value, std::uint16_t bit);
+
+    QString folder_;
+    QByteArray folder_bytes_;
+    QString name_;
+    QByteArray name_bytes_;
+    // The state when reviewed: the type and the parts that could be read.
+    std::int64_t reviewed_size_ = 0;
+    std::int64_t reviewed_mtime_ = 0;
+    std::int64_t reviewed_mtime_nsec_ = 0;
+    std::int32_t file_type_ = 0;
+    std::int32_t reviewed_type_ = 0;
+    std::uint16_t held_ = 0;
+    std::uint16_t true_flags_ = 0;
+    std::uint8_t reviewed_parts_ = 0; // bit 0 size, bit 1 mtime, bit 2 nanoseconds
+};
