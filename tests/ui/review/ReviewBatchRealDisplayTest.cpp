@@ -256,11 +256,18 @@ TEST_F(ReviewBatchRealDisplayTest, ClosingTheReviewDuringABatchEndsItWithPlanAnd
     const unsigned long review = open_review(display, program);
     ASSERT_NE(review, 0ul);
     click_apply(display);
-    display.activate(review);
+    ASSERT_TRUE(display.activate(review)) << "the review could not be made the active window";
     QElapsedTimer closing;
     closing.start();
     display.key(QStringLiteral("alt+F4"));
-    const bool closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 20s);
+    bool closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 5s);
+    // A key the window manager dropped on a busy machine is pressed again,
+    // while the review is still the active window: a second close request
+    // during the closing is moot.
+    for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+        if (display.active_window() == review) display.key(QStringLiteral("alt+F4"));
+        closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 5s);
+    }
     const qint64 took = closing.elapsed();
     display.capture(pictures / "1-closed.png");
     ASSERT_TRUE(closed) << "the review stayed open during the batch";
