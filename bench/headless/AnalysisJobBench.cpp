@@ -17,8 +17,10 @@
 // plan and the status files, the stores' last commits), and
 // loop_over_floor, the loop's time per file over the POST loop's time per
 // request (what each request costs the job beyond the floor's own). The
-// lines carry their time in milliseconds and reach standard output within
-// 20 ms, so these figures are good to about 20 ms.
+// lines carry their time in milliseconds, so these figures are good to a
+// few milliseconds. gap_ms and floor_gap_ms are taken by the server itself:
+// the median time from one answer to the next request, for the job and for
+// the POST loop; their difference is what the job does between requests.
 //
 // TESSARY_BENCH_PROGRAMS (a ":"-separated list of program files) runs each of
 // them on the same folder and server, one after the other, before the POST
@@ -36,10 +38,13 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -145,6 +150,39 @@ std::optional<std::chrono::system_clock::time_point> line_time(const std::string
     return std::chrono::system_clock::time_point(std::chrono::milliseconds(at.toMSecsSinceEpoch()));
 }
 
+// When each request reached the scripted server and when its answer was
+// made: the time from one answer to the next request is what the client
+// spends between requests, measured without its own clock or output.
+class AnswerTimes {
+public:
+    void record(std::chrono::steady_clock::time_point arrived, std::chrono::steady_clock::time_point answered)
+    {
+        const std::lock_guard lock(mutex_);
+        times_.emplace_back(arrived, answered);
+    }
+
+    // The median time in milliseconds from an answer to the next request,
+    // over the requests recorded since the last call.
+    double take_median_gap_ms()
+    {
+        const std::lock_guard lock(mutex_);
+        std::vector<double> gaps;
+        for (std::size_t i = 1; i < times_.size(); ++i) {
+            gaps.push_back(std::chrono::duration<double, std::milli>(times_[i].first - times_[i - 1].second).count());
+        }
+        times_.clear();
+        if (gaps.empty()) {
+            return -1;
+        }
+        std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+        return gaps[gaps.size() / 2];
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::chrono::steady_clock::time_point>> times_;
+};
+
 struct Phases {
     double start_s = -1;
     double loop_s = -1;
@@ -201,9 +239,12 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
         state.PauseTiming();
         tessary::test::IsolatedEnvironment env;
         tessary::test::ScriptedHttpServer server;
-        server.server().Post("/v1/chat/completions", [answer_delay](const httplib::Request&, httplib::Response& res) {
+        auto times = std::make_shared<AnswerTimes>();
+        server.server().Post("/v1/chat/completions", [answer_delay, times](const httplib::Request&, httplib::Response& res) {
+            const auto arrived = std::chrono::steady_clock::now();
             std::this_thread::sleep_for(answer_delay);
             res.set_content(ScriptedCategorizeJob::kReply, "application/json");
+            times->record(arrived, std::chrono::steady_clock::now());
         });
         server.start();
         prepare_settings(server.base_url() + "/v1");
@@ -217,6 +258,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             Phases phases;
             ScriptedCategorizeJob::Run run;
             std::uintmax_t stdout_bytes = 0;
+            double gap_ms = -1;
         };
         std::vector<Measured> measured;
         for (std::size_t p = 0; p < programs.size(); ++p) {
@@ -252,6 +294,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
                 state.SkipWithError("the job failed");
                 return;
             }
+            one.gap_ms = times->take_median_gap_ms();
             one.stdout_bytes = fs::file_size(env.root() / "stdout.txt");
             one.phases = phases_of(env.root() / "stdout.txt", started_at, ended_at);
             if (keep != nullptr) {
@@ -270,7 +313,9 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
         const std::string body = recorded.front().body;
         const std::string url = server.base_url() + "/v1/chat/completions";
         wait_for_free_ports();
+        times->take_median_gap_ms();
         const double floor_seconds = timed_post_loop(url, body, files, true);
+        const double floor_gap_ms = times->take_median_gap_ms();
         wait_for_free_ports();
         const double fresh_floor_seconds = timed_post_loop(url, body, files, false);
         if (floor_seconds < 0 || fresh_floor_seconds < 0) {
@@ -281,6 +326,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
 
         state.counters["floor_s"] = floor_seconds;
         state.counters["floor_new_connections_s"] = fresh_floor_seconds;
+        state.counters["floor_gap_ms"] = floor_gap_ms;
         for (std::size_t p = 0; p < measured.size(); ++p) {
             const std::string suffix = p == 0 ? std::string() : "_" + std::to_string(p);
             const Measured& one = measured[p];
@@ -289,6 +335,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             state.counters["ms_per_file" + suffix] = one.seconds * 1000.0 / files;
             state.counters["peak_rss_mib" + suffix] = static_cast<double>(one.run.peak_rss_kib) / 1024.0;
             state.counters["rss_kib_per_file" + suffix] = static_cast<double>(one.run.peak_rss_kib) / files;
+            state.counters["gap_ms" + suffix] = one.gap_ms;
             state.counters["job_cpu_ms_per_file" + suffix] = one.run.cpu_seconds * 1000.0 / files;
             state.counters["stdout_kib_per_file" + suffix] = static_cast<double>(one.stdout_bytes) / 1024.0 / files;
             if (one.phases.loop_s >= 0) {
