@@ -1,6 +1,7 @@
 #include "headless/HeadlessStatusJson.hpp"
 
 #include "analysis/ReviewedEntryCheck.hpp"
+#include "config/JsonArrayByElement.hpp"
 #include "config/JsonExactText.hpp"
 #include "config/JsonFields.hpp"
 #include "config/ShownReasonText.hpp"
@@ -274,22 +275,25 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
     }
     plan.insert(QStringLiteral("applyOptions"), apply_options_to_json(apply_options));
 
-    QJsonArray entry_array;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        QJsonObject object = entry_to_json(entries[i]);
-        insert_reviewed_state(object, entries[i]);
-        if (preview != nullptr) {
-            const auto& planned = preview->entries[i];
-            object.insert(QStringLiteral("plannedDestination"), from_utf8(planned.destination));
-            if (apply_options.apply_suggested_names && !entries[i].renameApplied && !planned.destination.empty()) {
-                insert_text(object, "suggestedName", planned.destination_name);
+    // Each entry is made and written in turn: a plan of 100,000 entries as
+    // one Qt JSON value would hold hundreds of megabytes beside its text.
+    const JsonArrayByElement entry_array;
+    plan.insert(QStringLiteral("entries"), entry_array.placeholder());
+    const QByteArray text =
+        entry_array.to_json(plan, QJsonDocument::Indented, entries.size(), [&](std::size_t i) {
+            QJsonObject object = entry_to_json(entries[i]);
+            insert_reviewed_state(object, entries[i]);
+            if (preview != nullptr) {
+                const auto& planned = preview->entries[i];
+                object.insert(QStringLiteral("plannedDestination"), from_utf8(planned.destination));
+                if (apply_options.apply_suggested_names && !entries[i].renameApplied && !planned.destination.empty()) {
+                    insert_text(object, "suggestedName", planned.destination_name);
+                }
             }
-        }
-        entry_array.append(object);
-    }
-    plan.insert(QStringLiteral("entries"), entry_array);
+            return object;
+        });
     // A plan names files and folders of the user: only the owner reads it.
-    return write_json_file(plan_path, QJsonDocument(plan), error, true);
+    return write_json_file(plan_path, text, error, true);
 }
 
 bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan_path, ReviewPlan* plan,

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+
+// The JSON text of a document that holds one long array of objects, with
+// the objects made and serialised by Qt one at a time. The text is byte for
+// byte what QJsonDocument::toJson gives for the whole document, but the
+// whole array never exists as one Qt JSON value beside its text: for a plan
+// of 100,000 entries that value alone is hundreds of megabytes.
+//
+// The document holds placeholder() where the array goes, at any depth; each
+// instance has a random marker of its own, which no text of the document
+// holds.
+class JsonArrayByElement {
+public:
+    JsonArrayByElement();
+
+    QJsonArray placeholder() const;
+
+    // element(i) is called once for each i from 0 to count - 1, in order.
+    // Throws std::invalid_argument unless document holds placeholder()
+    // exactly once.
+    QByteArray to_json(const QJsonObject& document, QJsonDocument::JsonFormat format, std::size_t count,
+                       const std::function<QJsonObject(std::size_t)>& element) const;
+
+private:
+    QString marker_;
+};

@@ -1,0 +1,113 @@
+#include "config/JsonArrayByElement.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+QJsonObject awkward_element(std::size_t i)
+{
+    QJsonObject nested{{QStringLiteral("list"), QJsonArray{1, QStringLiteral("two"), QJsonArray{}, QJsonObject{}}},
+                       {QStringLiteral("empty"), QJsonObject{}}};
+    return QJsonObject{
+        {QStringLiteral("index"), static_cast<int>(i)},
+        {QStringLiteral("quote\"key"), QStringLiteral("back\\slash \"quoted\"")},
+        {QStringLiteral("lines"), QStringLiteral("one\ntwo\r\n\tthree\u2028four")},
+        {QStringLiteral("control"), QString(QChar(0x01)) + QStringLiteral("\u00e9\u0939\u093f")},
+        {QStringLiteral("astral"), QString::fromUtf8("\xf0\x9f\x98\x80 \xf0\x9f\x93\x81")},
+        {QStringLiteral("nested"), nested},
+        {QStringLiteral("nothing"), QJsonValue()},
+        {QStringLiteral("flag"), i % 2 == 0},
+    };
+}
+
+struct Case {
+    const char* name;
+    std::size_t count;
+    std::function<QJsonObject(std::size_t)> element;
+    // Puts value (the array, or the placeholder) into a document.
+    std::function<QJsonObject(const QJsonValue&)> document;
+};
+
+QJsonObject at_top(const QJsonValue& value)
+{
+    return QJsonObject{{QStringLiteral("schemaVersion"), 1},
+                       {QStringLiteral("aaa"), QStringLiteral("before")},
+                       {QStringLiteral("entries"), value},
+                       {QStringLiteral("zzz"), QJsonArray{QStringLiteral("after"), 2}}};
+}
+
+QJsonObject two_deep(const QJsonValue& value)
+{
+    return QJsonObject{
+        {QStringLiteral("message"), QStringLiteral("entries \"entries\": [")},
+        {QStringLiteral("result"), QJsonObject{{QStringLiteral("count"), 3},
+                                               {QStringLiteral("inner"), QJsonObject{{QStringLiteral("entries"), value}}},
+                                               {QStringLiteral("tail"), QJsonObject{}}}}};
+}
+
+std::vector<Case> cases()
+{
+    const auto plain = [](std::size_t i) { return QJsonObject{{QStringLiteral("i"), static_cast<int>(i)}}; };
+    const auto empty = [](std::size_t) { return QJsonObject{}; };
+    return {
+        {"no elements at the top", 0, plain, at_top},
+        {"one element at the top", 1, plain, at_top},
+        {"awkward texts at the top", 5, awkward_element, at_top},
+        {"empty objects at the top", 3, empty, at_top},
+        {"no elements two levels down", 0, awkward_element, two_deep},
+        {"awkward texts two levels down", 4, awkward_element, two_deep},
+        {"the array alone", 3, awkward_element, [](const QJsonValue& value) {
+             return QJsonObject{{QStringLiteral("entries"), value}};
+         }},
+    };
+}
+
+} // namespace
+
+TEST(JsonArrayByElementTest, GivesQtsOwnTextOfTheWholeDocumentInBothLayouts)
+{
+    for (const Case& test : cases()) {
+        QJsonArray whole;
+        for (std::size_t i = 0; i < test.count; ++i) {
+            whole.append(test.element(i));
+        }
+        const JsonArrayByElement writer;
+        for (const auto format : {QJsonDocument::Compact, QJsonDocument::Indented}) {
+            std::vector<std::size_t> asked;
+            const QByteArray text = writer.to_json(test.document(writer.placeholder()), format, test.count,
+                                                   [&](std::size_t i) {
+                                                       asked.push_back(i);
+                                                       return test.element(i);
+                                                   });
+            const QByteArray expected = QJsonDocument(test.document(whole)).toJson(format);
+            EXPECT_EQ(text.toStdString(), expected.toStdString())
+                << test.name << (format == QJsonDocument::Compact ? " (compact)" : " (indented)");
+            std::vector<std::size_t> in_order(test.count);
+            for (std::size_t i = 0; i < test.count; ++i) {
+                in_order[i] = i;
+            }
+            EXPECT_EQ(asked, in_order) << test.name;
+        }
+    }
+}
+
+TEST(JsonArrayByElementTest, ADocumentWithoutItsPlaceholderOrWithTwoIsRefused)
+{
+    const JsonArrayByElement writer;
+    const JsonArrayByElement other;
+    const auto element = [](std::size_t) { return QJsonObject{}; };
+    const QJsonObject missing{{QStringLiteral("entries"), QJsonArray{}}};
+    const QJsonObject another{{QStringLiteral("entries"), other.placeholder()}};
+    const QJsonObject twice{{QStringLiteral("a"), writer.placeholder()}, {QStringLiteral("b"), writer.placeholder()}};
+    for (const QJsonObject& document : {missing, another, twice}) {
+        EXPECT_THROW(writer.to_json(document, QJsonDocument::Compact, 1, element), std::invalid_argument);
+    }
+}
