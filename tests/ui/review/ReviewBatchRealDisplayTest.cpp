@@ -260,22 +260,31 @@ TEST_F(ReviewBatchRealDisplayTest, ClosingTheReviewDuringABatchEndsItWithPlanAnd
     QElapsedTimer closing;
     closing.start();
     display.key(QStringLiteral("alt+F4"));
-    bool closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 5s);
-    // A key the window manager dropped on a busy machine is pressed again,
-    // while the review is still the active window: a second close request
+    bool closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 500ms);
+    // On a busy display the window manager now and then never turns the
+    // key into a close request (the program then receives none at all), and
+    // the batch's moves take little more than a second: while the review is
+    // still open and active, the key is pressed again soon. A second request
     // during the closing is moot.
-    for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
-        if (display.active_window() == review) display.key(QStringLiteral("alt+F4"));
-        closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 5s);
+    std::string retries;
+    for (int attempt = 0; attempt < 12 && !closed; ++attempt) {
+        const auto active = display.active_window();
+        retries += " after " + std::to_string(closing.elapsed()) + " ms, " + std::to_string(files_in(moved_folder())) +
+                   " moved, active window '" +
+                   (active ? display.window_title(*active).toStdString() : std::string("none")) + "';";
+        if (active == review) display.key(QStringLiteral("alt+F4"));
+        closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 500ms);
     }
     const qint64 took = closing.elapsed();
     display.capture(pictures / "1-closed.png");
     ASSERT_TRUE(closed) << "the review stayed open during the batch";
     const std::size_t moved = files_in(moved_folder());
-    std::printf("the review closed %lld ms after the close request, %zu of %d files moved\n",
-                static_cast<long long>(took), moved, kFiles);
+    std::printf("the review closed %lld ms after the first close request, %zu of %d files moved;%s\n",
+                static_cast<long long>(took), moved, kFiles,
+                retries.empty() ? " the first key closed it" : retries.c_str());
     EXPECT_GT(moved, 0u);
-    EXPECT_LT(moved, static_cast<std::size_t>(kFiles)) << "the batch ran to its end";
+    EXPECT_LT(moved, static_cast<std::size_t>(kFiles))
+        << "the batch ran to its end; the close was pressed again" << retries;
     EXPECT_EQ(files_in(folder) + moved, static_cast<std::size_t>(kFiles));
     // Nothing moves after the close.
     std::this_thread::sleep_for(1s);
