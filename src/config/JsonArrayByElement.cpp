@@ -4,35 +4,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-// Qt's text of a string value, quotes and escapes included.
-QByteArray string_text(const QString& text)
-{
-    QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
-// Every line of text with prefix in front of it.
-void append_indented(QByteArray& out, const QByteArray& text, const QByteArray& prefix)
-{
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0) {
-            end = text.size();
-        }
-        out += prefix;
-        out.append(text.constData() + start, end - start);
-        if (end < text.size()) {
-            out += '\n';
-        }
-        start = end + 1;
-    }
-}
-
-} // namespace
-
 JsonArrayByElement::JsonArrayByElement()
     : marker_(QStringLiteral("array-placeholder-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
@@ -49,7 +20,9 @@ QByteArray JsonArrayByElement::to_json(const QJsonObject& document, QJsonDocumen
 {
     const bool compact = format == QJsonDocument::Compact;
     const QByteArray frame = QJsonDocument(document).toJson(format);
-    const QByteArray marker = string_text(marker_);
+    // The marker is letters, digits and hyphens: Qt writes it as it is, in
+    // quotes.
+    const QByteArray marker = '"' + marker_.toLatin1() + '"';
     const qsizetype at = frame.indexOf(marker);
     if (at < 0 || frame.indexOf(marker, at + marker.size()) >= 0) {
         throw std::invalid_argument("The JSON document must hold the array placeholder exactly once.");
@@ -84,7 +57,8 @@ QByteArray JsonArrayByElement::to_json(const QJsonObject& document, QJsonDocumen
         if (text.endsWith('\n')) {
             text.chop(1);
         }
-        append_indented(out, text, indent);
+        // JSON strings hold no raw line break: every line is the element's.
+        out += indent + text.replace('\n', '\n' + indent);
     }
     if (count > 0) {
         out += '\n';
