@@ -315,21 +315,43 @@ std::vector<ReviewHistoryStore::Entry> ReviewHistoryStore::entries(std::size_t l
 std::vector<ReviewHistoryStore::Entry> ReviewHistoryStore::search_entries(const std::string& query,
                                                                           std::size_t limit) const
 {
-    const std::string trimmed = trim_ascii_space(query);
-    if (trimmed.empty()) return entries(limit);
-    if (!is_open()) return {};
+    return search_page(query, 0, limit);
+}
 
-    std::string sql = std::string(kSelectColumns) +
-                      " WHERE lower(original_file_name) LIKE lower(?1) OR lower(final_file_name) LIKE lower(?2)"
-                      " OR lower(category) LIKE lower(?3) OR lower(subcategory) LIKE lower(?4)"
-                      " OR lower(file_description) LIKE lower(?5) OR lower(source_path) LIKE lower(?6)"
-                      " OR lower(destination_path) LIKE lower(?7) ORDER BY id DESC";
+std::vector<ReviewHistoryStore::Entry> ReviewHistoryStore::search_page(const std::string& query,
+                                                                       std::int64_t before_id, std::size_t limit,
+                                                                       const std::atomic<bool>* cancelled) const
+{
+    if (!is_open()) return {};
+    const std::string trimmed = trim_ascii_space(query);
+    std::string where;
+    if (!trimmed.empty()) {
+        where = "(lower(original_file_name) LIKE lower(?1) OR lower(final_file_name) LIKE lower(?2)"
+                " OR lower(category) LIKE lower(?3) OR lower(subcategory) LIKE lower(?4)"
+                " OR lower(file_description) LIKE lower(?5) OR lower(source_path) LIKE lower(?6)"
+                " OR lower(destination_path) LIKE lower(?7))";
+    }
+    // Pages follow the key: the next page starts below the last id shown.
+    if (before_id > 0) where += std::string(where.empty() ? "" : " AND ") + "id < ?9";
+    std::string sql = std::string(kSelectColumns) + (where.empty() ? "" : " WHERE " + where) + " ORDER BY id DESC";
     if (limit != 0) sql += " LIMIT ?8";
     SqliteStatement statement = prepare_statement(db_, sql + ";", nullptr);
-    const std::string pattern = "%" + trimmed + "%";
-    for (int index = 1; index <= 7; ++index) statement.bind_text(index, pattern);
+    if (!statement.ok()) return {};
+    if (!trimmed.empty()) {
+        const std::string pattern = "%" + trimmed + "%";
+        for (int index = 1; index <= 7; ++index) statement.bind_text(index, pattern);
+    }
     if (limit != 0) statement.bind_int(8, static_cast<std::int64_t>(std::min<std::size_t>(limit, INT64_MAX)));
-    return collect_entries(statement);
+    if (before_id > 0) statement.bind_int(9, before_id);
+    if (cancelled == nullptr) return collect_entries(statement);
+    // A search over a long history reads many rows: a newer search stops it.
+    sqlite3_progress_handler(
+        db_, 1000, [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(cancelled));
+    std::vector<Entry> page = collect_entries(statement);
+    sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    if (cancelled->load()) page.clear();
+    return page;
 }
 
 std::optional<ReviewHistoryStore::Entry> ReviewHistoryStore::entry_by_id(std::int64_t id) const

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -61,6 +62,13 @@ public:
     // Rows whose names, labels, description or paths contain the trimmed
     // query (ASCII letters in any case; % and _ act as wildcards).
     std::vector<Entry> search_entries(const std::string& query, std::size_t limit) const;
+    // One page of search_entries: the newest limit rows (limit 0: all) with
+    // an id below before_id (0: from the newest), so that a long history is
+    // read a page at a time. When cancelled turns true the query stops and
+    // the page comes back empty.
+    std::vector<Entry> search_page(const std::string& query, std::int64_t before_id, std::size_t limit,
+                                   const std::atomic<bool>* cancelled = nullptr) const;
+    const std::string& directory() const { return directory_; }
     std::optional<Entry> entry_by_id(std::int64_t id) const;
     // False without a change when no row has the id (error left untouched).
     bool mark_undone(std::int64_t id, std::string* error = nullptr);

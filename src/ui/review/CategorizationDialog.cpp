@@ -10,6 +10,7 @@
 #include "ui/widgets/NamedEditorDelegate.hpp"
 #include "ui/review/CategorizationDialogText.hpp"
 #include "ui/review/ReviewTableIcons.hpp"
+#include "ui/review/ReviewTableModel.hpp"
 
 #include <QApplication>
 #include <QBuffer>
@@ -177,7 +178,7 @@ void CategorizationDialog::setup_ui()
     panel_layout->setContentsMargins(2, 2, 2, 2);
     panel_layout->setSpacing(0);
 
-    model = new QStandardItemModel(0, kColumnCount, this);
+    model = new ReviewTableModel(0, kColumnCount, this);
     table_view = new QTableView(panel);
     table_view->setObjectName(QStringLiteral("tsryReviewTable"));
     table_view->setModel(model);
@@ -356,6 +357,14 @@ void CategorizationDialog::retranslate_ui()
     model->setHorizontalHeaderLabels({tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Process")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "File")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Type")),
                                       tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Suggested filename")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Category")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Subcategory")),
                                       tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Target folder")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Status")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Destination"))});
+    if (table_view != nullptr) {
+        // The narrow Process column still shows its whole header in every
+        // language (a Danish "Behandling" was cut short).
+        const int header_width = table_view->horizontalHeader()->sectionSizeHint(kColumnProcess);
+        if (table_view->columnWidth(kColumnProcess) < header_width) {
+            table_view->setColumnWidth(kColumnProcess, header_width);
+        }
+    }
     for (int row = 0; row < model->rowCount(); ++row) {
         if (QStandardItem* type = model->item(row, kColumnType)) {
             update_type_icon(type);

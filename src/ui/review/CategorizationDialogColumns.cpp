@@ -154,7 +154,7 @@ void CategorizationDialog::update_type_icon(QStandardItem* item)
     if (QApplication::style() != nullptr) {
         if (kind == QLatin1String("D")) {
             icon = ReviewTableIcons::folder_icon();
-        } else if (kind == QLatin1String("I")) {
+        } else {
             QString folder;
             QString name;
             if (model != nullptr && item->model() == model && item->row() >= 0) {
@@ -165,9 +165,8 @@ void CategorizationDialog::update_type_icon(QStandardItem* item)
             }
             if (folder.isEmpty()) folder = QString::fromStdString(base_dir);
             const QString path = folder.isEmpty() ? name : QDir(folder).filePath(name);
-            icon = ReviewTableIcons::image_icon(path);
-        } else {
-            icon = ReviewTableIcons::file_icon();
+            // Any other file shows its type's icon, as in the folder views.
+            icon = kind == QLatin1String("I") ? ReviewTableIcons::image_icon(path) : ReviewTableIcons::type_icon(path);
         }
     }
     item->setData(icon, Qt::DecorationRole);

@@ -12,6 +12,7 @@
 #include "store/ReviewHistoryWriteBatch.hpp"
 #include "store/UndoEntryCheck.hpp"
 #include "store/UserLearningStore.hpp"
+#include "ui/review/ReviewHistorySearch.hpp"
 #include "ui/review/ReviewPathDelegate.hpp"
 #include "ui/widgets/UndoProgressWindow.hpp"
 
@@ -29,9 +30,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,6 +50,13 @@ constexpr const char* kSearchLabelName = "reviewHistorySearchLabel";
 constexpr int kDescriptionLength = 180;
 constexpr int kPathLength = 220;
 constexpr int kColumnWidths[ReviewHistoryDialog::kColumnCount] = {145, 160, 180, 180, 180, 280, 90, 240, 240};
+// Rows read at a time: a screenful and more, never the whole history.
+constexpr std::size_t kPageRows = 200;
+// The search starts once typing has paused this long.
+constexpr int kSearchPauseMs = 250;
+// The next page is read when the table is scrolled within this many rows of
+// its end.
+constexpr int kRowsBeforeEnd = 40;
 
 QString tr_text(const char* text)
 {
@@ -142,7 +152,21 @@ void ReviewHistoryDialog::setup_ui()
     button_row->addWidget(close_button);
     layout->addLayout(button_row);
 
-    connect(search_edit, &QLineEdit::textChanged, this, [this] { load_entries(); });
+    search = std::make_unique<ReviewHistorySearch>(
+        history_store.directory(), this, [this](std::uint64_t ticket, std::vector<ReviewHistoryStore::Entry> page) {
+            if (ticket != awaited_page) return;
+            awaited_page = 0;
+            append_page(page);
+        });
+    search_pause = new QTimer(this);
+    search_pause->setSingleShot(true);
+    search_pause->setInterval(kSearchPauseMs);
+    connect(search_pause, &QTimer::timeout, this, [this] { load_entries(); });
+    connect(search_edit, &QLineEdit::textChanged, search_pause, qOverload<>(&QTimer::start));
+    connect(table_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        const QScrollBar* bar = table_view->verticalScrollBar();
+        if (value >= bar->maximum() - kRowsBeforeEnd) load_next_page();
+    });
     connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
     connect(undo_button, &QPushButton::clicked, this, [this] { undo_selected_entries(); });
     connect(table_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -191,12 +215,39 @@ void ReviewHistoryDialog::changeEvent(QEvent* event)
 void ReviewHistoryDialog::load_entries()
 {
     if (model == nullptr) return;
+    if (search_pause != nullptr) search_pause->stop();
+    if (search) search->cancel();
+    awaited_page = 0;
     model->removeRows(0, model->rowCount());
-    const QString query = search_edit != nullptr ? search_edit->text().trimmed() : QString();
-    for (const ReviewHistoryStore::Entry& entry : history_store.search_entries(query.toStdString(), 0)) {
-        append_entry_row(entry);
-    }
+    shown_query = search_edit != nullptr ? search_edit->text().trimmed().toStdString() : std::string();
+    oldest_shown_id = 0;
+    all_shown = false;
+    load_next_page();
     update_undo_button_state();
+}
+
+void ReviewHistoryDialog::load_next_page()
+{
+    if (model == nullptr || all_shown || awaited_page != 0) return;
+    // The newest rows come through their key at once; a search may read
+    // the whole history for them.
+    if (shown_query.empty() || !search) {
+        append_page(history_store.search_page(shown_query, oldest_shown_id, kPageRows));
+        return;
+    }
+    awaited_page = search->request(shown_query, oldest_shown_id, kPageRows);
+}
+
+void ReviewHistoryDialog::append_page(const std::vector<ReviewHistoryStore::Entry>& page)
+{
+    for (const ReviewHistoryStore::Entry& entry : page) append_entry_row(entry);
+    if (!page.empty()) oldest_shown_id = page.back().id;
+    all_shown = page.size() < kPageRows;
+    update_undo_button_state();
+    // Until the rows fill the table, there is no scrolling to ask for more.
+    if (!all_shown && table_view != nullptr && table_view->verticalScrollBar()->maximum() <= kRowsBeforeEnd) {
+        QTimer::singleShot(0, this, [this] { load_next_page(); });
+    }
 }
 
 void ReviewHistoryDialog::append_entry_row(const ReviewHistoryStore::Entry& entry)

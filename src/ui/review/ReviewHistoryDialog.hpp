@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +23,8 @@ class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
 class QTableView;
+class QTimer;
+class ReviewHistorySearch;
 class StorageProviderRegistry;
 class UserLearningStore;
 
@@ -30,6 +34,10 @@ class UserLearningStore;
 // it (found in the registry by the entry's provider id) and only after the
 // checks every undo makes, under the analysis lock that keeps a headless
 // apply from moving the same files at the same time.
+//
+// A long history is read a page at a time, newest first: the next page as
+// the table is scrolled near its end. A search runs in the store once typing
+// pauses, on a thread of its own; a newer search stops the one before.
 //
 // The caller runs it with exec() and destroys it afterwards.
 class ReviewHistoryDialog : public QDialog {
@@ -67,7 +75,11 @@ protected:
 private:
     void setup_ui();
     void retranslate_ui();
+    // The first page for the search text as it is now.
     void load_entries();
+    // The next page, unless every row is shown or a page is on its way.
+    void load_next_page();
+    void append_page(const std::vector<ReviewHistoryStore::Entry>& page);
     void append_entry_row(const ReviewHistoryStore::Entry& entry);
     void update_undo_button_state();
     static QString display_date(const QString& text);
@@ -89,4 +101,11 @@ private:
     std::optional<AnalysisRuntimeLock> analysis_lock;
     UserLearningStore* learning_store = nullptr;
     DatabaseManager* categorization_database = nullptr;
+
+    QTimer* search_pause = nullptr;
+    std::unique_ptr<ReviewHistorySearch> search;
+    std::string shown_query;
+    std::int64_t oldest_shown_id = 0;
+    bool all_shown = false;
+    std::uint64_t awaited_page = 0; // the search's ticket; 0: none on its way
 };

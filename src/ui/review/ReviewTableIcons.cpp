@@ -68,6 +68,7 @@ struct IconCache {
     std::optional<QImage> plain_file_image;
     std::optional<QIcon> theme_image;
     QHash<QString, QIcon> image_by_suffix;
+    QHash<QString, QIcon> file_by_suffix;
 };
 
 IconCache& cache()
@@ -171,6 +172,22 @@ QIcon image_icon(const QString& path)
     QIcon drawn = fallback_image_icon();
     if (!drawn.isNull()) return drawn;
     return file_icon();
+}
+
+QIcon type_icon(const QString& path)
+{
+    if (QApplication::style() == nullptr) return {};
+    if (path.isEmpty()) return file_icon();
+    IconCache& icons = cache();
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
+    auto known = icons.file_by_suffix.constFind(suffix);
+    if (known == icons.file_by_suffix.constEnd()) {
+        QIcon icon = file_icon_provider().icon(info);
+        if (icon.isNull()) icon = file_icon();
+        known = icons.file_by_suffix.insert(suffix, icon);
+    }
+    return *known;
 }
 
 } // namespace ReviewTableIcons

@@ -25,5 +25,9 @@ QIcon fallback_image_icon();
 // only the plain file icon), then the drawn picture, then the style's file
 // icon. The system's answer is kept per file name extension.
 QIcon image_icon(const QString& path);
+// The icon of any other file: the system's icon for its type, as the
+// folder views show it (an archive, a song, a document), kept per file name
+// extension; the style's file icon when the system has none.
+QIcon type_icon(const QString& path);
 
 } // namespace ReviewTableIcons

@@ -5,7 +5,8 @@
 // The Type cell of the review table. It shows only an icon, so its header
 // sorts by the kind of entry the icon stands for: folders, documents,
 // pictures, then everything else, and within one kind by the name in the
-// row's File cell.
+// row's File cell (name_column), which the review's model reads once per
+// sort (ReviewTableModel).
 class ReviewTypeItem : public QStandardItem {
 public:
     enum class Kind : int { Folder = 0, Document = 1, Image = 2, Other = 3 };
@@ -13,6 +14,8 @@ public:
     ReviewTypeItem(Kind kind, int name_column);
 
     Kind kind() const { return kind_; }
+    int name_column() const { return name_column_; }
+    // By kind alone: a cell never looks up another cell of its row.
     bool operator<(const QStandardItem& other) const override;
     // The icon says nothing to a screen reader: the cell's accessible text
     // is the kind's name, in the interface language of the moment.
@@ -21,8 +24,6 @@ public:
     int type() const override { return UserType + 1; }
 
 private:
-    QString name() const;
-
     Kind kind_;
     int name_column_;
 };

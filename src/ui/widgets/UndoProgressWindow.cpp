@@ -1,6 +1,8 @@
 #include "ui/widgets/UndoProgressWindow.hpp"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -9,6 +11,14 @@
 UndoProgressWindow::UndoProgressWindow(QWidget* parent, const QString& title) : dialog_(parent)
 {
     dialog_.setWindowTitle(title);
+    // The window manager cuts a title wider than the window (with the
+    // program's name it adds): the window is wide enough for all of it and
+    // the buttons of its title bar.
+    constexpr int kTitleBarButtons = 160;
+    const QString shown = QGuiApplication::applicationDisplayName().isEmpty()
+                              ? title
+                              : title + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+    dialog_.setMinimumWidth(QFontMetrics(dialog_.font()).horizontalAdvance(shown) + kTitleBarButtons);
     // Not modal: a modal progress dialog lets every kind of event through
     // whenever its value changes.
     dialog_.setWindowModality(Qt::NonModal);

@@ -10,6 +10,7 @@
 #include "storage/StorageUndoCleanup.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "ui/widgets/BatchActivity.hpp"
+#include "WaitFor.hpp"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -293,18 +295,23 @@ TEST_F(ReviewHistoryDialogTest, SearchAndSelectionDecideUndoSelected)
     auto dialog = make_dialog();
     ASSERT_EQ(dialog->model->rowCount(), 3);
 
+    // The search runs once typing pauses.
+    const auto rows_become = [&](int count) {
+        return tessary::test::wait_for([&] { return dialog->model->rowCount() == count; });
+    };
     dialog->search_edit->setText("   ");
-    EXPECT_EQ(dialog->model->rowCount(), 3);
+    EXPECT_TRUE(rows_become(3));
     dialog->search_edit->setText("INVOICE");
-    ASSERT_EQ(dialog->model->rowCount(), 1);
+    ASSERT_TRUE(rows_become(1));
     EXPECT_EQ(dialog->model->item(0, 2)->text(), "invoice.pdf");
     select_rows(*dialog, {0});
     EXPECT_TRUE(dialog->undo_button->isEnabled());
     dialog->search_edit->setText("nothing like this");
-    EXPECT_EQ(dialog->model->rowCount(), 0);
+    EXPECT_TRUE(rows_become(0));
     EXPECT_FALSE(dialog->undo_button->isEnabled());
 
     dialog->search_edit->clear();
+    ASSERT_TRUE(rows_become(3));
     const int undone_row = row_with(*dialog, "notes.txt");
     select_rows(*dialog, {undone_row});
     EXPECT_FALSE(dialog->undo_button->isEnabled());
@@ -326,6 +333,62 @@ TEST_F(ReviewHistoryDialogTest, SearchAndSelectionDecideUndoSelected)
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, "Undo the selected history item?");
     EXPECT_TRUE(fs::exists(tree / "Pictures/photo.jpg"));
+}
+
+TEST_F(ReviewHistoryDialogTest, ALongHistoryIsReadAPageAtATimeAndSearchedInTheStore)
+{
+    // More entries than a page: the newest first, the next ones as the
+    // table is scrolled to its end; a search finds an old entry that no
+    // page shown so far holds, and a search typed on top of another shows
+    // only the last one's rows.
+    constexpr int kEntries = 700;
+    for (int i = 0; i < kEntries; ++i) {
+        Entry entry;
+        entry.provider_id = "local_fs";
+        entry.source_path = u8(tree / ("in" + std::to_string(i) + ".pdf"));
+        entry.destination_path = u8(tree / "Finance" / ("in" + std::to_string(i) + ".pdf"));
+        entry.original_file_name = (i == 3 ? "needle_" : "hay_") + std::to_string(i) + ".pdf";
+        entry.final_file_name = entry.original_file_name;
+        entry.category = "Finance";
+        record(entry);
+    }
+    auto dialog = make_dialog();
+    dialog->resize(900, 500);
+    dialog->show();
+    const auto newest_shown_is = [&](const std::string& name) {
+        return dialog->model->rowCount() > 0 && dialog->model->item(0, 2)->text().toStdString() == name;
+    };
+    ASSERT_TRUE(tessary::test::wait_for([&] { return dialog->model->rowCount() > 0; }));
+    EXPECT_TRUE(newest_shown_is("hay_699.pdf"));
+    const int first_page = dialog->model->rowCount();
+    EXPECT_LT(first_page, kEntries);
+    EXPECT_EQ(row_with(*dialog, "needle_3.pdf"), -1);
+
+    QScrollBar* bar = dialog->table_view->verticalScrollBar();
+    ASSERT_TRUE(tessary::test::wait_for([&] {
+        bar->setValue(bar->maximum());
+        return dialog->model->rowCount() == kEntries;
+    }));
+    for (int row = 0; row < kEntries; ++row) {
+        const std::string expected = (kEntries - 1 - row == 3 ? "needle_" : "hay_") +
+                                     std::to_string(kEntries - 1 - row) + ".pdf";
+        ASSERT_EQ(dialog->model->item(row, 2)->text().toStdString(), expected) << row;
+    }
+
+    dialog->search_edit->setText("hay_69");
+    dialog->search_edit->setText("NEEDLE");
+    ASSERT_TRUE(tessary::test::wait_for([&] { return newest_shown_is("needle_3.pdf"); }));
+    // Nothing of the search typed over comes after.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->model->rowCount(), 1);
+    dialog->search_edit->setText("hay_");
+    ASSERT_TRUE(tessary::test::wait_for([&] { return newest_shown_is("hay_699.pdf"); }));
+    EXPECT_LT(dialog->model->rowCount(), kEntries - 1);
+    ASSERT_TRUE(tessary::test::wait_for([&] {
+        bar->setValue(bar->maximum());
+        return dialog->model->rowCount() == kEntries - 1;
+    }));
+    EXPECT_EQ(row_with(*dialog, "needle_3.pdf"), -1);
 }
 
 TEST_F(ReviewHistoryDialogTest, UndoAsksThenRestoresAndMarksInPlace)

@@ -1,0 +1,138 @@
+#include "ui/review/ReviewTableModel.hpp"
+
+#include "ui/review/ReviewTypeItem.hpp"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QHash>
+#include <QLocale>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <numeric>
+
+ReviewTableModel::ReviewTableModel(int rows, int columns, QObject* parent) : QStandardItemModel(rows, columns, parent)
+{
+}
+
+std::vector<int> ReviewTableModel::text_ranks(int column) const
+{
+    const int rows = rowCount();
+    std::vector<int> unique_of_row(static_cast<std::size_t>(rows), 0);
+    // A column holds few different texts (labels) or names that differ:
+    // each text is keyed once.
+    QHash<QString, int> index_of;
+    std::vector<QString> texts;
+    for (int row = 0; row < rows; ++row) {
+        const QStandardItem* cell = item(row, column);
+        const QString text = cell != nullptr ? cell->data(sortRole()).toString() : QString();
+        auto found = index_of.constFind(text);
+        if (found == index_of.constEnd()) {
+            found = index_of.insert(text, static_cast<int>(texts.size()));
+            texts.push_back(text);
+        }
+        unique_of_row[static_cast<std::size_t>(row)] = found.value();
+    }
+    QCollator collator{QLocale()};
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (const QString& text : texts) keys.push_back(collator.sortKey(text));
+    std::vector<int> by_text(texts.size());
+    std::iota(by_text.begin(), by_text.end(), 0);
+    std::sort(by_text.begin(), by_text.end(), [&](int a, int b) {
+        const int order = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
+        return order != 0 ? order < 0 : texts[static_cast<std::size_t>(a)] < texts[static_cast<std::size_t>(b)];
+    });
+    std::vector<int> rank_of_text(texts.size());
+    for (std::size_t place = 0; place < by_text.size(); ++place) {
+        rank_of_text[static_cast<std::size_t>(by_text[place])] = static_cast<int>(place);
+    }
+    for (int& rank : unique_of_row) rank = rank_of_text[static_cast<std::size_t>(rank)];
+    return unique_of_row;
+}
+
+void ReviewTableModel::sort(int column, Qt::SortOrder order)
+{
+    const int rows = rowCount();
+    if (column < 0 || column >= columnCount() || rows < 2) return;
+    // The key of each row, read once: the Type column sorts by the kind of
+    // entry, then by the name in the row's File cell.
+    std::vector<int> primary(static_cast<std::size_t>(rows), 0);
+    std::vector<int> secondary;
+    int name_column = -1;
+    for (int row = 0; row < rows; ++row) {
+        const auto* type = dynamic_cast<const ReviewTypeItem*>(item(row, column));
+        if (type == nullptr) continue;
+        primary[static_cast<std::size_t>(row)] = static_cast<int>(type->kind());
+        name_column = type->name_column();
+    }
+    secondary = text_ranks(name_column >= 0 ? name_column : column);
+
+    std::vector<int> sorted(static_cast<std::size_t>(rows));
+    std::iota(sorted.begin(), sorted.end(), 0);
+    const auto less = [&](int a, int b) {
+        const auto i = static_cast<std::size_t>(a);
+        const auto j = static_cast<std::size_t>(b);
+        if (primary[i] != primary[j]) return primary[i] < primary[j];
+        return secondary[i] < secondary[j];
+    };
+    // Rows with equal keys keep their order, either way.
+    if (order == Qt::AscendingOrder) {
+        std::stable_sort(sorted.begin(), sorted.end(), less);
+    } else {
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return less(b, a); });
+    }
+    reorder_rows(sorted);
+}
+
+void ReviewTableModel::reorder_rows(const std::vector<int>& order)
+{
+    const int rows = rowCount();
+    const int columns = columnCount();
+    if (static_cast<int>(order.size()) != rows || rows == 0) return;
+    std::vector<int> new_row_of(static_cast<std::size_t>(rows), -1);
+    bool moves = false;
+    for (int row = 0; row < rows; ++row) {
+        const int from = order[static_cast<std::size_t>(row)];
+        if (from < 0 || from >= rows || new_row_of[static_cast<std::size_t>(from)] != -1) return;
+        new_row_of[static_cast<std::size_t>(from)] = row;
+        moves = moves || from != row;
+    }
+    if (!moves) return;
+
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The views' marks (selection, current cell, the rows a batch keeps)
+    // wait aside while the cells move: taking a cell out lets go of any mark
+    // on its place.
+    const QModelIndexList marked = persistentIndexList();
+    QModelIndexList aside;
+    QModelIndexList moved;
+    aside.reserve(marked.size());
+    moved.reserve(marked.size());
+    for (const QModelIndex& index : marked) {
+        const bool ours = index.isValid() && !index.parent().isValid() && index.row() < rows;
+        const int row = ours ? new_row_of[static_cast<std::size_t>(index.row())] : index.row();
+        aside.push_back(createIndex(row, index.column(), nullptr));
+        moved.push_back(ours ? createIndex(row, index.column(), invisibleRootItem()) : index);
+    }
+    changePersistentIndexList(marked, aside);
+    {
+        // Each cell is taken from a place it knows and set at its new one,
+        // which it then knows: the views hear of it once, below.
+        const QSignalBlocker quiet(this);
+        std::vector<QStandardItem*> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                cells[static_cast<std::size_t>(row) * columns + column] = takeItem(row, column);
+            }
+        }
+        for (int row = 0; row < rows; ++row) {
+            const auto from = static_cast<std::size_t>(order[static_cast<std::size_t>(row)]);
+            for (int column = 0; column < columns; ++column) {
+                if (QStandardItem* cell = cells[from * columns + column]) setItem(row, column, cell);
+            }
+        }
+    }
+    changePersistentIndexList(aside, moved);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
