@@ -1,6 +1,7 @@
 #include "ui/review/ReviewTableIcons.hpp"
 
 #include <QApplication>
+#include <QAbstractFileIconProvider>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHash>
@@ -45,6 +46,14 @@ QPixmap draw_fallback_image(int n)
     painter.drawEllipse(QRectF(x + w - 3 - 1.6, y + 3 - 1.6, 3.2, 3.2));
     painter.end();
     return pixmap;
+}
+
+// The icons of file types, as the folder views show them: from the file's
+// mime type through the icon theme.
+QAbstractFileIconProvider& type_icon_provider()
+{
+    static QAbstractFileIconProvider provider;
+    return provider;
 }
 
 QFileIconProvider& file_icon_provider()
@@ -183,7 +192,7 @@ QIcon type_icon(const QString& path)
     const QString suffix = info.suffix().toLower();
     auto known = icons.file_by_suffix.constFind(suffix);
     if (known == icons.file_by_suffix.constEnd()) {
-        QIcon icon = file_icon_provider().icon(info);
+        QIcon icon = type_icon_provider().icon(info);
         if (icon.isNull()) icon = file_icon();
         known = icons.file_by_suffix.insert(suffix, icon);
     }

@@ -356,6 +356,50 @@ TEST_F(CategorizationDialogTest, PictureIconsFallBackDownToTheDrawnPicture)
     EXPECT_EQ(QColor(themed_image.pixel(8, 8)).rgb(), QColor(200, 0, 0).rgb());
 }
 
+// An archive, a song, a document and a text each show their type's icon,
+// as the folder views do, not one blank file icon for all.
+TEST_F(CategorizationDialogTest, OtherFilesShowTheIconOfTheirType)
+{
+    const struct Type {
+        const char* file;
+        const char* icon;
+        QColor colour;
+    } types[] = {
+        {"backup.zip", "application-zip", QColor(200, 0, 0)},
+        {"song.mp3", "audio-mpeg", QColor(0, 150, 0)},
+        {"scan.pdf", "application-pdf", QColor(0, 0, 200)},
+        {"notes.txt", "text-plain", QColor(150, 150, 0)},
+    };
+    const fs::path themes = env().root() / "icons";
+    fs::create_directories(themes / "review-types" / "16x16" / "mimetypes");
+    std::ofstream(themes / "review-types" / "index.theme")
+        << "[Icon Theme]\nName=review-types\nDirectories=16x16/mimetypes\n\n[16x16/mimetypes]\nSize=16\n";
+    std::vector<CategorizedFile> files;
+    for (const Type& type : types) {
+        QImage square(16, 16, QImage::Format_ARGB32);
+        square.fill(type.colour);
+        const fs::path picture = themes / "review-types/16x16/mimetypes" / (std::string(type.icon) + ".png");
+        ASSERT_TRUE(square.save(QString::fromStdString(picture.string())));
+        touch(in / type.file);
+        files.push_back(entry(in, type.file, "Misc", "Other"));
+    }
+    QIcon::setThemeSearchPaths({QString::fromStdString(themes.string())});
+    QIcon::setThemeName(QStringLiteral("review-types"));
+    auto dialog = make_dialog(true);
+    std::map<std::string, QRgb> shown;
+    load_and_inspect(*dialog, files, out.string(), [&] {
+        for (const Type& type : types) {
+            const QIcon icon = role(*dialog, row_of(*dialog, type.file), Dialog::kColumnType, Qt::DecorationRole)
+                                   .value<QIcon>();
+            const QImage image = icon.pixmap(16, 16).toImage();
+            shown[type.file] = image.isNull() ? 0 : QColor(image.pixel(8, 8)).rgb();
+        }
+    });
+    QIcon::setThemeName(QString());
+    QIcon::setThemeSearchPaths({});
+    for (const Type& type : types) EXPECT_EQ(shown[type.file], type.colour.rgb()) << type.file;
+}
+
 // A long table shows a handful of icons many times over: each is one shared
 // icon (one decoded image, held once), not a copy made for every cell.
 TEST_F(CategorizationDialogTest, RowsShareTheirIcons)
