@@ -21,6 +21,7 @@
 #include <QModelIndex>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -94,10 +95,18 @@ void CategorizationDialog::apply_select_all(bool checked)
     if (model == nullptr) return;
     {
         const FlagScope checking(updating_checks);
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (QStandardItem* process = model->item(row, kColumnProcess)) {
-                process->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        {
+            // One change for the views, not one per row of a long table.
+            const QSignalBlocker quiet(model);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (QStandardItem* process = model->item(row, kColumnProcess)) {
+                    process->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+                }
             }
+        }
+        if (model->rowCount() > 0) {
+            Q_EMIT model->dataChanged(model->index(0, kColumnProcess),
+                                      model->index(model->rowCount() - 1, kColumnProcess), {Qt::CheckStateRole});
         }
         // Once every tick is set: the move names follow the whole selection.
         for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
