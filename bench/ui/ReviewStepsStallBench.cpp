@@ -30,6 +30,8 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,11 +86,24 @@ void settle(int quiet_ms = 150)
     }
 }
 
+// With TESSARY_BENCH_STEP_TIMES set, each step's start and end on the
+// system's monotonic clock go to standard error, to be matched with what an
+// outside meter saw meanwhile.
+double monotonic_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 qint64 measure(const std::function<void()>& step)
 {
+    const bool tell = std::getenv("TESSARY_BENCH_STEP_TIMES") != nullptr;
+    if (tell) std::fprintf(stderr, "step-start %.3f\n", monotonic_seconds());
     StallMeter meter;
     step();
     settle();
+    if (tell) std::fprintf(stderr, "step-end %.3f\n", monotonic_seconds());
     return meter.longest_ms();
 }
 
@@ -193,11 +208,17 @@ void BM_ReviewSteps(benchmark::State& state)
         std::unique_ptr<CategorizationDialog> dialog;
         std::unique_ptr<StallMeter> closing;
         std::size_t moved = 0;
-        const auto put = [&](const char* name, qint64 ms) { state.counters[name] = static_cast<double>(ms); };
+        const auto put = [&](const char* name, qint64 ms) {
+            state.counters[name] = static_cast<double>(ms);
+            if (std::getenv("TESSARY_BENCH_STEP_TIMES") != nullptr) std::fprintf(stderr, "step %s %lld\n", name, ms);
+        };
         open_review(
             review,
             [&](CategorizationDialog& open) {
                 if (by_type) {
+                    put("sort_type_up_ms", measure([&] {
+                            open.table_view->sortByColumn(CategorizationDialog::kColumnType, Qt::AscendingOrder);
+                        }));
                     put("sort_type_down_ms", measure([&] {
                             open.table_view->sortByColumn(CategorizationDialog::kColumnType, Qt::DescendingOrder);
                         }));
