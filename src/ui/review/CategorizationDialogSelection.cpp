@@ -109,7 +109,11 @@ void CategorizationDialog::apply_select_all(bool checked)
                                       model->index(model->rowCount() - 1, kColumnProcess), {Qt::CheckStateRole});
         }
         // Once every tick is set: the move names follow the whole selection.
-        for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
+        // Only a batch from several folders plans its move names from the
+        // selection; otherwise no row's destination depends on the ticks.
+        if (include_subdirectories) {
+            for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
+        }
     }
     update_select_all_state();
 }
