@@ -29,6 +29,7 @@
 #include <spdlog/logger.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -298,15 +299,15 @@ void CategorizationDialog::on_bulk_edit_clicked()
         return;
     }
     // A row renamed without moving has no labels to change.
-    std::vector<int> editable;
-    for (const int row : rows) {
+    const auto editable_row = [this](int row) {
         bool rename_only = false;
         bool used_hints = false;
         FileType file_type = FileType::File;
-        if (resolve_row_flags(row, rename_only, used_hints, file_type) && !rename_only) editable.push_back(row);
-    }
-    const int left_alone = static_cast<int>(rows.size() - editable.size());
-    if (editable.empty()) {
+        return resolve_row_flags(row, rename_only, used_hints, file_type) && !rename_only;
+    };
+    // One editable row is enough to open the editor at once; the others are
+    // found once it is accepted (the table cannot change while it is open).
+    if (std::none_of(rows.begin(), rows.end(), editable_row)) {
         QMessageBox::information(
             this, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Nothing to edit")),
             tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
@@ -321,6 +322,9 @@ void CategorizationDialog::on_bulk_edit_clicked()
     const QString subcategory = QString::fromStdString(editor.subcategory());
     if (category.isEmpty() && subcategory.isEmpty()) return;
 
+    std::vector<int> editable;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(editable), editable_row);
+    const int left_alone = static_cast<int>(rows.size() - editable.size());
     for (const int row : editable) {
         if (!category.isEmpty()) {
             if (QStandardItem* cell = model->item(row, kColumnCategory)) cell->setText(category);
