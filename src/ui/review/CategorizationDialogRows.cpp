@@ -209,7 +209,7 @@ void CategorizationDialog::set_preview_status(int row, const std::string& destin
     item->setData(QVariant(), kRoleStatusReason);
     item->setText(QCoreApplication::translate("CategorizationDialog", "Preview"));
     item->setForeground(QBrush(QApplication::palette().color(QPalette::Current, QPalette::Link)));
-    item->setToolTip(QString::fromStdString(destination_path));
+    item->setToolTip(UnicodeText::path_in_reading_order(QString::fromStdString(destination_path)));
 }
 
 std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_preview_record_for_row(
