@@ -2,6 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/TextConversions.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
 #include "routing/FolderPathText.hpp"
@@ -290,16 +291,32 @@ std::optional<std::string> FolderTreeCatalog::Catalog::find_existing(std::string
     if (!validation.valid) {
         return std::nullopt;
     }
-    const std::string lowered = FolderPathText::to_lower_ascii(validation.normalized_path);
+    // A name is the same name in its composed and its decomposed form (a
+    // tree made on another system may store either): they are compared by
+    // the composed one, and the folder is returned as it is spelled on disk.
+    const std::string wanted = Utils::filesystem_comparison_key(validation.normalized_path);
+    const std::string lowered = FolderPathText::to_lower_ascii(wanted);
+    const Entry* same_form = nullptr;
     const Entry* case_insensitive = nullptr;
     for (const Entry& entry : entries) {
         if (entry.relative_path == validation.normalized_path) {
             return entry.relative_path;
         }
-        if (case_insensitive == nullptr && entry.relative_path.size() == lowered.size()
-            && FolderPathText::to_lower_ascii(entry.relative_path) == lowered) {
+        if (same_form != nullptr) {
+            continue;
+        }
+        const bool ascii = TextEncoding::is_ascii(entry.relative_path);
+        const std::string composed = ascii ? std::string() : Utils::filesystem_comparison_key(entry.relative_path);
+        const std::string& key = ascii ? entry.relative_path : composed;
+        if (key == wanted) {
+            same_form = &entry;
+        } else if (case_insensitive == nullptr && key.size() == lowered.size()
+                   && FolderPathText::to_lower_ascii(key) == lowered) {
             case_insensitive = &entry;
         }
+    }
+    if (same_form != nullptr) {
+        return same_form->relative_path;
     }
     if (case_insensitive != nullptr) {
         return case_insensitive->relative_path;
@@ -647,7 +664,8 @@ struct FolderTreeCatalog::SemanticIndex::PathSide {
             return;
         }
         valid = true;
-        const std::string& p = validation.normalized_path;
+        // Scored by the composed form, as the labels are.
+        const std::string p = Utils::filesystem_comparison_key(validation.normalized_path);
         const std::string human = FolderStructurePattern::human_label_path(p);
         const std::string& label_path = human.empty() ? p : human;
         lowered_path = FolderPathText::to_lower_ascii(p);
