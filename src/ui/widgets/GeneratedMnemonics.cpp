@@ -71,6 +71,12 @@ void assign(QMenu* menu)
                 }
             }
         }
+        // A name with cased letters, all of them taken: its initial again
+        // (the key then moves between the entries that share it), never
+        // the added letter in brackets of names written without them.
+        for (qsizetype i = 0; i < plain.size() && result.isEmpty(); ++i) {
+            if (usable(plain[i])) result = marked(plain, i);
+        }
         // A name written without Latin, Cyrillic or other cased letters.
         if (result.isEmpty()) {
             for (char16_t c = u'a'; c <= u'z' && result.isEmpty(); ++c) {

@@ -1,4 +1,5 @@
 #include "ui/widgets/MenuMnemonicController.hpp"
+#include "ui/widgets/GeneratedMnemonics.hpp"
 
 #include "WaitFor.hpp"
 
@@ -143,3 +144,21 @@ TEST_F(MenuMnemonicControllerTest, ANewTitleShowsStrippedUntilTheNextRefresh)
 }
 
 } // namespace
+
+// Names with cased letters take one of them as their key even when every
+// one is taken already (the key then moves between the entries that share
+// it); only a name written without them gets a letter added in brackets.
+TEST(GeneratedMnemonicsTest, ALatinNameNeverGetsALetterAddedInBrackets)
+{
+    QMenu menu;
+    const QStringList names{"Tat", "Tata", "Ta", "At", "Tatar", "한국어", "简体中文"};
+    for (const QString& name : names) menu.addAction(name);
+    GeneratedMnemonics::assign(&menu);
+    const QList<QAction*> actions = menu.actions();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(actions[i]->text().contains(QLatin1Char('('))) << actions[i]->text().toStdString();
+        EXPECT_TRUE(actions[i]->text().contains(QLatin1Char('&'))) << actions[i]->text().toStdString();
+    }
+    EXPECT_TRUE(actions[5]->text().endsWith(QLatin1Char(')'))) << actions[5]->text().toStdString();
+    EXPECT_TRUE(actions[6]->text().endsWith(QLatin1Char(')'))) << actions[6]->text().toStdString();
+}
