@@ -324,6 +324,32 @@ std::optional<std::string> FolderTreeCatalog::Catalog::find_existing(std::string
     return std::nullopt;
 }
 
+std::string FolderTreeCatalog::spelled_on_disk(const std::filesystem::path& root, std::string_view relative)
+{
+    std::filesystem::path folder = root;
+    std::string spelled;
+    bool found = true;
+    for (const std::string& name : FolderPathText::split_path(std::string(relative))) {
+        std::string on_disk = name;
+        std::error_code ec;
+        if (found && !std::filesystem::exists(folder / Utils::utf8_to_path(name), ec)) {
+            const std::string wanted = Utils::filesystem_comparison_key(name);
+            found = false;
+            for (const auto& child : std::filesystem::directory_iterator(folder, ec)) {
+                const std::string child_name = Utils::path_to_utf8(child.path().filename());
+                if (Utils::filesystem_comparison_key(child_name) == wanted) {
+                    on_disk = child_name;
+                    found = true;
+                    break;
+                }
+            }
+        }
+        folder /= Utils::utf8_to_path(on_disk);
+        spelled += (spelled.empty() ? "" : "/") + on_disk;
+    }
+    return spelled;
+}
+
 std::vector<FolderTreeCatalog::Entry> FolderTreeCatalog::Catalog::ranked_candidates(const std::string& category,
                                                                                     const std::string& subcategory,
                                                                                     std::uint64_t limit) const

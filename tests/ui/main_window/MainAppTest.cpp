@@ -182,7 +182,9 @@ TEST_F(MainAppTest, LanguageMenusHoldTheirActions)
     for (QAction* action : entries) {
         const QString label = MenuMnemonicController::strip_mnemonic_markers(action->text());
         const bool cased = std::any_of(label.begin(), label.end(), [](QChar c) { return c.toLower() != c.toUpper(); });
-        if (cased) EXPECT_FALSE(action->text().contains(QStringLiteral("(&"))) << action->text().toStdString();
+        if (cased) {
+            EXPECT_FALSE(action->text().contains(QStringLiteral("(&"))) << action->text().toStdString();
+        }
     }
     EXPECT_TRUE(w.language_group->isExclusive());
     EXPECT_TRUE(w.english_action->isChecked());

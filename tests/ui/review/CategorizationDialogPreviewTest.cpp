@@ -1,6 +1,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 
 #include "IsolatedTest.hpp"
+#include "config/Utils.hpp"
 #include "ColourContrast.hpp"
 #include "ReviewDialogFixtures.hpp"
 
@@ -210,6 +211,23 @@ TEST_F(CategorizationDialogPreviewTest, FolderTreeRowsWithoutARecordSayWhy)
         // A link out of the destination stays refused, new folders or not.
         EXPECT_EQ(reason_of(*dialog, row_of(*dialog, "escape.pdf")), kOutside);
         EXPECT_EQ(cell(*dialog, row_of(*dialog, "escape.pdf"), Dialog::kColumnDestination), "-");
+    });
+}
+
+// A target typed in the composed form (NFC) of a folder stored decomposed
+// (NFD) is that folder: the row plans the move into it as it is spelled.
+TEST_F(CategorizationDialogPreviewTest, ATypedTargetFindsTheFolderInItsOtherNormalForm)
+{
+    const std::string decomposed = "Bu\u0308cher/Romane";
+    fs::create_directories(out / Utils::utf8_to_path(decomposed));
+    const std::vector<CategorizedFile> files{tree_entry(in, "roman.pdf", "B\u00FCcher/Romane")};
+    auto dialog = make_dialog(true);
+    load_and_inspect(*dialog, files, out.string(), [&] {
+        const auto record = dialog->build_preview_record_for_row(0, nullptr);
+        ASSERT_TRUE(record) << reason_of(*dialog, 0);
+        EXPECT_EQ(record->target_folder, decomposed);
+        EXPECT_EQ(record->destination_path, under(out, decomposed + "/roman.pdf"));
+        EXPECT_FALSE(record->target_folder_is_new);
     });
 }
 
