@@ -145,20 +145,16 @@ TEST_F(MenuMnemonicControllerTest, ANewTitleShowsStrippedUntilTheNextRefresh)
 
 } // namespace
 
-// Names with cased letters take one of them as their key even when every
-// one is taken already (the key then moves between the entries that share
-// it); only a name written without them gets a letter added in brackets.
+// A name with cased letters takes one of its own letters as its key; when
+// every one of them is taken it has none, never a letter added in brackets,
+// which only a name written without cased letters gets.
 TEST(GeneratedMnemonicsTest, ALatinNameNeverGetsALetterAddedInBrackets)
 {
     QMenu menu;
     const QStringList names{"Tat", "Tata", "Ta", "At", "Tatar", "한국어", "简体中文"};
     for (const QString& name : names) menu.addAction(name);
     GeneratedMnemonics::assign(&menu);
-    const QList<QAction*> actions = menu.actions();
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_FALSE(actions[i]->text().contains(QLatin1Char('('))) << actions[i]->text().toStdString();
-        EXPECT_TRUE(actions[i]->text().contains(QLatin1Char('&'))) << actions[i]->text().toStdString();
-    }
-    EXPECT_TRUE(actions[5]->text().endsWith(QLatin1Char(')'))) << actions[5]->text().toStdString();
-    EXPECT_TRUE(actions[6]->text().endsWith(QLatin1Char(')'))) << actions[6]->text().toStdString();
+    QStringList texts;
+    for (const QAction* action : menu.actions()) texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"&Tat", "T&ata", "Ta", "At", "Tata&r", "한국어(&B)", "简体中文(&C)"}));
 }
