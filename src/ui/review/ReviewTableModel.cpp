@@ -1,5 +1,6 @@
 #include "ui/review/ReviewTableModel.hpp"
 
+#include "ui/review/ReviewFileItem.hpp"
 #include "ui/review/ReviewTypeItem.hpp"
 
 #include <QCollator>
@@ -13,6 +14,31 @@
 
 ReviewTableModel::ReviewTableModel(int rows, int columns, QObject* parent) : QStandardItemModel(rows, columns, parent)
 {
+}
+
+std::vector<int> ReviewTableModel::ranks(int column) const
+{
+    const int rows = rowCount();
+    // File cells order their names themselves, by the keys they keep.
+    std::vector<const ReviewFileItem*> names(static_cast<std::size_t>(rows), nullptr);
+    for (int row = 0; row < rows; ++row) {
+        const QStandardItem* cell = item(row, column);
+        if (cell == nullptr || cell->type() != ReviewFileItem::kItemType) return text_ranks(column);
+        names[static_cast<std::size_t>(row)] = static_cast<const ReviewFileItem*>(cell);
+    }
+    std::vector<int> by_name(static_cast<std::size_t>(rows));
+    std::iota(by_name.begin(), by_name.end(), 0);
+    const auto order = [&](int a, int b) {
+        return names[static_cast<std::size_t>(a)]->compare_names(*names[static_cast<std::size_t>(b)]);
+    };
+    std::sort(by_name.begin(), by_name.end(), [&](int a, int b) { return order(a, b) < 0; });
+    std::vector<int> rank_of_row(static_cast<std::size_t>(rows), 0);
+    int rank = 0;
+    for (std::size_t place = 0; place < by_name.size(); ++place) {
+        if (place > 0 && order(by_name[place - 1], by_name[place]) != 0) ++rank;
+        rank_of_row[static_cast<std::size_t>(by_name[place])] = rank;
+    }
+    return rank_of_row;
 }
 
 std::vector<int> ReviewTableModel::text_ranks(int column) const
@@ -66,7 +92,7 @@ void ReviewTableModel::sort(int column, Qt::SortOrder order)
         primary[static_cast<std::size_t>(row)] = static_cast<int>(type->kind());
         name_column = type->name_column();
     }
-    secondary = text_ranks(name_column >= 0 ? name_column : column);
+    secondary = ranks(name_column >= 0 ? name_column : column);
 
     std::vector<int> sorted(static_cast<std::size_t>(rows));
     std::iota(sorted.begin(), sorted.end(), 0);

@@ -28,6 +28,9 @@ public:
     void reorder_rows(const std::vector<int>& order);
 
 private:
+    // Per row, the rank of its cell in the column: File cells by their own
+    // order of names (ReviewFileItem::compare_names), others by text_ranks.
+    std::vector<int> ranks(int column) const;
     // Per row, the rank of its cell's text in the column among all of them
     // (equal texts share a rank), in the order of the interface language.
     std::vector<int> text_ranks(int column) const;
