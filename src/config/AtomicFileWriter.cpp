@@ -94,6 +94,12 @@ void AtomicFileWriter::set_write_fault_for_tests(WriteFault fault)
 bool AtomicFileWriter::write(const fs::path& requested, std::string_view bytes, const Options& options,
                              std::string* error)
 {
+    return write_pieces(requested, [bytes](const Sink& sink) { sink(bytes); }, options, error);
+}
+
+bool AtomicFileWriter::write_pieces(const fs::path& requested, const Producer& produce, const Options& options,
+                                    std::string* error)
+{
     const fs::path target = resolve_links(requested);
     const fs::path folder = target.parent_path();
 
@@ -125,20 +131,34 @@ bool AtomicFileWriter::write(const fs::path& requested, std::string_view bytes, 
         ::close(fd);
         return abandon(code);
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        if (const int code = injected_fault(target); code != 0) {
-            ::close(fd);
-            return abandon(code);
+    // The first failure ends the writing; the pieces after it are dropped.
+    int failure = 0;
+    const Sink sink = [&](std::string_view bytes) {
+        std::size_t done = 0;
+        while (failure == 0 && done < bytes.size()) {
+            if (const int code = injected_fault(target); code != 0) {
+                failure = code;
+                return;
+            }
+            const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (count < 0) {
+                if (errno == EINTR) continue;
+                failure = errno;
+                return;
+            }
+            done += static_cast<std::size_t>(count);
         }
-        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            const int code = errno;
-            ::close(fd);
-            return abandon(code);
-        }
-        done += static_cast<std::size_t>(count);
+    };
+    try {
+        produce(sink);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (failure != 0) {
+        ::close(fd);
+        return abandon(failure);
     }
     if (options.durable && ::fsync(fd) != 0) {
         const int code = errno;
