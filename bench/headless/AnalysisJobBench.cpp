@@ -403,7 +403,16 @@ void BM_HeadlessCachedRerun(benchmark::State& state)
         const std::vector<std::string> arguments = {"--headless", "--operation", "categorize", "--review-only",
                                                     "--path", Utils::path_to_utf8(folder), "--status-file",
                                                     Utils::path_to_utf8(env.root() / "job.json")};
-        const fs::path database = env.root() / "config" / "categorization_results.db";
+        // Where the program keeps its cache below the configuration folder.
+        const auto find_database = [&env]() {
+            std::error_code ignored;
+            for (const auto& item : fs::recursive_directory_iterator(env.root() / "config", ignored)) {
+                if (item.path().filename() == "categorization_results.db") {
+                    return item.path();
+                }
+            }
+            return fs::path();
+        };
         std::vector<ScriptedCategorizeJob::Run> reruns;
         std::vector<OutputShape> shapes;
         for (const std::string& program : programs) {
@@ -429,7 +438,8 @@ void BM_HeadlessCachedRerun(benchmark::State& state)
             reruns.push_back(rerun);
             shapes.push_back(shape_of(env.root() / "stdout.txt"));
         }
-        if (!fs::exists(database)) {
+        const fs::path database = find_database();
+        if (database.empty()) {
             state.SkipWithError("no cache database where it was looked for");
             return;
         }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -132,8 +133,12 @@ bool AtomicFileWriter::write_pieces(const fs::path& requested, const Producer& p
         return abandon(code);
     }
     // The first failure ends the writing; the pieces after it are dropped.
+    // Small pieces are gathered first: a system call each would cost more
+    // than making them.
     int failure = 0;
-    const Sink sink = [&](std::string_view bytes) {
+    std::string gathered;
+    constexpr std::size_t kGather = 256 * 1024;
+    const auto write_all = [&](std::string_view bytes) {
         std::size_t done = 0;
         while (failure == 0 && done < bytes.size()) {
             if (const int code = injected_fault(target); code != 0) {
@@ -149,8 +154,22 @@ bool AtomicFileWriter::write_pieces(const fs::path& requested, const Producer& p
             done += static_cast<std::size_t>(count);
         }
     };
+    const Sink sink = [&](std::string_view bytes) {
+        if (gathered.size() + bytes.size() > kGather && !gathered.empty()) {
+            write_all(gathered);
+            gathered.clear();
+        }
+        if (bytes.size() >= kGather) {
+            write_all(bytes);
+        } else {
+            gathered.append(bytes);
+        }
+    };
     try {
         produce(sink);
+        if (!gathered.empty()) {
+            write_all(gathered);
+        }
     } catch (...) {
         ::close(fd);
         ::unlink(temporary.c_str());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 JsonArrayByElement::JsonArrayByElement()
     : marker_(QStringLiteral("array-placeholder-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
@@ -81,8 +82,23 @@ void JsonArrayByElement::write(const QJsonObject& document, QJsonDocument::JsonF
                     text.chop(1);
                 }
                 // JSON strings hold no raw line break: every line is the
-                // element's.
-                text = (i > 0 ? ",\n" : "") + place.indent + text.replace('\n', '\n' + place.indent);
+                // element's, and each takes the indent.
+                QByteArray indented;
+                indented.reserve(text.size() + text.size() / 8 * place.indent.size() + 2);
+                if (i > 0) {
+                    indented += ",\n";
+                }
+                qsizetype from = 0;
+                for (qsizetype at = text.indexOf('\n'); ; at = text.indexOf('\n', from)) {
+                    indented += place.indent;
+                    if (at < 0) {
+                        indented.append(text.constData() + from, text.size() - from);
+                        break;
+                    }
+                    indented.append(text.constData() + from, at + 1 - from);
+                    from = at + 1;
+                }
+                text = std::move(indented);
             }
             emit(text, 0, text.size());
         }

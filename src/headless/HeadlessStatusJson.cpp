@@ -53,23 +53,25 @@ QJsonObject HeadlessStatusJson::entry_result_to_json(const HeadlessReviewApplySe
 QJsonObject HeadlessStatusJson::entry_result_to_json(const HeadlessReviewApplyService::EntryResult& entry,
                                                      const QString& shown_message)
 {
+    // In the order the object keeps its keys: each member goes at the end,
+    // where inserting moves nothing.
     QJsonObject object;
-    object.insert(QStringLiteral("source"), from_utf8(entry.source));
-    object.insert(QStringLiteral("destination"), from_utf8(entry.destination));
-    object.insert(QStringLiteral("fileName"), from_utf8(entry.file_name));
-    object.insert(QStringLiteral("destinationName"), from_utf8(entry.destination_name));
     object.insert(QStringLiteral("category"), from_utf8(entry.category));
-    object.insert(QStringLiteral("subcategory"), from_utf8(entry.subcategory));
-    object.insert(QStringLiteral("targetFolder"), from_utf8(entry.target_folder));
+    object.insert(QStringLiteral("destination"), from_utf8(entry.destination));
+    object.insert(QStringLiteral("destinationName"), from_utf8(entry.destination_name));
+    object.insert(QStringLiteral("fileName"), from_utf8(entry.file_name));
     object.insert(QStringLiteral("folderTreeMode"), entry.folder_tree_mode);
     object.insert(QStringLiteral("folderTreeRoutingExplanation"), from_utf8(entry.folder_tree_routing_explanation));
-    object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.target_folder_suggested_new);
-    object.insert(QStringLiteral("targetFolderExists"), entry.target_folder_exists);
     object.insert(QStringLiteral("message"), shown_message);
-    object.insert(QStringLiteral("renameOnly"), entry.rename_only);
     object.insert(QStringLiteral("moved"), entry.moved);
+    object.insert(QStringLiteral("renameOnly"), entry.rename_only);
     object.insert(QStringLiteral("renamed"), entry.renamed);
     object.insert(QStringLiteral("skipped"), entry.skipped);
+    object.insert(QStringLiteral("source"), from_utf8(entry.source));
+    object.insert(QStringLiteral("subcategory"), from_utf8(entry.subcategory));
+    object.insert(QStringLiteral("targetFolder"), from_utf8(entry.target_folder));
+    object.insert(QStringLiteral("targetFolderExists"), entry.target_folder_exists);
+    object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.target_folder_suggested_new);
     return object;
 }
 
