@@ -4,6 +4,7 @@
 #include "config/JsonArrayByElement.hpp"
 #include "config/JsonExactText.hpp"
 #include "config/JsonFields.hpp"
+#include "config/JsonObjectLayout.hpp"
 #include "config/ShownReasonText.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
@@ -210,167 +211,33 @@ CategorizedFile entry_from_json(const QJsonObject& object)
 // Where the elements of a plan's "entries" array lie in its text, so that
 // each entry is parsed on its own: the whole plan as one Qt JSON value takes
 // about one and a half times its text again, beside the text and the entries
-// read from it. Only the layout is looked at (strings, brackets, commas);
-// each piece is then parsed by Qt, which checks it. A text this does not
-// follow (no such array at the top, the member twice, anything unexpected)
-// gets nothing, and the caller parses the whole document instead.
+// read from it. Nothing when the plan is not laid out plainly (no such array
+// at the top, the member twice): it is then parsed whole.
 struct EntrySpans {
-    qsizetype array_begin = 0; // the '[' ...
-    qsizetype array_end = 0;   // ... and just past its ']'
-    std::vector<std::pair<qsizetype, qsizetype>> elements; // begin, end
+    JsonObjectLayout::Span array;
+    std::vector<JsonObjectLayout::Span> elements;
 };
 
-class PlanLayout {
-public:
-    explicit PlanLayout(const QByteArray& text) : text_(text.constData()), size_(text.size()) {}
-
-    std::optional<EntrySpans> entry_spans()
-    {
-        EntrySpans spans;
-        bool found = false;
-        skip_space();
-        if (!take('{')) {
+std::optional<EntrySpans> entry_spans(const QByteArray& text)
+{
+    const auto members = JsonObjectLayout::members(text);
+    if (!members) {
+        return std::nullopt;
+    }
+    std::optional<EntrySpans> spans;
+    for (const auto& member : *members) {
+        if (std::string_view(text.constData() + member.key.begin,
+                             static_cast<std::size_t>(member.key.end - member.key.begin)) != "\"entries\"") {
+            continue;
+        }
+        const auto elements = JsonObjectLayout::elements(text, member.value);
+        if (spans || !elements) {
             return std::nullopt;
         }
-        skip_space();
-        if (!take('}')) {
-            for (;;) {
-                const qsizetype key_begin = at_;
-                if (!skip_string()) {
-                    return std::nullopt;
-                }
-                const bool entries = std::string_view(text_ + key_begin, static_cast<std::size_t>(at_ - key_begin)) ==
-                                     "\"entries\"";
-                skip_space();
-                if (!take(':')) {
-                    return std::nullopt;
-                }
-                skip_space();
-                if (entries) {
-                    if (found || at_ >= size_ || text_[at_] != '[') {
-                        return std::nullopt;
-                    }
-                    found = true;
-                    if (!array_elements(spans)) {
-                        return std::nullopt;
-                    }
-                } else if (!skip_value()) {
-                    return std::nullopt;
-                }
-                skip_space();
-                if (take('}')) {
-                    break;
-                }
-                if (!take(',')) {
-                    return std::nullopt;
-                }
-                skip_space();
-            }
-        }
-        skip_space();
-        if (!found || at_ != size_) {
-            return std::nullopt;
-        }
-        return spans;
+        spans = EntrySpans{member.value, *elements};
     }
-
-private:
-    bool take(char c)
-    {
-        if (at_ < size_ && text_[at_] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-
-    void skip_space()
-    {
-        while (at_ < size_ && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t')) {
-            ++at_;
-        }
-    }
-
-    bool skip_string()
-    {
-        if (!take('"')) {
-            return false;
-        }
-        while (at_ < size_) {
-            const char c = text_[at_++];
-            if (c == '\\') {
-                ++at_;
-            } else if (c == '"') {
-                return at_ <= size_;
-            }
-        }
-        return false;
-    }
-
-    // A value of any kind; what it holds is Qt's to check.
-    bool skip_value()
-    {
-        if (at_ >= size_) {
-            return false;
-        }
-        if (text_[at_] == '"') {
-            return skip_string();
-        }
-        if (text_[at_] != '{' && text_[at_] != '[') {
-            while (at_ < size_ && std::string_view(",}] \n\r\t").find(text_[at_]) == std::string_view::npos) {
-                ++at_;
-            }
-            return true;
-        }
-        int depth = 0;
-        while (at_ < size_) {
-            const char c = text_[at_];
-            if (c == '"') {
-                if (!skip_string()) {
-                    return false;
-                }
-                continue;
-            }
-            ++at_;
-            if (c == '{' || c == '[') {
-                ++depth;
-            } else if ((c == '}' || c == ']') && --depth == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    bool array_elements(EntrySpans& spans)
-    {
-        spans.array_begin = at_;
-        take('[');
-        skip_space();
-        if (!take(']')) {
-            for (;;) {
-                const qsizetype begin = at_;
-                if (!skip_value() || at_ == begin) {
-                    return false;
-                }
-                spans.elements.emplace_back(begin, at_);
-                skip_space();
-                if (take(']')) {
-                    break;
-                }
-                if (!take(',')) {
-                    return false;
-                }
-                skip_space();
-            }
-        }
-        spans.array_end = at_;
-        return true;
-    }
-
-    const char* text_;
-    qsizetype size_;
-    qsizetype at_ = 0;
-};
+    return spans;
+}
 
 } // namespace
 
@@ -484,11 +351,11 @@ bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan
     // The plan without its entries, and where they are; or the whole plan
     // at once when its layout is not the plain one (which also gives Qt's
     // own account of what is wrong with it).
-    std::optional<EntrySpans> spans = PlanLayout(text).entry_spans();
+    std::optional<EntrySpans> spans = entry_spans(text);
     QJsonParseError parse_error{};
     QJsonDocument document;
     if (spans) {
-        const QByteArray frame = text.left(spans->array_begin) + "[]" + text.mid(spans->array_end);
+        const QByteArray frame = text.left(spans->array.begin) + "[]" + text.mid(spans->array.end);
         document = QJsonDocument::fromJson(frame, &parse_error);
     }
     QJsonArray whole_entries;
@@ -540,9 +407,10 @@ bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan
     };
     if (spans) {
         read.entries.reserve(spans->elements.size());
-        for (const auto& [begin, end] : spans->elements) {
+        for (const auto& span : spans->elements) {
             // An element inside brackets: Qt reads any value there.
-            const QByteArray element = '[' + QByteArray::fromRawData(text.constData() + begin, end - begin) + ']';
+            const QByteArray element =
+                '[' + QByteArray::fromRawData(text.constData() + span.begin, span.end - span.begin) + ']';
             const QJsonDocument one = QJsonDocument::fromJson(element, &parse_error);
             if (parse_error.error != QJsonParseError::NoError) {
                 // Qt's own words for the fault, of the whole plan.
