@@ -132,6 +132,11 @@ protected:
         const QLocale locale = TranslationManager::locale_for(language_of(code));
         const QModelIndex picture = row_of(window, "photo.png", 0);
         EXPECT_EQ(model.data(picture.sibling(picture.row(), 1)).toString(), locale.formattedDataSize(123456));
+        // The picture's type in the language, also where the shared MIME
+        // database has no text in it (Hindi, Icelandic).
+        if (code != QLatin1String("en")) {
+            EXPECT_NE(model.data(picture.sibling(picture.row(), 2)).toString(), QStringLiteral("PNG image"));
+        }
         EXPECT_EQ(model.data(picture.sibling(picture.row(), 3)).toString(),
                   locale.toString(model.lastModified(picture), QLocale::ShortFormat));
 
