@@ -43,6 +43,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -210,6 +211,33 @@ Phases phases_of(const fs::path& output, std::chrono::system_clock::time_point s
     return {seconds(*first_time - started), seconds(*last_time - *first_time), seconds(ended - *last_time)};
 }
 
+// cpp-httplib closes a kept connection after its fifth request by default:
+// the "kept connection" floor would then open one every fifth request, and
+// so would the job. The model servers the program talks to keep theirs.
+void lift_keep_alive_limit(tessary::test::ScriptedHttpServer& server)
+{
+    server.server().set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
+}
+
+struct OutputShape {
+    std::uintmax_t bytes = 0;
+    std::size_t lines = 0;
+    std::size_t longest_line = 0;
+};
+
+OutputShape shape_of(const fs::path& output)
+{
+    std::ifstream in(output, std::ios::binary);
+    OutputShape shape;
+    std::string line;
+    while (std::getline(in, line)) {
+        ++shape.lines;
+        shape.bytes += line.size() + 1;
+        shape.longest_line = std::max(shape.longest_line, line.size());
+    }
+    return shape;
+}
+
 std::vector<std::string> programs_to_run()
 {
     std::vector<std::string> programs;
@@ -239,6 +267,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
         state.PauseTiming();
         tessary::test::IsolatedEnvironment env;
         tessary::test::ScriptedHttpServer server;
+        lift_keep_alive_limit(server);
         auto times = std::make_shared<AnswerTimes>();
         server.server().Post("/v1/chat/completions", [answer_delay, times](const httplib::Request&, httplib::Response& res) {
             const auto arrived = std::chrono::steady_clock::now();
@@ -258,6 +287,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             Phases phases;
             ScriptedCategorizeJob::Run run;
             std::uintmax_t stdout_bytes = 0;
+            OutputShape shape;
             double gap_ms = -1;
         };
         std::vector<Measured> measured;
@@ -296,6 +326,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             }
             one.gap_ms = times->take_median_gap_ms();
             one.stdout_bytes = fs::file_size(env.root() / "stdout.txt");
+            one.shape = shape_of(env.root() / "stdout.txt");
             one.phases = phases_of(env.root() / "stdout.txt", started_at, ended_at);
             if (keep != nullptr) {
                 fs::copy_file(env.root() / "stdout.txt", std::string(keep) + (p > 0 ? "." + std::to_string(p) : ""),
@@ -338,6 +369,8 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             state.counters["gap_ms" + suffix] = one.gap_ms;
             state.counters["job_cpu_ms_per_file" + suffix] = one.run.cpu_seconds * 1000.0 / files;
             state.counters["stdout_kib_per_file" + suffix] = static_cast<double>(one.stdout_bytes) / 1024.0 / files;
+            state.counters["stdout_lines" + suffix] = static_cast<double>(one.shape.lines);
+            state.counters["longest_line_kib" + suffix] = static_cast<double>(one.shape.longest_line) / 1024.0;
             if (one.phases.loop_s >= 0) {
                 state.counters["start_s" + suffix] = one.phases.start_s;
                 state.counters["loop_ms_per_file" + suffix] = one.phases.loop_s * 1000.0 / files;
@@ -348,10 +381,101 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
     }
 }
 
+// A rerun over a folder whose every file is in the cache already: no
+// request goes out, so the floor is reading the same facts bare, the folder
+// with `find` and the cache rows with `sqlite3`. Each program gets the same
+// cache (its own first run makes it, unmeasured).
+void BM_HeadlessCachedRerun(benchmark::State& state)
+{
+    const auto files = static_cast<int>(state.range(0));
+    const std::vector<std::string> programs = programs_to_run();
+    for (auto _ : state) {
+        state.PauseTiming();
+        tessary::test::IsolatedEnvironment env;
+        tessary::test::ScriptedHttpServer server;
+        lift_keep_alive_limit(server);
+        server.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(ScriptedCategorizeJob::kReply, "application/json");
+        });
+        server.start();
+        const fs::path folder = env.make_dir("in");
+        ScriptedCategorizeJob::write_notes(folder, files);
+        const std::vector<std::string> arguments = {"--headless", "--operation", "categorize", "--review-only",
+                                                    "--path", Utils::path_to_utf8(folder), "--status-file",
+                                                    Utils::path_to_utf8(env.root() / "job.json")};
+        // Where the program keeps its cache below the configuration folder.
+        const auto find_database = [&env]() {
+            std::error_code ignored;
+            for (const auto& item : fs::recursive_directory_iterator(env.root() / "config", ignored)) {
+                if (item.path().filename() == "categorization_results.db") {
+                    return item.path();
+                }
+            }
+            return fs::path();
+        };
+        std::vector<ScriptedCategorizeJob::Run> reruns;
+        std::vector<OutputShape> shapes;
+        for (const std::string& program : programs) {
+            for (const char* name : {"config", "data", "cache", "home"}) {
+                std::error_code ignored;
+                fs::remove_all(env.root() / name, ignored);
+                fs::create_directories(env.root() / name, ignored);
+            }
+            prepare_settings(server.base_url() + "/v1");
+            wait_for_free_ports();
+            if (ScriptedCategorizeJob::run(program, arguments, env.root() / "stdout.txt").code != 0) {
+                state.SkipWithError("the first job failed");
+                return;
+            }
+            const std::size_t requests = server.requests().size();
+            state.ResumeTiming();
+            const auto rerun = ScriptedCategorizeJob::run(program, arguments, env.root() / "stdout.txt");
+            state.PauseTiming();
+            if (rerun.code != 0 || server.requests().size() != requests) {
+                state.SkipWithError("the rerun failed or sent a request");
+                return;
+            }
+            reruns.push_back(rerun);
+            shapes.push_back(shape_of(env.root() / "stdout.txt"));
+        }
+        const fs::path database = find_database();
+        if (database.empty()) {
+            state.SkipWithError("no cache database where it was looked for");
+            return;
+        }
+        const auto started = std::chrono::steady_clock::now();
+        const auto find = ScriptedCategorizeJob::run("/usr/bin/find", {Utils::path_to_utf8(folder), "-type", "f"},
+                                                     "/dev/null");
+        const auto rows = ScriptedCategorizeJob::run(
+            "/usr/bin/sqlite3",
+            {Utils::path_to_utf8(database),
+             "SELECT dir_path, file_name, file_type, category, subcategory, suggested_name FROM file_categorization;"},
+            "/dev/null");
+        const double floor_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (find.code != 0 || rows.code != 0) {
+            state.SkipWithError("the floor failed");
+            return;
+        }
+        state.ResumeTiming();
+        state.counters["floor_s"] = floor_seconds;
+        for (std::size_t p = 0; p < reruns.size(); ++p) {
+            const std::string suffix = p == 0 ? std::string() : "_" + std::to_string(p);
+            state.counters["rerun_s" + suffix] = reruns[p].seconds;
+            state.counters["rerun_over_floor" + suffix] = reruns[p].seconds / floor_seconds;
+            state.counters["peak_rss_mib" + suffix] = static_cast<double>(reruns[p].peak_rss_kib) / 1024.0;
+            state.counters["stdout_mib" + suffix] = static_cast<double>(shapes[p].bytes) / 1024.0 / 1024.0;
+            state.counters["stdout_lines" + suffix] = static_cast<double>(shapes[p].lines);
+            state.counters["longest_line_kib" + suffix] = static_cast<double>(shapes[p].longest_line) / 1024.0;
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_HeadlessCachedRerun)->Arg(10000)->Arg(100000)->ArgNames({"files"})->Iterations(1)->Unit(benchmark::kSecond);
+
 BENCHMARK(BM_HeadlessCategorizeJob)
-    ->ArgsProduct({{1000, 10000, 50000}, {0}})
+    ->ArgsProduct({{1000, 10000, 50000, 100000}, {0}})
     ->Args({200, 20})
     ->Args({200, 100})
     ->ArgNames({"files", "answer_ms"})

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -94,6 +95,12 @@ void AtomicFileWriter::set_write_fault_for_tests(WriteFault fault)
 bool AtomicFileWriter::write(const fs::path& requested, std::string_view bytes, const Options& options,
                              std::string* error)
 {
+    return write_pieces(requested, [bytes](const Sink& sink) { sink(bytes); }, options, error);
+}
+
+bool AtomicFileWriter::write_pieces(const fs::path& requested, const Producer& produce, const Options& options,
+                                    std::string* error)
+{
     const fs::path target = resolve_links(requested);
     const fs::path folder = target.parent_path();
 
@@ -125,20 +132,52 @@ bool AtomicFileWriter::write(const fs::path& requested, std::string_view bytes, 
         ::close(fd);
         return abandon(code);
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        if (const int code = injected_fault(target); code != 0) {
-            ::close(fd);
-            return abandon(code);
+    // The first failure ends the writing; the pieces after it are dropped.
+    // Small pieces are gathered first: a system call each would cost more
+    // than making them.
+    int failure = 0;
+    std::string gathered;
+    constexpr std::size_t kGather = 256 * 1024;
+    const auto write_all = [&](std::string_view bytes) {
+        std::size_t done = 0;
+        while (failure == 0 && done < bytes.size()) {
+            if (const int code = injected_fault(target); code != 0) {
+                failure = code;
+                return;
+            }
+            const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (count < 0) {
+                if (errno == EINTR) continue;
+                failure = errno;
+                return;
+            }
+            done += static_cast<std::size_t>(count);
         }
-        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            const int code = errno;
-            ::close(fd);
-            return abandon(code);
+    };
+    const Sink sink = [&](std::string_view bytes) {
+        if (gathered.size() + bytes.size() > kGather && !gathered.empty()) {
+            write_all(gathered);
+            gathered.clear();
         }
-        done += static_cast<std::size_t>(count);
+        if (bytes.size() >= kGather) {
+            write_all(bytes);
+        } else {
+            gathered.append(bytes);
+        }
+    };
+    try {
+        produce(sink);
+        if (!gathered.empty()) {
+            write_all(gathered);
+        }
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (failure != 0) {
+        ::close(fd);
+        return abandon(failure);
     }
     if (options.durable && ::fsync(fd) != 0) {
         const int code = errno;

@@ -53,6 +53,14 @@ public:
         return write(target, bytes, Options{}, error);
     }
 
+    // The content made piece by piece, for content too large to hold whole:
+    // produce hands each piece to the sink in order. After a failed write
+    // the sink drops what follows, and the target keeps its old bytes.
+    using Sink = std::function<void(std::string_view)>;
+    using Producer = std::function<void(const Sink&)>;
+    static bool write_pieces(const std::filesystem::path& target, const Producer& produce, const Options& options,
+                             std::string* error);
+
     // For tests where no small file system can be mounted: the function is
     // asked for each write with the target path and returns an errno value
     // that the write then fails with (0 lets the write go on). An empty

@@ -8,9 +8,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
+#include <vector>
 
-// The JSON text of a document that holds one long array of objects, with
-// the objects made and serialised by Qt one at a time. The text is byte for
+// The JSON text of a document that holds long arrays of objects, with the
+// objects made and serialised by Qt one at a time. The text is byte for
 // byte what QJsonDocument::toJson gives for the whole document, but the
 // whole array never exists as one Qt JSON value beside its text: for a plan
 // of 100,000 entries that value alone is hundreds of megabytes.
@@ -24,11 +26,25 @@ public:
 
     QJsonArray placeholder() const;
 
+    using Element = std::function<QJsonObject(std::size_t)>;
+
     // element(i) is called once for each i from 0 to count - 1, in order.
     // Throws std::invalid_argument unless document holds placeholder()
     // exactly once.
     QByteArray to_json(const QJsonObject& document, QJsonDocument::JsonFormat format, std::size_t count,
-                       const std::function<QJsonObject(std::size_t)>& element) const;
+                       const Element& element) const;
+
+    // One array of a document that holds several.
+    struct Array {
+        const JsonArrayByElement* writer = nullptr;
+        std::size_t count = 0;
+        Element element;
+    };
+    // The text of a document that holds the placeholder of every array
+    // given, each exactly once (else std::invalid_argument), handed to sink
+    // piece by piece in order, so that not even the text is whole at once.
+    static void write(const QJsonObject& document, QJsonDocument::JsonFormat format,
+                      const std::vector<Array>& arrays, const std::function<void(std::string_view)>& sink);
 
 private:
     QString marker_;

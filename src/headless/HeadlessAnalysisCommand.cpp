@@ -233,31 +233,34 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     const HeadlessReviewApplyService::Result result = service.apply(plan.entries, apply_options);
     busy_wait_stop.reset();
     monitor.finish();
+    // The plan has served; the status of a large batch needs the room.
+    std::vector<CategorizedFile>().swap(plan.entries);
 
     const std::string counts = " Review entries: " + std::to_string(result.entry_count) +
                                ". Moved: " + std::to_string(result.moved_count) +
                                ". Renamed: " + std::to_string(result.renamed_count) +
                                ". Skipped: " + std::to_string(result.skipped_count) + "." +
                                HeadlessReviewApplyService::history_failure_sentence(result);
-    QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
+    const HeadlessStatusJson::EntryArrays arrays(result.entries);
+    QJsonObject extra = arrays.members(result, false);
     extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*options.review_file));
     (void)lock;
     if (!result.undo_plan_error.empty()) {
         status.report("failed",
                       "Headless " + Command::operation_to_string(job.operation) +
                           " apply failed: the undo plan could not be saved." + counts,
-                      result.undo_plan_error, &extra);
+                      result.undo_plan_error, &extra, &arrays);
         return Command::kExitFailed;
     }
     if (result.stopped) {
         status.report("cancelled",
                       "Headless " + Command::operation_to_string(job.operation) + " apply was cancelled." + counts,
-                      {}, &extra);
+                      {}, &extra, &arrays);
         return Command::kExitFailed;
     }
     status.report("completed",
                   "Headless " + Command::operation_to_string(job.operation) + " applied approved review." + counts, {},
-                  &extra);
+                  &extra, &arrays);
     return Command::kExitDone;
 }
 

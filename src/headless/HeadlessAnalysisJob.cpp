@@ -111,58 +111,66 @@ HeadlessReviewApplyService::Options apply_options_for(const Command::Options& op
     return apply;
 }
 
-// The dry-run preview that running statuses carry. Each one lists only the
-// entries the run added since the previous preview ("entries", from the
-// batch position "firstEntryIndex"), with the counts of the whole preview so
-// far, so that a preview costs time and output in proportion to what changed
-// and the lines on the output stream together list every entry once. The
-// dry run itself is kept from one preview to the next and grows with the
-// batch. The final status lists the whole batch. Between previews at least a
-// second passes; the lines in between carry their message alone.
+// The dry-run preview that running statuses carry. Each one lists the
+// entries that follow those the previous one listed ("entries", from the
+// batch position "firstEntryIndex"), as many as keep the line short, with
+// the counts of the whole preview so far, so that a preview costs time and
+// output in proportion to what it lists, and a folder whose cached results
+// all arrive at once still gives lines of a few dozen kilobytes. The dry run
+// itself is kept from one preview to the next and grows with the batch. The
+// final status lists the whole batch. Between previews at least a second
+// passes; the lines in between carry their message alone.
 class RunningPreview {
 public:
     static constexpr std::chrono::milliseconds kPreviewInterval{1000};
+    // A status lists its entries twice ("entries" and "review"): with the
+    // rest of the status, a message of listed entries among it
+    // (HeadlessAnalysisWorkflowHost::kProgressLinesBytes), a line stays
+    // under 64 KiB.
+    static constexpr std::size_t kEntryBytesPerLine = 20 * 1024;
 
     // The preview members of a status now, or nothing when none is due.
     std::optional<QJsonObject> take(const Command::Options& options, Host& host, std::chrono::steady_clock::time_point now)
     {
-        if (now < next_ || host.preview_candidate_count() <= candidates_) {
+        if (now < next_) {
             return std::nullopt;
         }
-        candidates_ = host.preview_candidate_count();
+        const bool grew = host.preview_candidate_count() > candidates_;
+        if (!grew && (!preview_ || listed_ >= preview_->size())) {
+            return std::nullopt;
+        }
         next_ = now + kPreviewInterval;
-        const std::size_t restarts = cursor_.restarts;
-        const auto entries = host.preview_review_entries_since(cursor_);
-        if (!preview_ || cursor_.restarts != restarts) {
-            // The run rebuilt its lists: the preview starts over with them.
-            preview_.emplace(&host.db_manager(), host.storage_provider(), host.core_logger(),
-                             apply_options_for(options, host));
+        if (grew) {
+            candidates_ = host.preview_candidate_count();
+            const std::size_t restarts = cursor_.restarts;
+            const auto entries = host.preview_review_entries_since(cursor_);
+            if (!preview_ || cursor_.restarts != restarts) {
+                // The run rebuilt its lists: the preview starts over with them.
+                preview_.emplace(&host.db_manager(), host.storage_provider(), host.core_logger(),
+                                 apply_options_for(options, host));
+                listed_ = 0;
+            }
+            preview_->add(entries);
         }
-        if (entries.empty()) {
+        if (listed_ >= preview_->size()) {
             return std::nullopt;
         }
-        const std::size_t first = preview_->size();
-        preview_->add(entries);
-        QJsonObject preview = preview_->members_from(first);
-        preview.insert(QStringLiteral("firstEntryIndex"), static_cast<qint64>(first));
+        std::size_t listed = 0;
+        QJsonObject preview = preview_->members_from(listed_, kEntryBytesPerLine, &listed);
+        preview.insert(QStringLiteral("firstEntryIndex"), static_cast<qint64>(listed_));
+        listed_ += listed;
         return preview;
     }
 
-    // The members of a status that lists result: entries the preview holds
-    // just so are not made again.
-    QJsonObject members_for(const HeadlessReviewApplyService::Result& result, bool review_required) const
-    {
-        if (!preview_) {
-            return HeadlessStatusJson::apply_result_to_json(result, review_required);
-        }
-        return HeadlessStatusJson::apply_result_to_json(result, preview_->entries_for(result.entries),
-                                                        review_required);
-    }
+    // The run is over: the final status is made from the final dry run,
+    // and the preview's memory goes before that is made.
+    void finish() { preview_.reset(); }
 
 private:
     Host::PreviewCursor cursor_;
     std::optional<HeadlessReviewPreview> preview_;
     std::size_t candidates_ = 0;
+    std::size_t listed_ = 0; // entries the lines have listed so far
     std::chrono::steady_clock::time_point next_{};
 };
 
@@ -245,11 +253,12 @@ int finish_analysis_run(const Command::Options& options, const AnalysisRunResult
     message += " Moved: " + std::to_string(applied->moved_count) + ". Renamed: " +
                std::to_string(applied->renamed_count) + ". Skipped: " + std::to_string(applied->skipped_count) + "." +
                HeadlessReviewApplyService::history_failure_sentence(*applied);
-    QJsonObject extra = HeadlessStatusJson::apply_result_to_json(*applied, false);
+    const HeadlessStatusJson::EntryArrays arrays(applied->entries);
+    QJsonObject extra = arrays.members(*applied, false);
     if (removed_plan) {
         extra.insert(QStringLiteral("removedReviewFile"), HeadlessStatusJson::path_to_json_string(*removed_plan));
     }
-    status.report("completed", message, std::string(), &extra);
+    status.report("completed", message, std::string(), &extra, &arrays);
     return Command::kExitDone;
 }
 
@@ -319,6 +328,7 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     HeadlessStopRequestMonitor monitor(stop_check, [&host]() { host.request_stop(); });
 
     AnalysisRunResult run = host.execute();
+    running_preview.finish();
     // A stopped run still returns what it categorized before the stop; the
     // job never applies or plans a batch after the caller asked it to stop.
     if (run.status == AnalysisRunResult::Status::Finished && host.should_stop()) {
@@ -349,23 +359,25 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
     busy_wait_stop.reset();
     if (!result.undo_plan_error.empty()) {
-        const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
+        const HeadlessStatusJson::EntryArrays arrays(result.entries);
+        const QJsonObject extra = arrays.members(result, false);
         status.report("failed",
                       "Headless " + Command::operation_to_string(options.operation) +
                           " apply failed: the undo plan could not be saved. Review entries: " +
                           std::to_string(result.entry_count) + ". Moved: " + std::to_string(result.moved_count) +
                           ". Renamed: " + std::to_string(result.renamed_count) +
                           ". Skipped: " + std::to_string(result.skipped_count) + ".",
-                      result.undo_plan_error, &extra);
+                      result.undo_plan_error, &extra, &arrays);
         monitor.finish();
         return Command::kExitFailed;
     }
     if (result.stopped || (!apply_options.apply_changes && host.should_stop())) {
         // What was moved before the stop is in the result and the undo plan;
         // no review plan is written after the caller asked to stop.
-        const QJsonObject extra =
-            apply_options.apply_changes ? HeadlessStatusJson::apply_result_to_json(result, false) : QJsonObject();
-        status.report("cancelled", "Headless categorization was cancelled.", std::string(), &extra);
+        const HeadlessStatusJson::EntryArrays arrays(result.entries);
+        const QJsonObject extra = apply_options.apply_changes ? arrays.members(result, false) : QJsonObject();
+        status.report("cancelled", "Headless categorization was cancelled.", std::string(), &extra,
+                      apply_options.apply_changes ? &arrays : nullptr);
         monitor.finish();
         return Command::kExitFailed;
     }
@@ -410,13 +422,14 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
         status.report("failed", "Could not write headless review plan.", error);
         code = Command::kExitFailed;
     } else {
-        QJsonObject extra = running_preview.members_for(result, true);
+        const HeadlessStatusJson::EntryArrays arrays(result.entries);
+        QJsonObject extra = arrays.members(result, true);
         extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*plan_path));
         status.report("review_required",
                       "Headless " + Command::operation_to_string(options.operation) +
                           " prepared review. Review entries: " + std::to_string(result.entry_count) +
                           ". No files were moved or renamed.",
-                      std::string(), &extra);
+                      std::string(), &extra, &arrays);
     }
     monitor.finish();
     return code;

@@ -117,6 +117,12 @@ public:
     void notify_recategorization_reset(const CategorizedFile& entry, const std::string& reason);
     void log_cached_highlights();
     void log_pending_queue();
+    // Lists (a heading, then a line per entry) go out as a few progress
+    // messages, each a run of whole lines joined by line breaks and at most
+    // this long: one message per entry would make one whole status line per
+    // entry, 100,000 of them for a folder of that size.
+    static constexpr std::size_t kProgressLinesBytes = 8 * 1024;
+    void append_progress_lines(const std::vector<std::string>& lines);
     void append_media_rename_suggestions();
     void apply_rename_only_preferences(std::vector<CategorizedFile>& entries) const;
 

@@ -133,14 +133,32 @@ void HeadlessAnalysisWorkflowHost::notify_recategorization_reset(const Categoriz
     append_progress("[WARN] " + entry.fileName + " will be re-categorized: " + reason);
 }
 
+void HeadlessAnalysisWorkflowHost::append_progress_lines(const std::vector<std::string>& lines)
+{
+    std::string message;
+    for (const auto& line : lines) {
+        if (!message.empty() && message.size() + 1 + line.size() > kProgressLinesBytes) {
+            append_progress(message);
+            message.clear();
+        }
+        if (!message.empty()) {
+            message += '\n';
+        }
+        message += line;
+    }
+    if (!message.empty()) {
+        append_progress(message);
+    }
+}
+
 void HeadlessAnalysisWorkflowHost::log_cached_highlights()
 {
-    for (const auto& line : AnalysisQueueLog::cached_highlights(cached_entries_, translated)) append_progress(line);
+    append_progress_lines(AnalysisQueueLog::cached_highlights(cached_entries_, translated));
 }
 
 void HeadlessAnalysisWorkflowHost::log_pending_queue()
 {
-    for (const auto& line : AnalysisQueueLog::pending_queue(pending_entries_, translated)) append_progress(line);
+    append_progress_lines(AnalysisQueueLog::pending_queue(pending_entries_, translated));
 }
 
 void HeadlessAnalysisWorkflowHost::append_media_rename_suggestions()

@@ -2,12 +2,14 @@
 
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
+#include "config/JsonObjectLayout.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QJsonValue>
 
 #include <fcntl.h>
@@ -17,6 +19,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -56,15 +60,54 @@ bool starts_like_an_object(const QByteArray& bytes)
     return false;
 }
 
-// A status object or a review plan as this program writes them.
-bool is_own_json(const QByteArray& bytes)
+// The members of the object in bytes that tell whose file it is, parsed
+// alone when the object is laid out plainly (a status or plan of a large
+// batch lists hundreds of megabytes of entries beside them), else the whole
+// object; nothing when bytes hold no JSON object.
+std::optional<QJsonObject> telling_members(const QByteArray& bytes)
 {
+    static constexpr std::string_view kTelling[] = {"\"schemaVersion\"", "\"kind\"", "\"status\"", "\"jobId\""};
+    if (const auto members = JsonObjectLayout::members(bytes)) {
+        QByteArray object = "{";
+        bool plain = true;
+        for (const auto& member : *members) {
+            const std::string_view key(bytes.constData() + member.key.begin,
+                                       static_cast<std::size_t>(member.key.end - member.key.begin));
+            plain = plain && key.find('\\') == std::string_view::npos;
+            for (const std::string_view telling : kTelling) {
+                if (key == telling) {
+                    object += (object.size() > 1 ? "," : "") +
+                              QByteArray(bytes.constData() + member.key.begin, member.key.end - member.key.begin) +
+                              ':' +
+                              QByteArray(bytes.constData() + member.value.begin, member.value.end - member.value.begin);
+                }
+            }
+        }
+        object += '}';
+        if (plain) {
+            QJsonParseError error{};
+            const QJsonDocument document = QJsonDocument::fromJson(object, &error);
+            if (error.error == QJsonParseError::NoError && document.isObject()) {
+                return document.object();
+            }
+        }
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+// A status object or a review plan as this program writes them.
+bool is_own_json(const QByteArray& bytes)
+{
+    const std::optional<QJsonObject> members = telling_members(bytes);
+    if (!members) {
         return false;
     }
-    const QJsonObject object = document.object();
+    const QJsonObject& object = *members;
     if (!object.value(QLatin1String("schemaVersion")).isDouble()) {
         return false;
     }
@@ -274,8 +317,7 @@ bool HeadlessJobPaths::holds_review_plan(const fs::path& file)
     QByteArray bytes;
     read_onto(fd, static_cast<std::size_t>(st.st_size), bytes);
     ::close(fd);
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    return document.isObject() && document.object().value(QLatin1String("schemaVersion")).isDouble() &&
-           document.object().value(QLatin1String("kind")).toString() ==
-               QLatin1String(HeadlessStatusJson::kReviewPlanKind);
+    const std::optional<QJsonObject> members = telling_members(bytes);
+    return members && members->value(QLatin1String("schemaVersion")).isDouble() &&
+           members->value(QLatin1String("kind")).toString() == QLatin1String(HeadlessStatusJson::kReviewPlanKind);
 }

@@ -649,10 +649,10 @@ void HeadlessReviewApplyService::rename_branch(EntryContext& context) const
         resolved.target_folder_suggested_new = entry.targetFolderSuggestedNew;
         resolved.target_folder_exists = entry.targetFolderExists;
         resolved.folder_tree_allow_new_folders = entry.folderTreeAllowNewFolders;
-        database_->remove_file_categorization(entry.filePath, entry.fileName, entry.type);
-        database_->insert_or_update_file_with_categorization(
-            context.target_name, file_type_code(entry), entry.filePath, resolved, entry.usedConsistencyHints,
-            context.target_name, entry.renameOnly || resolved.category.empty(), true);
+        database_->follow_moved_entry(
+            entry.filePath, entry.fileName, entry.type, context.target_name, file_type_code(entry), entry.filePath,
+            resolved, entry.usedConsistencyHints, context.target_name, entry.renameOnly || resolved.category.empty(),
+            true);
         if (entry.folderTreeMode) {
             const bool allow_new = context.options.allow_new_folder_targets || entry.folderTreeAllowNewFolders;
             if (context.routing != nullptr) persist_folder_tree_route(*database_, *context.routing, entry, context.target_name, entry.filePath,
@@ -770,11 +770,10 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
         resolved.target_folder_suggested_new = false;
         resolved.target_folder_exists = true;
         resolved.folder_tree_allow_new_folders = allow_new;
-        database_->remove_file_categorization(entry.filePath, entry.fileName, entry.type);
-        database_->insert_or_update_file_with_categorization(
-            context.target_name, file_type_code(entry), target_folder, resolved, entry.usedConsistencyHints,
-            context.name_changed ? context.target_name : entry.suggestedName, false,
-            context.name_changed || entry.renameApplied);
+        database_->follow_moved_entry(
+            entry.filePath, entry.fileName, entry.type, context.target_name, file_type_code(entry), target_folder,
+            resolved, entry.usedConsistencyHints, context.name_changed ? context.target_name : entry.suggestedName,
+            false, context.name_changed || entry.renameApplied);
         if (context.routing != nullptr) persist_folder_tree_route(*database_, *context.routing, entry, context.target_name, target_folder,
                                   validation.normalized_path, allow_new, true, false, resolved);
     } catch (const std::exception& error) {
@@ -872,9 +871,9 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     try {
         const auto resolved =
             resolve_category_for_storage(*database_, entry, category, subcategory, options.category_language);
-        database_->remove_file_categorization(entry.filePath, entry.fileName, entry.type);
-        database_->insert_or_update_file_with_categorization(
-            context.target_name, file_type_code(entry), destination_folder, resolved, entry.usedConsistencyHints,
+        database_->follow_moved_entry(
+            entry.filePath, entry.fileName, entry.type, context.target_name, file_type_code(entry),
+            destination_folder, resolved, entry.usedConsistencyHints,
             context.name_changed ? context.target_name : entry.suggestedName, false,
             context.name_changed || entry.renameApplied);
     } catch (const std::exception& error) {

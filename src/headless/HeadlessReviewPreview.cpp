@@ -5,6 +5,8 @@
 #include "headless/HeadlessEntrySources.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 
+#include <QJsonDocument>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -27,12 +29,12 @@ struct HeadlessReviewPreview::State {
     HeadlessReviewApplyService service;
     HeadlessReviewApplyService::Options options;
 
-    // By batch position: the entry as given, as the dry run works with it
-    // (its proposal made unique), its result and the result's JSON.
+    // By batch position: the entry as given, the proposed name the dry run
+    // works with (made unique) and its result. The JSON of a result is made
+    // only when a status lists it.
     std::vector<CategorizedFile> given;
-    std::vector<CategorizedFile> working;
+    std::vector<std::string> working_names;
     std::vector<HeadlessReviewApplyService::EntryResult> results;
-    std::vector<QJsonObject> texts;
     std::size_t skipped = 0;
 
     HeadlessEntrySources sources;
@@ -73,8 +75,8 @@ struct HeadlessReviewPreview::State {
             const std::string name = ReviewFileNaming::build_unique_suggested_name(
                 given[i].suggestedName, folder.path, folder.used_names, folder.counters, shared[share_keys[i]] > 1);
             folder.used_names.insert(ReviewFileNaming::to_lower_copy_str(name));
-            if (name != working[i].suggestedName || m >= folder.named) {
-                working[i].suggestedName = name;
+            if (name != working_names[i] || m >= folder.named) {
+                working_names[i] = name;
                 changed.push_back(i);
             }
         }
@@ -83,15 +85,19 @@ struct HeadlessReviewPreview::State {
 
     void preview(std::size_t i)
     {
-        HeadlessReviewApplyService::EntryResult result =
-            service.preview_entry(working[i], options, i, sources.refusal(i), destination_checks);
+        HeadlessReviewApplyService::EntryResult result;
+        if (working_names[i] == given[i].suggestedName) {
+            result = service.preview_entry(given[i], options, i, sources.refusal(i), destination_checks);
+        } else {
+            CategorizedFile working = given[i];
+            working.suggestedName = working_names[i];
+            result = service.preview_entry(working, options, i, sources.refusal(i), destination_checks);
+        }
         if (i < results.size()) {
             skipped -= results[i].skipped ? 1 : 0;
             results[i] = std::move(result);
-            texts[i] = HeadlessStatusJson::entry_result_to_json(results[i]);
         } else {
             results.push_back(std::move(result));
-            texts.push_back(HeadlessStatusJson::entry_result_to_json(results.back()));
         }
         skipped += results[i].skipped ? 1 : 0;
     }
@@ -115,7 +121,7 @@ void HeadlessReviewPreview::add(const std::vector<CategorizedFile>& entries)
     std::vector<std::size_t> changed;
     for (const auto& entry : entries) {
         s.given.push_back(entry);
-        s.working.push_back(entry);
+        s.working_names.push_back(entry.suggestedName);
         for (const std::size_t earlier : s.sources.add(entry)) {
             changed.push_back(earlier);
         }
@@ -176,29 +182,30 @@ std::size_t HeadlessReviewPreview::size() const
     return state_->results.size();
 }
 
-QJsonObject HeadlessReviewPreview::members_from(std::size_t first) const
+QJsonObject HeadlessReviewPreview::members_from(std::size_t first, std::size_t budget, std::size_t* listed) const
 {
     const State& s = *state_;
     HeadlessReviewApplyService::Result counts;
     counts.entry_count = s.results.size();
     counts.skipped_count = s.skipped;
     QJsonArray entries;
-    for (std::size_t i = first; i < s.texts.size(); ++i) {
-        entries.append(s.texts[i]);
+    std::size_t used = 0;
+    for (std::size_t i = first; i < s.results.size(); ++i) {
+        QJsonObject entry = HeadlessStatusJson::entry_result_to_json(s.results[i]);
+        const auto size = static_cast<std::size_t>(QJsonDocument(entry).toJson(QJsonDocument::Compact).size()) + 1;
+        if (i > first && used + size > budget) {
+            break;
+        }
+        used += size;
+        entries.append(std::move(entry));
+    }
+    if (listed != nullptr) {
+        *listed = static_cast<std::size_t>(entries.size());
     }
     return HeadlessStatusJson::apply_result_to_json(counts, entries, false);
 }
 
-QJsonArray HeadlessReviewPreview::entries_for(const std::vector<HeadlessReviewApplyService::EntryResult>& entries) const
+const std::vector<HeadlessReviewApplyService::EntryResult>& HeadlessReviewPreview::results() const
 {
-    const State& s = *state_;
-    QJsonArray array;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i < s.results.size() && s.results[i] == entries[i]) {
-            array.append(s.texts[i]);
-        } else {
-            array.append(HeadlessStatusJson::entry_result_to_json(entries[i]));
-        }
-    }
-    return array;
+    return state_->results;
 }

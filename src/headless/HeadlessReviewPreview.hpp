@@ -20,8 +20,8 @@ class IStorageProvider;
 // shared and takes a number, a file that another entry names too), so that
 // the preview always reads as HeadlessReviewApplyService::apply would give
 // it over the whole batch so far, on the same disk, while it costs in
-// proportion to what changed. Each entry's JSON object is made once, when
-// its result changes.
+// proportion to what changed. It keeps the results alone; their JSON is made
+// when a status lists them.
 class HeadlessReviewPreview {
 public:
     // options: a preview's (apply_changes false).
@@ -36,13 +36,12 @@ public:
 
     std::size_t size() const;
     // The preview members of a status (HeadlessStatusJson::apply_result_to_json)
-    // listing the entries from position first on, with the counts of the
-    // whole batch so far.
-    QJsonObject members_from(std::size_t first) const;
-    // The JSON of entries (HeadlessStatusJson::entry_result_to_json), each
-    // taken from the preview where it holds the very same result at that
-    // position, else made now.
-    QJsonArray entries_for(const std::vector<HeadlessReviewApplyService::EntryResult>& entries) const;
+    // listing the entries from position first on, as many as take at most
+    // budget bytes of compact JSON (always one, when there is one), with the
+    // counts of the whole batch so far. listed (may be null): how many.
+    QJsonObject members_from(std::size_t first, std::size_t budget, std::size_t* listed = nullptr) const;
+    // The dry run's result of every entry so far, by batch position.
+    const std::vector<HeadlessReviewApplyService::EntryResult>& results() const;
 
 private:
     struct State;

@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <unordered_map>
 
 namespace {
 
@@ -43,25 +45,33 @@ QJsonObject lock_to_json(const AnalysisRuntimeLock::Metadata& lock)
 
 QJsonObject HeadlessStatusJson::entry_result_to_json(const HeadlessReviewApplyService::EntryResult& entry)
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("source"), from_utf8(entry.source));
-    object.insert(QStringLiteral("destination"), from_utf8(entry.destination));
-    object.insert(QStringLiteral("fileName"), from_utf8(entry.file_name));
-    object.insert(QStringLiteral("destinationName"), from_utf8(entry.destination_name));
-    object.insert(QStringLiteral("category"), from_utf8(entry.category));
-    object.insert(QStringLiteral("subcategory"), from_utf8(entry.subcategory));
-    object.insert(QStringLiteral("targetFolder"), from_utf8(entry.target_folder));
-    object.insert(QStringLiteral("folderTreeMode"), entry.folder_tree_mode);
-    object.insert(QStringLiteral("folderTreeRoutingExplanation"), from_utf8(entry.folder_tree_routing_explanation));
-    object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.target_folder_suggested_new);
-    object.insert(QStringLiteral("targetFolderExists"), entry.target_folder_exists);
     // The message is for the reader, in the job's language; the flags
     // beside it are what a program goes by.
-    object.insert(QStringLiteral("message"), ShownReasonText::translated(entry.message));
-    object.insert(QStringLiteral("renameOnly"), entry.rename_only);
+    return entry_result_to_json(entry, ShownReasonText::translated(entry.message));
+}
+
+QJsonObject HeadlessStatusJson::entry_result_to_json(const HeadlessReviewApplyService::EntryResult& entry,
+                                                     const QString& shown_message)
+{
+    // In the order the object keeps its keys: each member goes at the end,
+    // where inserting moves nothing.
+    QJsonObject object;
+    object.insert(QStringLiteral("category"), from_utf8(entry.category));
+    object.insert(QStringLiteral("destination"), from_utf8(entry.destination));
+    object.insert(QStringLiteral("destinationName"), from_utf8(entry.destination_name));
+    object.insert(QStringLiteral("fileName"), from_utf8(entry.file_name));
+    object.insert(QStringLiteral("folderTreeMode"), entry.folder_tree_mode);
+    object.insert(QStringLiteral("folderTreeRoutingExplanation"), from_utf8(entry.folder_tree_routing_explanation));
+    object.insert(QStringLiteral("message"), shown_message);
     object.insert(QStringLiteral("moved"), entry.moved);
+    object.insert(QStringLiteral("renameOnly"), entry.rename_only);
     object.insert(QStringLiteral("renamed"), entry.renamed);
     object.insert(QStringLiteral("skipped"), entry.skipped);
+    object.insert(QStringLiteral("source"), from_utf8(entry.source));
+    object.insert(QStringLiteral("subcategory"), from_utf8(entry.subcategory));
+    object.insert(QStringLiteral("targetFolder"), from_utf8(entry.target_folder));
+    object.insert(QStringLiteral("targetFolderExists"), entry.target_folder_exists);
+    object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.target_folder_suggested_new);
     return object;
 }
 
@@ -153,28 +163,77 @@ QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Opt
     return object;
 }
 
-bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
-                                      std::ostream& out, std::ostream& err, bool write_file)
+HeadlessStatusJson::EntryArrays::EntryArrays(const std::vector<HeadlessReviewApplyService::EntryResult>& entries)
+    : entries_(&entries)
 {
-    const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    out.write(line.constData(), line.size());
+}
+
+QJsonObject HeadlessStatusJson::EntryArrays::members(const HeadlessReviewApplyService::Result& result,
+                                                     bool review_required) const
+{
+    QJsonObject object = apply_result_members(result, top_.placeholder(), review_required);
+    QJsonObject review = object.value(QStringLiteral("review")).toObject();
+    review.insert(QStringLiteral("entries"), review_.placeholder());
+    object.insert(QStringLiteral("review"), review);
+    return object;
+}
+
+std::vector<JsonArrayByElement::Array> HeadlessStatusJson::EntryArrays::arrays() const
+{
+    // A batch has a handful of different messages: each is translated once
+    // per array.
+    const auto element = [entries = entries_, shown = std::make_shared<std::unordered_map<std::string, QString>>()](
+                             std::size_t i) {
+        const auto& entry = (*entries)[i];
+        auto found = shown->find(entry.message);
+        if (found == shown->end()) {
+            found = shown->emplace(entry.message, ShownReasonText::translated(entry.message)).first;
+        }
+        return entry_result_to_json(entry, found->second);
+    };
+    return {JsonArrayByElement::Array{&top_, entries_->size(), element},
+            JsonArrayByElement::Array{&review_, entries_->size(), element}};
+}
+
+bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
+                                      std::ostream& out, std::ostream& err, bool write_file,
+                                      const EntryArrays* arrays)
+{
+    if (arrays != nullptr) {
+        JsonArrayByElement::write(object, QJsonDocument::Compact, arrays->arrays(), [&out](std::string_view piece) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        });
+    } else {
+        const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        out.write(line.constData(), line.size());
+    }
     out << '\n';
     out.flush();
     if (!write_file) {
         return true;
     }
-    return write_status_file(options, object, err);
+    return write_status_file(options, object, err, true, arrays);
 }
 
 bool HeadlessStatusJson::write_status_file(const HeadlessAnalysisCommand::Options& options,
-                                           const QJsonObject& object, std::ostream& err, bool durable)
+                                           const QJsonObject& object, std::ostream& err, bool durable,
+                                           const EntryArrays* arrays)
 {
     if (!options.status_file) {
         return true;
     }
     std::string error;
     // Owner-only like the review plan: it lists the same paths.
-    if (write_json_file(*options.status_file, QJsonDocument(object), &error, true, durable)) {
+    const bool written =
+        arrays != nullptr
+            ? write_json_file(
+                  *options.status_file,
+                  [&](const AtomicFileWriter::Sink& sink) {
+                      JsonArrayByElement::write(object, QJsonDocument::Indented, arrays->arrays(), sink);
+                  },
+                  &error, true, durable)
+            : write_json_file(*options.status_file, QJsonDocument(object), &error, true, durable);
+    if (written) {
         return true;
     }
     if (auto logger = Logger::get_logger("core_logger")) {
@@ -227,6 +286,17 @@ bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, cons
 bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, const QByteArray& bytes,
                                          std::string* error, bool owner_only, bool durable)
 {
+    return write_json_file(
+        file,
+        [&bytes](const AtomicFileWriter::Sink& sink) {
+            sink(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        },
+        error, owner_only, durable);
+}
+
+bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, const AtomicFileWriter::Producer& produce,
+                                         std::string* error, bool owner_only, bool durable)
+{
     const auto fail = [error](std::string text) {
         if (error != nullptr) {
             *error = std::move(text);
@@ -247,7 +317,7 @@ bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, cons
     write_options.owner_only = owner_only;
     write_options.durable = durable;
     std::string reason;
-    if (!AtomicFileWriter::write(file, bytes, write_options, &reason)) {
+    if (!AtomicFileWriter::write_pieces(file, produce, write_options, &reason)) {
         return fail(reason);
     }
     if (error != nullptr) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analysis/AnalysisRuntimeLock.hpp"
+#include "config/AtomicFileWriter.hpp"
+#include "config/JsonArrayByElement.hpp"
 #include "records/CategorizedFile.hpp"
 #include "headless/HeadlessAnalysisCommand.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
@@ -32,6 +34,24 @@ public:
         std::vector<CategorizedFile> entries;
     };
 
+    // The two entry arrays of a status that lists an apply result
+    // ("entries" and "review"."entries"), made into JSON one entry at a time
+    // as the status is written: a batch of 100,000 entries as Qt JSON values
+    // would take hundreds of megabytes, and its text as much again.
+    class EntryArrays {
+    public:
+        explicit EntryArrays(const std::vector<HeadlessReviewApplyService::EntryResult>& entries);
+        // apply_result_to_json(result, review_required) with the two arrays
+        // as placeholders.
+        QJsonObject members(const HeadlessReviewApplyService::Result& result, bool review_required) const;
+        std::vector<JsonArrayByElement::Array> arrays() const;
+
+    private:
+        const std::vector<HeadlessReviewApplyService::EntryResult>* entries_;
+        JsonArrayByElement top_;
+        JsonArrayByElement review_;
+    };
+
     // False only when the status file could not be written.
     static bool emit_status(const HeadlessAnalysisCommand::Options& options, const std::string& status,
                             const std::string& message, const std::string& error,
@@ -46,15 +66,17 @@ public:
     static std::string updated_at_now();
     // Writes an object built by status_object: the line on out, the file when
     // the options name one (write_file false: the line only).
+    // arrays (may be null): what the object's placeholders stand for.
     static bool write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
-                             std::ostream& out, std::ostream& err, bool write_file = true);
+                             std::ostream& out, std::ostream& err, bool write_file = true,
+                             const EntryArrays* arrays = nullptr);
     // The status file alone, when the options name one. durable: synced to
     // the disk before and after it replaces the file before; a running
     // status, which the next one replaces within a second, need not be
     // (a crash of the program still leaves it whole: it is renamed over
     // the file before once all of it is written).
     static bool write_status_file(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
-                                  std::ostream& err, bool durable = true);
+                                  std::ostream& err, bool durable = true, const EntryArrays* arrays = nullptr);
 
     static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result);
     static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result, bool review_required);
@@ -64,6 +86,10 @@ public:
                                             const QJsonArray& entries, bool review_required);
     // One entry of the array above.
     static QJsonObject entry_result_to_json(const HeadlessReviewApplyService::EntryResult& entry);
+    // The same with its message as shown (ShownReasonText::translated of
+    // the entry's), for a caller that translates each message once.
+    static QJsonObject entry_result_to_json(const HeadlessReviewApplyService::EntryResult& entry,
+                                            const QString& shown_message);
     static QString path_to_json_string(const std::filesystem::path& path);
 
     // Indented JSON, replaced atomically; missing parent folders are
@@ -75,6 +101,9 @@ public:
     // bytes: a document's indented serialisation.
     static bool write_json_file(const std::filesystem::path& file, const QByteArray& bytes, std::string* error,
                                 bool owner_only = false, bool durable = true);
+    // The serialisation handed over piece by piece.
+    static bool write_json_file(const std::filesystem::path& file, const AtomicFileWriter::Producer& produce,
+                                std::string* error, bool owner_only = false, bool durable = true);
 
     // Where this job's review plan lives, or nothing.
     static std::optional<std::filesystem::path> review_file_path_for(const HeadlessAnalysisCommand::Options& options,

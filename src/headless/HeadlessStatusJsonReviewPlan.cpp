@@ -4,6 +4,7 @@
 #include "config/JsonArrayByElement.hpp"
 #include "config/JsonExactText.hpp"
 #include "config/JsonFields.hpp"
+#include "config/JsonObjectLayout.hpp"
 #include "config/ShownReasonText.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -205,6 +208,37 @@ CategorizedFile entry_from_json(const QJsonObject& object)
     return entry;
 }
 
+// Where the elements of a plan's "entries" array lie in its text, so that
+// each entry is parsed on its own: the whole plan as one Qt JSON value takes
+// about one and a half times its text again, beside the text and the entries
+// read from it. Nothing when the plan is not laid out plainly (no such array
+// at the top, the member twice): it is then parsed whole.
+struct EntrySpans {
+    JsonObjectLayout::Span array;
+    std::vector<JsonObjectLayout::Span> elements;
+};
+
+std::optional<EntrySpans> entry_spans(const QByteArray& text)
+{
+    const auto members = JsonObjectLayout::members(text);
+    if (!members) {
+        return std::nullopt;
+    }
+    std::optional<EntrySpans> spans;
+    for (const auto& member : *members) {
+        if (std::string_view(text.constData() + member.key.begin,
+                             static_cast<std::size_t>(member.key.end - member.key.begin)) != "\"entries\"") {
+            continue;
+        }
+        const auto elements = JsonObjectLayout::elements(text, member.value);
+        if (spans || !elements) {
+            return std::nullopt;
+        }
+        spans = EntrySpans{member.value, *elements};
+    }
+    return spans;
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> HeadlessStatusJson::review_file_path_for(
@@ -312,8 +346,27 @@ bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan
     if (!file.open(QIODevice::ReadOnly)) {
         return fail("Could not open review plan: " + file.errorString().toStdString());
     }
+    const QByteArray text = file.readAll();
+    file.close();
+    // The plan without its entries, and where they are; or the whole plan
+    // at once when its layout is not the plain one (which also gives Qt's
+    // own account of what is wrong with it).
+    std::optional<EntrySpans> spans = entry_spans(text);
     QJsonParseError parse_error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse_error);
+    QJsonDocument document;
+    if (spans) {
+        const QByteArray frame = text.left(spans->array.begin) + "[]" + text.mid(spans->array.end);
+        document = QJsonDocument::fromJson(frame, &parse_error);
+    }
+    QJsonArray whole_entries;
+    const auto parse_whole = [&]() {
+        spans.reset();
+        document = QJsonDocument::fromJson(text, &parse_error);
+        whole_entries = document.object().value(QLatin1String("entries")).toArray();
+    };
+    if (!spans || parse_error.error != QJsonParseError::NoError) {
+        parse_whole();
+    }
     if (parse_error.error != QJsonParseError::NoError || !document.isObject()) {
         return fail("Review plan is not valid JSON: " + parse_error.errorString().toStdString());
     }
@@ -346,10 +399,35 @@ bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan
     if (read.apply_options.undo_dir.empty() || !Utils::utf8_to_path(read.apply_options.undo_dir).is_absolute()) {
         return fail("Review plan has no absolute undo folder.");
     }
-    for (const QJsonValue& value : object.value(QLatin1String("entries")).toArray()) {
+    const auto add_entry = [&read](const QJsonValue& value) {
         if (value.isObject()) {
             read.entries.push_back(entry_from_json(value.toObject()));
             read.apply_options.reviewed_states.push_back(reviewed_state_from_json(value.toObject()));
+        }
+    };
+    if (spans) {
+        read.entries.reserve(spans->elements.size());
+        for (const auto& span : spans->elements) {
+            // An element inside brackets: Qt reads any value there.
+            const QByteArray element =
+                '[' + QByteArray::fromRawData(text.constData() + span.begin, span.end - span.begin) + ']';
+            const QJsonDocument one = QJsonDocument::fromJson(element, &parse_error);
+            if (parse_error.error != QJsonParseError::NoError) {
+                // Qt's own words for the fault, of the whole plan.
+                parse_whole();
+                if (parse_error.error != QJsonParseError::NoError) {
+                    return fail("Review plan is not valid JSON: " + parse_error.errorString().toStdString());
+                }
+                read.entries.clear();
+                read.apply_options.reviewed_states.clear();
+                break;
+            }
+            add_entry(one.array().at(0));
+        }
+    }
+    if (!spans) {
+        for (const QJsonValue& value : whole_entries) {
+            add_entry(value);
         }
     }
     if (read.entries.empty()) {

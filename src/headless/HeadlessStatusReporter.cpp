@@ -43,10 +43,10 @@ HeadlessStatusReporter::~HeadlessStatusReporter()
 }
 
 void HeadlessStatusReporter::report(const std::string& status, const std::string& message, const std::string& error,
-                                    const QJsonObject* extra)
+                                    const QJsonObject* extra, const HeadlessStatusJson::EntryArrays* arrays)
 {
     pending_.reset(); // replaced by this status
-    write(HeadlessStatusJson::status_object(options_, status, message, error, lock_, extra), status);
+    write(HeadlessStatusJson::status_object(options_, status, message, error, lock_, extra), status, arrays);
     const bool unsuccessful = status == "failed" || status == "blocked" || status == "cancelled";
     closing_line_ = unsuccessful ? one_line(message, error) : std::string();
 }
@@ -87,13 +87,14 @@ void HeadlessStatusReporter::tell(const std::string& text)
     err_.flush();
 }
 
-void HeadlessStatusReporter::write(const QJsonObject& object, const std::string& status)
+void HeadlessStatusReporter::write(const QJsonObject& object, const std::string& status,
+                                   const HeadlessStatusJson::EntryArrays* arrays)
 {
     const bool to_file = file_allowed();
-    HeadlessStatusJson::write_status(options_, object, out_, err_, false);
+    HeadlessStatusJson::write_status(options_, object, out_, err_, false, arrays);
     if (to_file) {
         // Only a status that may be the job's last must survive a power cut.
-        HeadlessStatusJson::write_status_file(options_, object, err_, status != "running");
+        HeadlessStatusJson::write_status_file(options_, object, err_, status != "running", arrays);
     }
     last_status_ = status;
     last_file_write_ = std::chrono::steady_clock::now();

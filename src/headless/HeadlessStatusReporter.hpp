@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "headless/HeadlessAnalysisCommand.hpp"
+#include "headless/HeadlessStatusJson.hpp"
 
 #include <QJsonObject>
 
@@ -39,9 +40,10 @@ public:
     void set_options(const HeadlessAnalysisCommand::Options& options) { options_ = options; }
     void set_lock(std::optional<AnalysisRuntimeLock::Metadata> lock) { lock_ = std::move(lock); }
 
-    // extra: members of the status, a batch's entries among them.
+    // extra: members of the status, a batch's entries among them; arrays
+    // (may be null): the entries that placeholders in extra stand for.
     void report(const std::string& status, const std::string& message, const std::string& error = {},
-                const QJsonObject* extra = nullptr);
+                const QJsonObject* extra = nullptr, const HeadlessStatusJson::EntryArrays* arrays = nullptr);
     // A "running" status that may be coalesced in the status file.
     void progress(const std::string& message, const QJsonObject* extra = nullptr);
     void flush();
@@ -49,7 +51,8 @@ public:
     void tell(const std::string& text);
 
 private:
-    void write(const QJsonObject& object, const std::string& status);
+    void write(const QJsonObject& object, const std::string& status,
+               const HeadlessStatusJson::EntryArrays* arrays = nullptr);
     // Whether statuses go to the status file: one was named, and what is
     // there may be replaced (asked once, before the first write).
     bool file_allowed();

@@ -139,6 +139,16 @@ public:
     bool set_categorization_policy(const std::string& dir_path, const std::string& file_name, FileType type,
                                    const std::string& policy);
     bool remove_file_categorization(const std::string& dir_path, const std::string& file_name, FileType type);
+    // The row of an entry that an apply moved (or renamed) follows it: what
+    // remove_file_categorization at the old place and then
+    // insert_or_update_file_with_categorization at the new one leave, made
+    // by one UPDATE of the row where that is all it takes (the entry has
+    // one row, under the very texts given, nothing is cached at the new
+    // place and no folder-tree routing is stored), else by those two.
+    bool follow_moved_entry(const std::string& from_dir, const std::string& from_name, FileType type,
+                            const std::string& file_name, const std::string& file_type, const std::string& dir_path,
+                            const ResolvedCategory& resolved, bool used_consistency_hints,
+                            const std::string& suggested_name, bool rename_only, bool rename_applied);
     // Moves the entry's cached row (and its folder-tree routing) to another
     // folder and name, replacing what was cached there; for a file moved
     // back by an undo. False when nothing was cached under the old place.

@@ -384,6 +384,98 @@ bool DatabaseManager::remove_file_categorization(const std::string& dir_path, co
     return true;
 }
 
+bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std::string& from_name, FileType type,
+                                         const std::string& file_name, const std::string& file_type,
+                                         const std::string& dir_path, const ResolvedCategory& resolved,
+                                         bool used_consistency_hints, const std::string& suggested_name,
+                                         bool rename_only, bool rename_applied)
+{
+    const auto remove_and_insert = [&]() {
+        remove_file_categorization(from_dir, from_name, type);
+        return insert_or_update_file_with_categorization(file_name, file_type, dir_path, resolved,
+                                                         used_consistency_hints, suggested_name, rename_only,
+                                                         rename_applied);
+    };
+    if (db == nullptr) {
+        return false;
+    }
+    // A file type other than the entry's own is no move of its row.
+    if (file_type != type_text(type)) {
+        return remove_and_insert();
+    }
+    SqliteConnectionLock lock(db);
+    if (!ensure_path_aliases()) {
+        return false;
+    }
+    EntryRowsFound from;
+    EntryRowsFound to;
+    std::string error;
+    if (!find_entry_rows(from_dir, from_name, file_type, false, from, error) || from.rows.size() > 1 ||
+        (from.rows.size() == 1 && !from.rows.front().exact) ||
+        !find_entry_rows(dir_path, file_name, file_type, false, to, error) || !to.rows.empty()) {
+        return remove_and_insert();
+    }
+    // Routing rows are stored in folder-tree mode only; where there are
+    // any, the two steps take them along as they always did.
+    bool routing_stored = true;
+    {
+        auto routing = statements.acquire(db, "SELECT EXISTS (SELECT 1 FROM folder_tree_routing);");
+        routing_stored = !routing->ok() || routing->step() != SQLITE_ROW || routing->column_int(0) != 0;
+        if (routing->ok()) {
+            routing->reset();
+        }
+    }
+    if (routing_stored) {
+        return remove_and_insert();
+    }
+    if (from.rows.empty()) {
+        // Nothing to take along: the row is made at the new place.
+        cached_categories.clear();
+        return insert_or_update_file_with_categorization(file_name, file_type, dir_path, resolved,
+                                                         used_consistency_hints, suggested_name, rename_only,
+                                                         rename_applied);
+    }
+
+    std::optional<SqliteSavepoint> unit;
+    if (sqlite3_get_autocommit(db) != 0) {
+        unit.emplace(db, statements);
+        if (!unit->active()) {
+            return false;
+        }
+    }
+    // The new place's texts join the alias table, as for a new row.
+    if (!((to.dir_text_known || remember_path_text(dir_path, to.dir_key)) &&
+          (to.name_text_known || remember_path_text(file_name, to.name_key)))) {
+        db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
+        return false;
+    }
+    static const std::string update_sql =
+        "UPDATE file_categorization SET file_name = ?2, dir_path = ?3, category = ?4, subcategory = ?5, "
+        "suggested_name = ?6, taxonomy_id = ?7, categorization_style = ?8, rename_only = ?9, rename_applied = ?10, "
+        "categorization_policy = '', timestamp = CURRENT_TIMESTAMP WHERE id = ?1;";
+    {
+        auto update = statements.acquire(db, update_sql);
+        // Every text bound outlives the statement's use, which ends with a reset.
+        const bool bound =
+            update->ok() && update->bind_int(1, from.rows.front().id) && update->bind_text_in_place(2, file_name) &&
+            update->bind_text_in_place(3, dir_path) && update->bind_text_in_place(4, resolved.category) &&
+            update->bind_text_in_place(5, resolved.subcategory) && update->bind_text_in_place(6, suggested_name) &&
+            (resolved.taxonomy_id < 1 ? update->bind_null(7) : update->bind_int(7, resolved.taxonomy_id)) &&
+            update->bind_int(8, used_consistency_hints ? 1 : 0) && update->bind_int(9, rename_only ? 1 : 0) &&
+            update->bind_int(10, rename_applied ? 1 : 0);
+        if (!bound || update->step() != SQLITE_DONE) {
+            db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
+            return false;
+        }
+        update->reset();
+    }
+    cached_categories.clear();
+    if (resolved.taxonomy_id > 0) {
+        increment_taxonomy_frequency(resolved.taxonomy_id);
+    }
+    return !unit || unit->release();
+}
+
 bool DatabaseManager::move_file_categorization(const std::string& from_dir, const std::string& from_name,
                                                const std::string& to_dir, const std::string& to_name, FileType type)
 {

@@ -8,6 +8,9 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,4 +113,49 @@ TEST(JsonArrayByElementTest, ADocumentWithoutItsPlaceholderOrWithTwoIsRefused)
     for (const QJsonObject& document : {missing, another, twice}) {
         EXPECT_THROW(writer.to_json(document, QJsonDocument::Compact, 1, element), std::invalid_argument);
     }
+}
+
+// Several arrays of one document (a status lists its entries twice), handed
+// over in pieces: the pieces together are Qt's text of the whole document.
+TEST(JsonArrayByElementTest, SeveralArraysInPiecesGiveQtsOwnText)
+{
+    const JsonArrayByElement top;
+    const JsonArrayByElement inner;
+    const auto document = [](const QJsonValue& first, const QJsonValue& second) {
+        return QJsonObject{{QStringLiteral("entries"), first},
+                           {QStringLiteral("count"), 3},
+                           {QStringLiteral("review"), QJsonObject{{QStringLiteral("entries"), second},
+                                                                  {QStringLiteral("requiresApproval"), true}}}};
+    };
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}}) {
+        QJsonArray whole;
+        for (std::size_t i = 0; i < count; ++i) {
+            whole.append(awkward_element(i));
+        }
+        for (const auto format : {QJsonDocument::Compact, QJsonDocument::Indented}) {
+            // The placeholders in either order of the arrays given.
+            for (const bool swapped : {false, true}) {
+                std::vector<JsonArrayByElement::Array> arrays = {{&top, count, awkward_element},
+                                                                 {&inner, count, awkward_element}};
+                if (swapped) {
+                    std::swap(arrays[0], arrays[1]);
+                }
+                std::string text;
+                std::size_t pieces = 0;
+                JsonArrayByElement::write(document(top.placeholder(), inner.placeholder()), format, arrays,
+                                          [&](std::string_view piece) {
+                                              text.append(piece);
+                                              ++pieces;
+                                          });
+                EXPECT_EQ(text, QJsonDocument(document(whole, whole)).toJson(format).toStdString())
+                    << count << (format == QJsonDocument::Compact ? " compact" : " indented");
+                EXPECT_GE(pieces, 2 * count);
+            }
+        }
+    }
+    // Each placeholder must be there once.
+    EXPECT_THROW(JsonArrayByElement::write(document(top.placeholder(), QJsonArray{}), QJsonDocument::Compact,
+                                           {{&top, 1, awkward_element}, {&inner, 1, awkward_element}},
+                                           [](std::string_view) {}),
+                 std::invalid_argument);
 }

@@ -14,11 +14,13 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <thread>
 
 using namespace tessary::test;
@@ -37,9 +39,19 @@ void write_bytes(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// A message of a list holds several lines: one of them is wanted.
 bool has_message(const std::vector<std::string>& messages, const std::string& wanted)
 {
-    return std::find(messages.begin(), messages.end(), wanted) != messages.end();
+    return std::any_of(messages.begin(), messages.end(), [&wanted](const std::string& message) {
+        std::istringstream lines(message);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line == wanted) {
+                return true;
+            }
+        }
+        return false;
+    });
 }
 
 class HeadlessAnalysisJobTest : public HeadlessJobTest {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -107,27 +108,35 @@ TEST_F(HeadlessReviewPreviewTest, EachStepReadsAsADryRunOfTheWholeBatchSoFar)
             batch.insert(batch.end(), step.begin(), step.end());
             preview.add(step);
             ASSERT_EQ(preview.size(), batch.size());
-            EXPECT_EQ(preview.members_from(first), full_rebuild(batch, options, first))
+            EXPECT_EQ(preview.members_from(first, SIZE_MAX), full_rebuild(batch, options, first))
                 << "after " << batch.size() << " entries";
         }
         // The whole batch, as a status file holds it.
-        EXPECT_EQ(preview.members_from(0), full_rebuild(batch, options, 0));
+        EXPECT_EQ(preview.members_from(0, SIZE_MAX), full_rebuild(batch, options, 0));
+        EXPECT_EQ(preview.results(), Service(nullptr, provider, nullptr, nullptr).apply(batch, options).entries);
 
-        // The final status takes the preview's entries only where they still
-        // say what the final dry run says: here a destination that now
-        // leads out of the destination folder.
-        const Service service(nullptr, provider, nullptr, nullptr);
-        for (const bool moved_away : {false, true}) {
-            if (moved_away) {
-                fs::create_directories(root / "elsewhere");
-                fs::create_directory_symlink(root / "elsewhere", out / "Finance");
+        // A running line lists as many as fit its budget, one at least,
+        // with the counts of the whole batch.
+        const QJsonObject whole = preview.members_from(2, SIZE_MAX);
+        const QJsonArray all_from_two = whole.value("entries").toArray();
+        const auto size_of = [](const QJsonValue& value) {
+            return static_cast<std::size_t>(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).size()) +
+                   1;
+        };
+        const std::size_t two_fit = size_of(all_from_two.at(0)) + size_of(all_from_two.at(1));
+        for (const std::size_t budget : {std::size_t{1}, two_fit, two_fit + size_of(all_from_two.at(2)) - 1}) {
+            std::size_t listed = 0;
+            const QJsonObject part = preview.members_from(2, budget, &listed);
+            const std::size_t expected = budget == 1 ? 1 : 2;
+            EXPECT_EQ(listed, expected) << budget;
+            QJsonArray first_ones;
+            for (std::size_t i = 0; i < expected; ++i) {
+                first_ones.append(all_from_two.at(static_cast<qsizetype>(i)));
             }
-            const Service::Result final_run = service.apply(batch, options);
-            EXPECT_EQ(HeadlessStatusJson::apply_result_to_json(final_run, preview.entries_for(final_run.entries), true),
-                      HeadlessStatusJson::apply_result_to_json(final_run, true))
-                << (moved_away ? "after the change" : "before the change");
+            EXPECT_EQ(part.value("entries").toArray(), first_ones) << budget;
+            EXPECT_EQ(part.value("entryCount"), whole.value("entryCount"));
+            EXPECT_EQ(part.value("skippedCount"), whole.value("skippedCount"));
         }
-        fs::remove(out / "Finance");
     }
 }
 

@@ -491,14 +491,35 @@ TEST_F(HeadlessWorkflowHostTest, CachedHighlightsAndThePendingQueueAsProgressLin
     context.log_cached_summary();
     context.log_pending_queue();
     context.notify_recategorization_reset(cached, "reason");
+    // A list goes out as one message of lines.
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[ARCHIVE] Already categorized highlights:",
-                         "  - [File] a.txt -> Finance / -",
+                         "[ARCHIVE] Already categorized highlights:\n"
+                         "  - [File] a.txt -> Finance / -\n"
                          "  - [Directory] Old -> Archive / 2019",
-                         "[QUEUE] Items waiting for categorization:",
+                         "[QUEUE] Items waiting for categorization:\n"
                          "  - [File] b.txt",
                          "[WARN] a.txt will be re-categorized: reason",
                      }));
+
+    // A long list takes several messages, each of whole lines and none
+    // longer than its bound; together they hold every line in order.
+    lines.clear();
+    context.pending_entries->clear();
+    std::string expected = "[QUEUE] Items waiting for categorization:";
+    for (int i = 0; i < 2000; ++i) {
+        const std::string name = "note_" + std::to_string(i) + ".txt";
+        context.pending_entries->push_back({Utils::path_to_utf8(folder / name), name, FileType::File});
+        expected += "\n  - [File] " + name;
+    }
+    context.log_pending_queue();
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    for (const auto& line : lines) {
+        EXPECT_LE(line.size(), Host::kProgressLinesBytes);
+        EXPECT_TRUE(line.starts_with("[QUEUE]") || line.starts_with("  - [File] note_")) << line.substr(0, 40);
+        joined += (joined.empty() ? "" : "\n") + line;
+    }
+    EXPECT_EQ(joined, expected);
 }
 
 // Entry keys are compared as texts: a path the quick form takes as it is

@@ -5,6 +5,8 @@
 #include "store/DatabaseManager.hpp"
 
 #include <fstream>
+#include <functional>
+#include <vector>
 
 using namespace tessary::test;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
@@ -357,4 +359,74 @@ TEST_F(DatabaseManagerCacheTest, RoutingDecisionIsOneRowPerQuestion)
     empty.tree_fingerprint = "";
     ASSERT_TRUE(db().insert_or_update_folder_tree_routing("b", "F", "/d", empty));
     EXPECT_TRUE(db().get_folder_tree_routing("b", FileType::File, "/d", "/dest", "", false, "Work", "Invoices"));
+}
+
+// An applied move carries the entry's row along: one UPDATE where the row is
+// all there is, and in every case the rows that removing it at the old place
+// and storing it at the new one leave (the row's id and time aside).
+TEST_F(DatabaseManagerCacheTest, AMovedEntrysRowEndsAsARemoveAndAnInsertLeaveIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> before; // what is stored when the file moves
+    };
+    const std::vector<Case> cases = {
+        {"one row, nothing at the new place", [&] { ASSERT_TRUE(store("/in", "a.txt", "Old", "Label")); }},
+        {"a policy and an applied rename on the row",
+         [&] {
+             ASSERT_TRUE(store("/in", "a.txt", "Old", "Label", "F", "a", false, true));
+             ASSERT_TRUE(db().set_categorization_policy("/in", "a.txt", FileType::File, "keep"));
+         }},
+        {"a row at the new place too",
+         [&] {
+             ASSERT_TRUE(store("/in", "a.txt", "Old", "Label"));
+             ASSERT_TRUE(store("/out/Work", "b.txt", "Stale", "Row"));
+         }},
+        {"nothing cached at the old place", [] {}},
+        {"the old place spelt another way", [&] { ASSERT_TRUE(store("/in/", "a.txt", "Old", "Label")); }},
+        {"routing stored for the entry",
+         [&] {
+             ASSERT_TRUE(store("/in", "a.txt", "Old", "Label"));
+             ASSERT_TRUE(db().insert_or_update_folder_tree_routing("a.txt", "F", "/in", route("/out", "Work")));
+         }},
+        {"another entry beside it",
+         [&] {
+             ASSERT_TRUE(store("/in", "a.txt", "Old", "Label"));
+             ASSERT_TRUE(store("/in", "c.txt", "Other", "Label"));
+         }},
+    };
+    const auto snapshot = [&] {
+        Rows rows = raw().rows("SELECT dir_path, file_name, file_type, category, subcategory, suggested_name, "
+                               "taxonomy_id, categorization_style, rename_only, rename_applied, categorization_policy "
+                               "FROM file_categorization ORDER BY dir_path, file_name;");
+        for (auto& row : raw().rows("SELECT dir_path, file_name FROM folder_tree_routing ORDER BY 1, 2;")) {
+            rows.push_back(row);
+        }
+        for (auto& row : raw().rows("SELECT id, frequency FROM category_taxonomy ORDER BY id;")) {
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    const auto clear = [&] {
+        ASSERT_TRUE(raw().exec("DELETE FROM file_categorization; DELETE FROM folder_tree_routing;"));
+    };
+    DatabaseManager::ResolvedCategory moved = db().resolve_category("Work", "Invoices");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        c.before();
+        db().remove_file_categorization("/in", "a.txt", FileType::File);
+        ASSERT_TRUE(db().insert_or_update_file_with_categorization("b.txt", "F", "/out/Work", moved, true, "b.txt",
+                                                                   false, true));
+        const Rows expected = snapshot();
+        clear();
+        c.before();
+        ASSERT_TRUE(db().follow_moved_entry("/in", "a.txt", FileType::File, "b.txt", "F", "/out/Work", moved, true,
+                                            "b.txt", false, true));
+        EXPECT_EQ(snapshot(), expected);
+        const auto entry = db().get_categorized_file("/out/Work", "b.txt", FileType::File);
+        ASSERT_TRUE(entry.has_value());
+        EXPECT_EQ(entry->category, "Work");
+        EXPECT_FALSE(db().get_categorized_file("/in", "a.txt", FileType::File).has_value());
+    }
 }
