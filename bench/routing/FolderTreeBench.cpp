@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -90,5 +91,51 @@ void BM_BestSemanticMatchPerFile(benchmark::State& state)
     state.counters["folders"] = static_cast<double>(catalog.entries.size());
 }
 BENCHMARK(BM_BestSemanticMatchPerFile)->Unit(benchmark::kMillisecond);
+
+// A 46-folder starter tree: 6 areas with up to 7 subfolders each.
+class StarterTree {
+public:
+    StarterTree()
+    {
+        int folders = 0;
+        for (std::size_t a = 0; a < 6 && folders < 46; ++a) {
+            fs::create_directories(root() / kAreas[a]);
+            ++folders;
+            for (std::size_t t = 0; t < 7 && folders < 46; ++t, ++folders) {
+                fs::create_directories(root() / kAreas[a] / kTopics[t]);
+            }
+        }
+    }
+    fs::path root() const { return fs::path(dir_.path().toStdString()); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The start of a run into an existing tree checks every cached entry's
+// labels against the tree: 20,000 entries and a 46-folder tree, the tree's
+// side worked out per entry (range 0, as the run did) or once (range 1).
+void BM_CachedEntriesAgainstAStarterTree(benchmark::State& state)
+{
+    static const StarterTree starter;
+    constexpr int kEntries = 20000;
+    const auto catalog = FolderTreeCatalog::Catalog::scan(starter.root(), 8, 500);
+    const std::array<std::pair<const char*, const char*>, 4> labels = {
+        {{"Finance", "Invoices"}, {"Travel", "Tickets"}, {"Documents", "General"}, {"Misc", "Stuff"}}};
+    const bool one_index = state.range(0) == 1;
+    for (auto _ : state) {
+        std::optional<FolderTreeCatalog::SemanticIndex> index;
+        if (one_index) index.emplace(catalog);
+        for (int i = 0; i < kEntries; ++i) {
+            const auto& [category, subcategory] = labels[static_cast<std::size_t>(i) % labels.size()];
+            benchmark::DoNotOptimize(one_index ? index->best_match(category, subcategory)
+                                               : FolderTreeCatalog::best_semantic_match(catalog, category,
+                                                                                        subcategory));
+        }
+    }
+    state.counters["folders"] = static_cast<double>(catalog.entries.size());
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_CachedEntriesAgainstAStarterTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -135,6 +135,10 @@ Ingen fil blev sendt til modellen. Kontrollér filen og dens mappe (eller flyt d
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>Analysen stoppede: modelserveren på %1 sendte et svar større end %2 MiB, som ikke blev læst.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Kontrollerer tidligere resultater mod mapperne i %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Ingen fil blev sendt til modellen. Kontrollér filen og dens mappe (eller flyt d
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Pakkeserveren %1 svarede med en fejl (HTTP %2). Prøv igen senere, eller brug »Installer fra ZIP...« med en downloadet pakke.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installér</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ Dette kan ikke fortrydes.</translation>
             <numerusform>%n kunne ikke tages tilbage; dens status siger hvorfor.</numerusform>
             <numerusform>%n kunne ikke tages tilbage; deres status siger hvorfor.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Prøvekørsel: %1 af %2 rækker kontrolleret</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Afslutter: den aktuelle fil gøres færdig, og flytningerne indtil nu registreres først.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; opdatering til %2 tilgængelig</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Katalog på %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Opført i plugin-kataloget på %1.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>Updating the history and the cache</source>
         <translation>Opdaterer historikken og cachen</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Der var intet tilbage at fortryde: filerne fra sidste kørsel er allerede tilbage på deres pladser.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Ikke kørt: benchmarken blev stoppet før denne kontrol.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislykkedes: %1</translation>
     </message>
 </context>
 <context>

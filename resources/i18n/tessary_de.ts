@@ -135,6 +135,10 @@ Es wurde keine Datei an das Modell gesendet. Prüfen Sie die Datei und ihren Ord
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>Die Analyse wurde beendet: Der Modellserver unter %1 hat eine Antwort von mehr als %2 MiB gesendet, die nicht gelesen wurde.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Frühere Ergebnisse werden mit den Ordnern in %1 abgeglichen</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Es wurde keine Datei an das Modell gesendet. Prüfen Sie die Datei und ihren Ord
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Der Paketserver %1 hat mit einem Fehler geantwortet (HTTP %2). Versuchen Sie es später erneut, oder verwenden Sie „Aus ZIP installieren...“ mit einem heruntergeladenen Paket.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ Dies kann nicht rückgängig gemacht werden.</translation>
             <numerusform>%n konnte nicht zurückgenommen werden; ihr Status nennt den Grund.</numerusform>
             <numerusform>%n konnten nicht zurückgenommen werden; ihr Status nennt den Grund.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Probelauf: %1 von %2 Zeilen geprüft</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Beenden: Die aktuelle Datei wird abgeschlossen und die bisherigen Verschiebungen werden zuerst gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; Update auf %2 verfügbar</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Katalog auf %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Im Plugin-Katalog auf %1 aufgeführt.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <source>Updating the history and the cache</source>
         <translation>Verlauf und Cache werden aktualisiert</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Es gab nichts mehr rückgängig zu machen: Die Dateien des letzten Laufs sind bereits wieder an ihrem Platz.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Nicht ausgeführt: Der Benchmark wurde vor dieser Prüfung angehalten.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>

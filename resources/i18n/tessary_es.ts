@@ -135,6 +135,10 @@ No se envió ningún archivo al modelo. Compruebe el archivo y su carpeta (o mu�
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>El análisis se detuvo: el servidor del modelo en %1 envió una respuesta de más de %2 MiB, que no se leyó.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Comprobando los resultados anteriores con las carpetas de %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ No se envió ningún archivo al modelo. Compruebe el archivo y su carpeta (o mu�
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>El servidor de paquetes %1 respondió con un error (HTTP %2). Inténtelo de nuevo más tarde, o use «Instalar desde ZIP...» con un paquete descargado.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ Esta acción no se puede deshacer.</translation>
             <numerusform>%n no se pudo revertir; su estado indica por qué.</numerusform>
             <numerusform>%n no se pudieron revertir; su estado indica por qué.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Simulación: %1 de %2 filas comprobadas</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Saliendo: se termina el archivo actual y primero se registran los movimientos hechos hasta ahora.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Estado: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; actualización a %2 disponible</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Catálogo en %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Incluido en el catálogo de complementos en %1.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <source>Updating the history and the cache</source>
         <translation>Actualizando el historial y la caché</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>No quedaba nada por deshacer: los archivos de la última ejecución ya están de vuelta en su sitio.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>No ejecutado: la prueba de rendimiento se detuvo antes de esta comprobación.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>

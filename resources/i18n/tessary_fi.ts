@@ -135,6 +135,10 @@ Mallille ei lähetetty yhtään tiedostoa. Tarkista tiedosto ja sen kansio (tai 
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>Analyysi pysähtyi: mallipalvelin osoitteessa %1 lähetti yli %2 MiB:n vastauksen, jota ei luettu.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Aiempia tuloksia verrataan kansioihin kohteessa %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Mallille ei lähetetty yhtään tiedostoa. Tarkista tiedosto ja sen kansio (tai 
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Pakettipalvelin %1 vastasi virheellä (HTTP %2). Yritä myöhemmin uudelleen, tai käytä toimintoa ”Asenna ZIP-tiedostosta...” ladatun paketin kanssa.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Asenna</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ Tätä ei voi kumota.</translation>
             <numerusform>%n ei voitu perua; sen tila kertoo syyn.</numerusform>
             <numerusform>%n ei voitu perua; niiden tila kertoo syyn.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Kokeiluajo: %1/%2 riviä tarkistettu</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Lopetetaan: nykyinen tiedosto viedään loppuun ja tähänastiset siirrot tallennetaan ensin.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Tila: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; päivitys versioon %2 saatavilla</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Luettelo palvelimella %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Luetteloitu laajennusluettelossa palvelimella %1.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <source>Updating the history and the cache</source>
         <translation>Päivitetään historiaa ja välimuistia</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Kumottavaa ei ollut jäljellä: viimeisen ajon tiedostot ovat jo takaisin paikoillaan.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Ei suoritettu: suorituskykytesti pysäytettiin ennen tätä tarkistusta.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Epäonnistui: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@ Aucun fichier n&apos;a été envoyé au modèle. Vérifiez le fichier et son dos
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>L&apos;analyse s&apos;est arrêtée : le serveur de modèle à %1 a envoyé une réponse de plus de %2 Mio, qui n&apos;a pas été lue.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Vérification des résultats précédents par rapport aux dossiers de %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Aucun fichier n&apos;a été envoyé au modèle. Vérifiez le fichier et son dos
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Le serveur de paquets %1 a répondu par une erreur (HTTP %2). Réessayez plus tard, ou utilisez « Installer depuis un ZIP... » avec un paquet téléchargé.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ Cette action est irréversible.</translation>
             <numerusform>%n n&apos;a pas pu être reprise ; son statut indique pourquoi.</numerusform>
             <numerusform>%n n&apos;ont pas pu être reprises ; leur statut indique pourquoi.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Simulation : %1 lignes sur %2 vérifiées</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Fermeture : le fichier en cours est terminé et les déplacements effectués sont d’abord enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1 ; mise à jour vers %2 disponible</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Catalogue sur %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Répertorié dans le catalogue de modules sur %1.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>Updating the history and the cache</source>
         <translation>Mise à jour de l&apos;historique et du cache</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Il n’y avait plus rien à annuler : les fichiers de la dernière exécution sont déjà revenus à leur place.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Non exécuté : le test de performance a été arrêté avant cette vérification.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
     </message>
 </context>
 <context>

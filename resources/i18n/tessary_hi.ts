@@ -135,6 +135,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>विश्लेषण रुक गया: %1 पर मॉडल सर्वर ने %2 MiB से बड़ा उत्तर भेजा, जिसे पढ़ा नहीं गया।</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] पिछले परिणामों को %1 के फ़ोल्डरों से मिलाया जा रहा है</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>पैक सर्वर %1 ने त्रुटि के साथ उत्तर दिया (HTTP %2)। बाद में फिर से प्रयास करें, या डाउनलोड किए गए पैक के साथ &quot;ZIP से इंस्टॉल करें...&quot; का उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>इंस्टॉल करें</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ This cannot be undone.</source>
             <numerusform>%n वापस नहीं लिया जा सका; इसकी स्थिति कारण बताती है।</numerusform>
             <numerusform>%n वापस नहीं लिए जा सके; उनकी स्थिति कारण बताती है।</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>परीक्षण रन: %2 में से %1 पंक्तियाँ जाँची गईं</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>बंद हो रहा है: वर्तमान फ़ाइल पूरी की जाती है और अब तक के स्थानांतरण पहले दर्ज किए जाते हैं।</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; %2 में अपडेट उपलब्ध</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>%1 पर कैटलॉग</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>%1 पर प्लगइन कैटलॉग में सूचीबद्ध।</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Updating the history and the cache</source>
         <translation>इतिहास और कैश अपडेट किए जा रहे हैं</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>पूर्ववत करने के लिए कुछ नहीं बचा था: पिछली बार की फ़ाइलें पहले से अपनी जगह पर वापस हैं।</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>नहीं चला: इस जाँच से पहले बेंचमार्क रोक दिया गया।</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>विफल: %1</translation>
     </message>
 </context>
 <context>

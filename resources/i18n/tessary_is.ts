@@ -135,6 +135,10 @@ Engin skrá var send til líkansins. Athugaðu skrána og möppu hennar (eða f�
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>Greiningin stöðvaðist: líkanaþjónninn á %1 sendi svar stærra en %2 MiB, sem var ekki lesið.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Fyrri niðurstöður bornar saman við möppurnar í %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Engin skrá var send til líkansins. Athugaðu skrána og möppu hennar (eða f�
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Pakkaþjónninn %1 svaraði með villu (HTTP %2). Reyndu aftur síðar, eða notaðu „Setja upp úr ZIP...“ með niðurhöluðum pakka.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Setja upp</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ Ekki er hægt að afturkalla þetta.</translation>
             <numerusform>Ekki tókst að taka %n til baka; staða hennar segir hvers vegna.</numerusform>
             <numerusform>Ekki tókst að taka %n til baka; staða þeirra segir hvers vegna.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Prufukeyrsla: %1 af %2 línum athugaðar</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Hætt: núverandi skrá er kláruð og færslurnar hingað til eru skráðar fyrst.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Staða: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; uppfærsla í %2 í boði</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Skrá á %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Skráð í viðbótaskránni á %1.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <source>Updating the history and the cache</source>
         <translation>Uppfærir söguna og skyndiminnið</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Það var ekkert eftir til að afturkalla: skrár síðustu keyrslu eru þegar komnar aftur á sinn stað.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Ekki keyrt: afkastaprófið var stöðvað fyrir þessa athugun.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mistókst: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@ Nessun file è stato inviato al modello. Controlla il file e la sua cartella (op
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>L&apos;analisi si è interrotta: il server del modello su %1 ha inviato una risposta più grande di %2 MiB, che non è stata letta.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Verifica dei risultati precedenti rispetto alle cartelle in %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Nessun file è stato inviato al modello. Controlla il file e la sua cartella (op
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Il server dei pacchetti %1 ha risposto con un errore (HTTP %2). Riprova più tardi, oppure usa «Installa da ZIP...» con un pacchetto scaricato.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ L&apos;operazione non può essere annullata.</translation>
             <numerusform>%n non è stata ripristinata; il suo stato indica il motivo.</numerusform>
             <numerusform>%n non sono state ripristinate; il loro stato indica il motivo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Prova: %1 di %2 righe controllate</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Uscita: il file in corso viene completato e gli spostamenti fatti finora vengono prima registrati.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Stato: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; aggiornamento a %2 disponibile</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Catalogo su %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Elencato nel catalogo dei plugin su %1.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>Updating the history and the cache</source>
         <translation>Aggiornamento della cronologia e della cache</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Non c’era più nulla da annullare: i file dell’ultima esecuzione sono già tornati al loro posto.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Non eseguito: il benchmark è stato interrotto prima di questo controllo.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>분석이 중지되었습니다. %1의 모델 서버가 %2MiB보다 큰 응답을 보내 읽지 않았습니다.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] 이전 결과를 %1의 폴더와 대조하는 중</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>팩 서버 %1이(가) 오류로 응답했습니다(HTTP %2). 나중에 다시 시도하거나, 내려받은 팩으로 &quot;ZIP에서 설치...&quot;를 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>설치</translation>
     </message>
 </context>
 <context>
@@ -722,6 +730,14 @@ This cannot be undone.</source>
         <translation>
             <numerusform>%n개는 되돌리지 못했습니다. 그 이유는 상태에 있습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>시험 실행: %2개 행 중 %1개 확인됨</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>종료 중: 현재 파일을 마치고 지금까지의 이동을 먼저 기록합니다.</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1360,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; %2(으)로 업데이트 가능</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>%1의 카탈로그</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>%1의 플러그인 카탈로그에 등록되어 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2783,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Updating the history and the cache</source>
         <translation>기록과 캐시를 업데이트하는 중</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>실행 취소할 것이 남아 있지 않았습니다. 마지막 실행의 파일은 이미 제자리에 돌아가 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3383,6 +3411,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>실행 안 함: 이 검사 전에 벤치마크가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>실패: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@ Ingen fil ble sendt til modellen. Kontroller filen og mappen (eller flytt den bo
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>Analysen stoppet: modellserveren på %1 sendte et svar større enn %2 MiB, som ikke ble lest.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Kontrollerer tidligere resultater mot mappene i %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Ingen fil ble sendt til modellen. Kontroller filen og mappen (eller flytt den bo
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Pakkeserveren %1 svarte med en feil (HTTP %2). Prøv igjen senere, eller bruk «Installer fra ZIP...» med en nedlastet pakke.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ Dette kan ikke angres.</translation>
             <numerusform>%n kunne ikke tas tilbake; statusen sier hvorfor.</numerusform>
             <numerusform>%n kunne ikke tas tilbake; statusen deres sier hvorfor.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Prøvekjøring: %1 av %2 rader kontrollert</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Avslutter: den gjeldende filen fullføres, og flyttingene så langt registreres først.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; oppdatering til %2 tilgjengelig</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Katalog på %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Oppført i programtilleggskatalogen på %1.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <source>Updating the history and the cache</source>
         <translation>Oppdaterer historikken og hurtigbufferen</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Det var ingenting igjen å angre: filene fra forrige kjøring er allerede tilbake på plass.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Ikke kjørt: ytelsestesten ble stoppet før denne kontrollen.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislyktes: %1</translation>
     </message>
 </context>
 <context>

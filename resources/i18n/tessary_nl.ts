@@ -135,6 +135,10 @@ Er is geen bestand naar het model gestuurd. Controleer het bestand en de map erv
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>De analyse is gestopt: de modelserver op %1 stuurde een antwoord groter dan %2 MiB, dat niet is gelezen.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Eerdere resultaten worden vergeleken met de mappen in %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Er is geen bestand naar het model gestuurd. Controleer het bestand en de map erv
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>De pakketserver %1 antwoordde met een fout (HTTP %2). Probeer het later opnieuw, of gebruik ‘Installeren uit ZIP...’ met een gedownload pakket.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installeren</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ Dit kan niet ongedaan worden gemaakt.</translation>
             <numerusform>%n kon niet worden teruggedraaid; de status zegt waarom.</numerusform>
             <numerusform>%n konden niet worden teruggedraaid; hun status zegt waarom.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Proefrun: %1 van %2 rijen gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Afsluiten: het huidige bestand wordt afgemaakt en de verplaatsingen tot nu toe worden eerst vastgelegd.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; update naar %2 beschikbaar</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Catalogus op %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Vermeld in de plug-incatalogus op %1.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <source>Updating the history and the cache</source>
         <translation>Geschiedenis en cache worden bijgewerkt</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Er was niets meer ongedaan te maken: de bestanden van de laatste run staan al weer op hun plaats.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Niet uitgevoerd: de benchmark werd vóór deze controle gestopt.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>Analiza została przerwana: serwer modelu pod adresem %1 wysłał odpowiedź większą niż %2 MiB, której nie odczytano.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Sprawdzanie wcześniejszych wyników względem folderów w %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Serwer pakietów %1 odpowiedział błędem (HTTP %2). Spróbuj ponownie później albo użyj „Zainstaluj z pliku ZIP...” z pobranym pakietem.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Zainstaluj</translation>
     </message>
 </context>
 <context>
@@ -730,6 +738,14 @@ Tej operacji nie można cofnąć.</translation>
             <numerusform>Nie udało się wycofać %n zmian; ich stan podaje przyczynę.</numerusform>
             <numerusform>Nie udało się wycofać %n zmian; ich stan podaje przyczynę.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Próba: sprawdzono %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Zamykanie: bieżący plik zostanie dokończony, a dotychczasowe przeniesienia najpierw zapisane.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1374,14 @@ Stan: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; dostępna aktualizacja do %2</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Katalog na %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Wymieniony w katalogu wtyczek na %1.</translation>
     </message>
 </context>
 <context>
@@ -2779,6 +2803,10 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <source>Updating the history and the cache</source>
         <translation>Aktualizowanie historii i pamięci podręcznej</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Nie było nic do cofnięcia: pliki z ostatniego uruchomienia są już z powrotem na swoich miejscach.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3403,6 +3431,10 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Nie uruchomiono: test wydajności zatrzymano przed tym sprawdzeniem.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Niepowodzenie: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@ Nenhum ficheiro foi enviado ao modelo. Verifique o ficheiro e a respetiva pasta 
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>A análise parou: o servidor do modelo em %1 enviou uma resposta maior do que %2 MiB, que não foi lida.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] A verificar os resultados anteriores com as pastas em %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Nenhum ficheiro foi enviado ao modelo. Verifique o ficheiro e a respetiva pasta 
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>O servidor de pacotes %1 respondeu com um erro (HTTP %2). Tente novamente mais tarde, ou use «Instalar a partir de ZIP...» com um pacote transferido.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ Esta ação não pode ser anulada.</translation>
             <numerusform>%n não pôde ser revertida; o seu estado indica porquê.</numerusform>
             <numerusform>%n não puderam ser revertidas; o seu estado indica porquê.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Simulação: %1 de %2 linhas verificadas</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>A sair: o ficheiro atual é concluído e as movimentações feitas até agora são registadas primeiro.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Estado: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; atualização para %2 disponível</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Catálogo em %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Listado no catálogo de extensões em %1.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <source>Updating the history and the cache</source>
         <translation>A atualizar o histórico e a cache</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Não restava nada para anular: os ficheiros da última execução já estão de volta aos seus lugares.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Não executado: o teste de desempenho foi parado antes desta verificação.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
     </message>
 </context>
 <context>

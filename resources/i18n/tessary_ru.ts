@@ -135,6 +135,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>Анализ остановлен: сервер модели по адресу %1 прислал ответ больше %2 МиБ, который не был прочитан.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Проверка прежних результатов по папкам в %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Сервер пакетов %1 ответил ошибкой (HTTP %2). Повторите попытку позже или используйте «Установить из ZIP...» с загруженным пакетом.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Установить</translation>
     </message>
 </context>
 <context>
@@ -730,6 +738,14 @@ This cannot be undone.</source>
             <numerusform>Не удалось вернуть %n изменения; причина указана в их статусе.</numerusform>
             <numerusform>Не удалось вернуть %n изменений; причина указана в их статусе.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Пробный запуск: проверено %1 из %2 строк</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Выход: текущий файл будет обработан до конца, а выполненные перемещения сначала будут записаны.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1374,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; доступно обновление до %2</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Каталог на %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Указан в каталоге подключаемых модулей на %1.</translation>
     </message>
 </context>
 <context>
@@ -2779,6 +2803,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Updating the history and the cache</source>
         <translation>Обновление истории и кэша</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Отменять было нечего: файлы последнего запуска уже на своих местах.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3403,6 +3431,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Не запускалось: тест производительности был остановлен до этой проверки.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Ошибка: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@ Ingen fil skickades till modellen. Kontrollera filen och dess mapp (eller flytta
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>Analysen stoppades: modellservern på %1 skickade ett svar större än %2 MiB, som inte lästes.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Kontrollerar tidigare resultat mot mapparna i %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Ingen fil skickades till modellen. Kontrollera filen och dess mapp (eller flytta
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Paketservern %1 svarade med ett fel (HTTP %2). Försök igen senare, eller använd ”Installera från ZIP...” med ett nedladdat paket.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installera</translation>
     </message>
 </context>
 <context>
@@ -726,6 +734,14 @@ Detta kan inte ångras.</translation>
             <numerusform>%n kunde inte återställas; dess status anger varför.</numerusform>
             <numerusform>%n kunde inte återställas; deras status anger varför.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Testkörning: %1 av %2 rader kontrollerade</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Avslutar: den aktuella filen slutförs och flyttarna hittills registreras först.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1367,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; uppdatering till %2 tillgänglig</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Katalog på %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Listad i tilläggskatalogen på %1.</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2793,10 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <source>Updating the history and the cache</source>
         <translation>Uppdaterar historiken och cachen</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Det fanns inget kvar att ångra: filerna från den senaste körningen är redan tillbaka på sina platser.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3393,6 +3421,10 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Inte körd: prestandatestet stoppades före den här kontrollen.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Misslyckades: %1</translation>
     </message>
 </context>
 <context>

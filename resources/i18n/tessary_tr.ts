@@ -135,6 +135,10 @@ Modele hiçbir dosya gönderilmedi. Dosyayı ve klasörünü denetleyin (ya da d
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>Analiz durdu: %1 adresindeki model sunucusu %2 MiB&apos;tan büyük bir yanıt gönderdi; yanıt okunmadı.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Önceki sonuçlar %1 içindeki klasörlerle karşılaştırılıyor</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ Modele hiçbir dosya gönderilmedi. Dosyayı ve klasörünü denetleyin (ya da d
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>%1 paket sunucusu bir hatayla yanıt verdi (HTTP %2). Daha sonra yeniden deneyin veya indirilmiş bir paketle &quot;ZIP&apos;ten kur...&quot; seçeneğini kullanın.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Yükle</translation>
     </message>
 </context>
 <context>
@@ -722,6 +730,14 @@ Bu işlem geri alınamaz.</translation>
         <translation>
             <numerusform>%n geri çekilemedi; durumu nedenini söylüyor.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Deneme çalıştırması: %2 satırdan %1 tanesi denetlendi</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Çıkılıyor: geçerli dosya tamamlanıyor ve şimdiye kadarki taşımalar önce kaydediliyor.</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1360,14 @@ Durum: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; %2 sürümüne güncelleme var</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>%1 üzerindeki katalog</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>%1 üzerindeki eklenti kataloğunda listelenmiş.</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2783,10 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <source>Updating the history and the cache</source>
         <translation>Geçmiş ve önbellek güncelleniyor</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Geri alınacak bir şey kalmamıştı: son çalıştırmanın dosyaları zaten yerlerine dönmüş.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3383,6 +3411,10 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Çalıştırılmadı: karşılaştırma testi bu denetimden önce durduruldu.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Başarısız: %1</translation>
     </message>
 </context>
 <context>

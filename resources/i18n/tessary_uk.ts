@@ -135,6 +135,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>Аналіз зупинено: сервер моделі за адресою %1 надіслав відповідь, більшу за %2 МіБ, яку не було прочитано.</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] Перевірка попередніх результатів за папками в %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Сервер пакетів %1 відповів помилкою (HTTP %2). Спробуйте пізніше або скористайтеся «Встановити з ZIP...» із завантаженим пакетом.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Встановити</translation>
     </message>
 </context>
 <context>
@@ -730,6 +738,14 @@ This cannot be undone.</source>
             <numerusform>Не вдалося повернути %n зміни; причину вказано в їхньому статусі.</numerusform>
             <numerusform>Не вдалося повернути %n змін; причину вказано в їхньому статусі.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>Пробний запуск: перевірено %1 з %2 рядків</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>Вихід: поточний файл буде оброблено до кінця, а виконані переміщення спочатку буде записано.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1374,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1; доступне оновлення до %2</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>Каталог на %1</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>Зазначено в каталозі плагінів на %1.</translation>
     </message>
 </context>
 <context>
@@ -2779,6 +2803,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Updating the history and the cache</source>
         <translation>Оновлення історії та кешу</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>Скасовувати не було чого: файли останнього запуску вже на своїх місцях.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3403,6 +3431,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>Не запускалося: тест продуктивності зупинено до цієї перевірки.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Помилка: %1</translation>
     </message>
 </context>
 <context>

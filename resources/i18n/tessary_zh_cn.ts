@@ -135,6 +135,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
         <translation>分析已停止：位于 %1 的模型服务器发送的回答超过 %2 MiB，未被读取。</translation>
     </message>
+    <message>
+        <source>[SCAN] Checking earlier results against the folders in %1</source>
+        <translation>[SCAN] 正在对照 %1 中的文件夹检查先前的结果</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -330,6 +334,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
     <message>
         <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>软件包服务器 %1 返回了错误（HTTP %2）。请稍后重试，或使用“从 ZIP 安装...”安装已下载的软件包。</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
     </message>
 </context>
 <context>
@@ -722,6 +730,14 @@ This cannot be undone.</source>
         <translation>
             <numerusform>%n 项无法收回；其状态说明了原因。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 rows checked</source>
+        <translation>试运行：已检查 %1 / %2 行</translation>
+    </message>
+    <message>
+        <source>Quitting: the current file is finished and the moves made so far are recorded first.</source>
+        <translation>正在退出：先完成当前文件，并记录目前为止的移动。</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1360,14 @@ Status: %4%5
     <message>
         <source>%1; update to %2 available</source>
         <translation>%1；可更新到 %2</translation>
+    </message>
+    <message>
+        <source>Catalog at %1</source>
+        <translation>%1 上的目录</translation>
+    </message>
+    <message>
+        <source>Listed in the plugin catalog at %1.</source>
+        <translation>列在 %1 上的插件目录中。</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2783,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Updating the history and the cache</source>
         <translation>正在更新历史记录和缓存</translation>
     </message>
+    <message>
+        <source>There was nothing left to undo: the files of the last run are already back in their places.</source>
+        <translation>没有可撤销的内容：上次运行的文件已回到原位。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxIconAccessible</name>
@@ -3383,6 +3411,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Not run: the benchmark was stopped before this check.</source>
         <translation>未运行：基准测试在此检查前已停止。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
     </message>
 </context>
 <context>

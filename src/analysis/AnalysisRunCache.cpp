@@ -129,6 +129,10 @@ void AnalysisRun::route_cached_entries(std::vector<CategorizedFile>& entries)
 {
     const Settings& settings = ctx_.settings;
     const std::string root = settings.get_effective_destination_folder(folder_);
+    // The window shows the step while the tree is read and the earlier
+    // answers are checked against it.
+    progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[SCAN] Checking earlier results against the folders in %1"),
+             {root});
     const bool allow_new = settings.get_suggest_new_folders();
     const auto profiles = ctx_.categorization_service.folder_structure_profiles();
     const auto catalog = FolderTreeCatalog::Catalog::scan(Utils::utf8_to_path(root), kCatalogDepth, kCatalogEntries);
@@ -139,6 +143,10 @@ void AnalysisRun::route_cached_entries(std::vector<CategorizedFile>& entries)
         throw Cancelled("Johnny.Decimal plugin obtain requested.");
     }
     const std::string fingerprint = catalog.fingerprint();
+    // The tree's side of the semantic score, worked out once for the whole
+    // list: built per entry, it cost 20,000 entries and a 46-folder tree
+    // seconds before the scan even began.
+    const FolderTreeCatalog::SemanticIndex semantic_index(catalog);
 
     std::vector<CategorizedFile> kept;
     kept.reserve(entries.size());
@@ -154,8 +162,6 @@ void AnalysisRun::route_cached_entries(std::vector<CategorizedFile>& entries)
         if (category.empty() || subcategory.empty()) {
             continue;
         }
-        const std::string semantic_path = FolderTreeCatalog::semantic_target_path(category, subcategory);
-        const auto best = FolderTreeCatalog::best_semantic_match(catalog, category, subcategory);
         const auto stored = ctx_.database.get_folder_tree_routing(file.fileName, file.type, file.filePath, root,
                                                                   fingerprint, allow_new, category, subcategory);
         if (!stored) {
@@ -167,6 +173,8 @@ void AnalysisRun::route_cached_entries(std::vector<CategorizedFile>& entries)
         if (!selection || selection->create_folder || !selection->existing) {
             continue;
         }
+        const std::string semantic_path = FolderTreeCatalog::semantic_target_path(category, subcategory);
+        const auto best = semantic_index.best_match(category, subcategory);
 
         DatabaseManager::FolderTreeRoutingRecord record;
         record.destination_root = root;

@@ -1,5 +1,7 @@
 #include "analysis/ReviewFileNaming.hpp"
 
+#include "analysis/MovableCategorizedFile.hpp"
+
 #include "analysis/ReviewNameValidator.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
@@ -146,14 +148,15 @@ bool is_supported_document_entry(const std::string& dir_path, const std::string&
            DocumentTextAnalyzer::is_supported_document(Utils::utf8_to_path(dir_path) / Utils::utf8_to_path(file_name));
 }
 
-fs::path build_suggested_target_dir(const CategorizedFile& file, const std::string& base_dir, bool use_subcategories,
-                                    bool move_to_category_folders)
+std::string subcategory_or_category(const std::string& category, const std::string& subcategory)
 {
-    const fs::path own = Utils::utf8_to_path(file.filePath);
-    const fs::path base = base_dir.empty() ? own : Utils::utf8_to_path(base_dir);
-    if (!move_to_category_folders || file.renameOnly) {
-        return own;
-    }
+    return ReviewNameValidator::is_missing_category_label(subcategory) ? category : subcategory;
+}
+
+std::optional<fs::path> move_target_dir(const CategorizedFile& file, const std::string& base_dir,
+                                        bool use_subcategories)
+{
+    const fs::path base = Utils::utf8_to_path(base_dir.empty() ? file.filePath : base_dir);
     if (file.folderTreeMode && !file.targetFolder.empty()) {
         const auto validation = FolderTreeCatalog::validate_relative_folder_path(file.targetFolder);
         if (validation.valid) {
@@ -161,14 +164,25 @@ fs::path build_suggested_target_dir(const CategorizedFile& file, const std::stri
         }
     }
     const std::string& category = file.category.empty() ? file.canonicalCategory : file.category;
-    if (category.empty()) {
+    if (ReviewNameValidator::is_missing_category_label(category)) {
+        return std::nullopt;
+    }
+    fs::path target = base / Utils::utf8_to_path(category);
+    if (use_subcategories) {
+        const std::string& given = file.subcategory.empty() ? file.canonicalSubcategory : file.subcategory;
+        target /= Utils::utf8_to_path(subcategory_or_category(category, given));
+    }
+    return target;
+}
+
+fs::path build_suggested_target_dir(const CategorizedFile& file, const std::string& base_dir, bool use_subcategories,
+                                    bool move_to_category_folders)
+{
+    const fs::path own = Utils::utf8_to_path(file.filePath);
+    if (!move_to_category_folders || file.renameOnly) {
         return own;
     }
-    const std::string& subcategory = file.subcategory.empty() ? file.canonicalSubcategory : file.subcategory;
-    if (use_subcategories && !subcategory.empty()) {
-        return base / Utils::utf8_to_path(category) / Utils::utf8_to_path(subcategory);
-    }
-    return base / Utils::utf8_to_path(category);
+    return move_target_dir(file, base_dir, use_subcategories).value_or(own);
 }
 
 std::string build_unique_suggested_name(const std::string& desired_name, const fs::path& target_dir,
@@ -260,9 +274,17 @@ void ensure_unique_suggested_names(std::vector<CategorizedFile>& files, const st
 std::vector<std::string> plan_move_names(const std::vector<MoveNameRequest>& requests, const std::string& base_dir,
                                          bool use_subcategories)
 {
+    return plan_moves(requests, base_dir, use_subcategories, true).names;
+}
+
+MovePlan plan_moves(const std::vector<MoveNameRequest>& requests, const std::string& base_dir,
+                    bool use_subcategories, bool plan_names)
+{
     struct FolderState {
         UsedNames used_names;
         SuffixCounters counters;
+        // The file in the place of this folder or of one on its way.
+        std::optional<std::string> file_in_the_way;
     };
     // Folders compared as the move names them, without a final separator.
     const auto folder_key = [](const fs::path& folder) {
@@ -270,36 +292,38 @@ std::vector<std::string> plan_move_names(const std::vector<MoveNameRequest>& req
         while (key.size() > 1 && key.back() == '/') key.pop_back();
         return key;
     };
-    std::vector<std::string> names(requests.size());
+    MovePlan plan;
+    plan.names.resize(requests.size());
+    plan.blocked.resize(requests.size());
     std::unordered_map<std::string, FolderState> folders;
-    folders.reserve(requests.size());
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const MoveNameRequest& request = requests[i];
-        if (request.file == nullptr || request.file->renameOnly || request.desired_name.empty()) continue;
+        if (request.file == nullptr || request.file->renameOnly) continue;
         const CategorizedFile& file = *request.file;
-        fs::path target;
-        if (file.folderTreeMode && !file.targetFolder.empty()) {
-            target = build_suggested_target_dir(file, base_dir, use_subcategories, true);
-        } else {
-            const std::string& category = file.category.empty() ? file.canonicalCategory : file.category;
-            if (ReviewNameValidator::is_missing_category_label(category)) continue;
-            std::string subcategory = file.subcategory.empty() ? file.canonicalSubcategory : file.subcategory;
-            if (ReviewNameValidator::is_missing_category_label(subcategory)) subcategory = category;
-            target = Utils::utf8_to_path(base_dir.empty() ? file.filePath : base_dir) / Utils::utf8_to_path(category);
-            if (use_subcategories) target /= Utils::utf8_to_path(subcategory);
+        const std::optional<fs::path> target = move_target_dir(file, base_dir, use_subcategories);
+        if (!target) continue;
+        const std::string key = folder_key(*target);
+        auto [place, first_seen] = folders.try_emplace(key);
+        FolderState& state = place->second;
+        if (first_seen) {
+            state.file_in_the_way = MovableCategorizedFile::file_in_the_way(
+                base_dir.empty() ? file.filePath : base_dir, Utils::path_to_utf8(*target));
         }
-        const std::string key = folder_key(target);
-        FolderState& state = folders[key];
+        if (state.file_in_the_way) {
+            plan.blocked[i] = MovableCategorizedFile::file_in_the_way_reason(*state.file_in_the_way);
+            continue;
+        }
+        if (!plan_names || request.desired_name.empty()) continue;
         const std::string& desired = request.desired_name;
         const std::string lowered = to_lower_copy_str(desired);
         // A file already where it would go does not take its own name away.
         const bool stays = desired == file.fileName && folder_key(Utils::utf8_to_path(file.filePath)) == key;
-        names[i] = stays && !state.used_names.contains(lowered)
-                       ? desired
-                       : build_unique_move_name(desired, target, state.used_names, state.counters);
-        state.used_names.insert(to_lower_copy_str(names[i]));
+        plan.names[i] = stays && !state.used_names.contains(lowered)
+                            ? desired
+                            : build_unique_move_name(desired, *target, state.used_names, state.counters);
+        state.used_names.insert(to_lower_copy_str(plan.names[i]));
     }
-    return names;
+    return plan;
 }
 
 } // namespace ReviewFileNaming

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -30,11 +31,21 @@ std::string to_lower_copy_str(std::string text);
 bool is_supported_image_entry(const std::string& dir_path, const std::string& file_name, FileType type);
 bool is_supported_document_entry(const std::string& dir_path, const std::string& file_name, FileType type);
 
+// The subcategory an entry is filed under: a missing one (empty or
+// "Uncategorized") stands for the category.
+std::string subcategory_or_category(const std::string& category, const std::string& subcategory);
+
+// The folder a moved entry goes to: base/targetFolder for an entry routed
+// into a destination tree with a valid target; else base/category, and
+// below it the subcategory, where a missing subcategory stands for the
+// category. Nothing for an entry without a category. An empty base_dir
+// means the entry's own folder.
+std::optional<std::filesystem::path> move_target_dir(const CategorizedFile& file, const std::string& base_dir,
+                                                     bool use_subcategories);
+
 // The folder in which the entry will be after applying: its own folder for
 // rename-only entries, when nothing is moved or when it has no category;
-// base/targetFolder for an entry routed into a destination tree with a valid
-// target; else base/category(/subcategory). An empty base_dir means the
-// entry's own folder.
+// else the folder it moves to.
 std::filesystem::path build_suggested_target_dir(const CategorizedFile& file, const std::string& base_dir,
                                                  bool use_subcategories, bool move_to_category_folders);
 
@@ -65,6 +76,24 @@ struct MoveNameRequest {
 // is missing stands for the category, as in the move itself.
 std::vector<std::string> plan_move_names(const std::vector<MoveNameRequest>& requests, const std::string& base_dir,
                                          bool use_subcategories);
+
+// What a batch will do with each of its entries, decided once before its
+// first move, so that the table, the dry run, the headless plan and the
+// apply agree whatever the order of the entries.
+struct MovePlan {
+    // As plan_move_names gives them (all empty when names are not planned).
+    std::vector<std::string> names;
+    // Why an entry cannot move: a file stands where a folder of its move
+    // would have to be made. Decided on the disk as it is before the batch:
+    // a file in the way that the batch itself moves away still blocks the
+    // entry, whether it comes before it or after it. A blocked entry takes
+    // no name.
+    std::vector<std::optional<std::string>> blocked;
+};
+
+// The plan of a batch; with plan_names false only the blocked entries.
+MovePlan plan_moves(const std::vector<MoveNameRequest>& requests, const std::string& base_dir,
+                    bool use_subcategories, bool plan_names);
 
 // Rewrites the suggestedName of entries whose proposals collide, per target
 // folder. Directories, entries without a proposal, proposals that only

@@ -1,5 +1,7 @@
 #include "config/Settings.hpp"
 
+#include "config/Version.hpp"
+
 #include "config/Logger.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
@@ -284,6 +286,9 @@ bool Settings::load()
 {
     if (!config_.load(config_path_)) {
         sort_folder_ = default_sort_folder_.empty() ? "/" : default_sort_folder_;
+        // A profile without settings was never on an earlier version: there
+        // is nothing new to tell it about this one.
+        whats_new_version_shown_ = APP_VERSION.to_numeric_string();
         llm_storage_dir_.clear();
         Utils::set_llm_storage_directory_override(llm_storage_dir_);
         return false;
@@ -309,6 +314,10 @@ void Settings::load_basic_settings()
     };
 
     llm_choice_ = parse_llm_choice(text("LLMChoice", "Unset"));
+    const LLMChoice last_api = parse_llm_choice(text("LastApiChoice", ""));
+    last_api_choice_ = is_remote_llm_choice(llm_choice_) ? llm_choice_
+                       : is_remote_llm_choice(last_api) ? last_api
+                                                        : LLMChoice::Remote_OpenAI;
     set_openai_api_key(text("RemoteApiKey", ""));
     set_openai_model(text("RemoteModel", kDefaultOpenAiModel));
     set_gemini_api_key(text("GeminiApiKey", ""));
@@ -391,6 +400,7 @@ void Settings::load_basic_settings()
     review_auto_approve_categorization_ = flag("ReviewAutoApproveCategorization", false);
     skipped_version_ = text("SkippedVersion", "0.0.0");
     whats_new_version_shown_ = text("WhatsNewVersionShown", "");
+    review_window_size_ = text("ReviewWindowSize", "");
 
     language_ = config_.hasValue(kSection, "Language")
         ? languageFromString(QString::fromStdString(text("Language", "English")))
@@ -520,6 +530,7 @@ void Settings::save_core_settings()
     }
 
     set("LLMChoice", llm_choice_to_string(llm_choice_));
+    set("LastApiChoice", llm_choice_to_string(last_api_choice_));
     set("RemoteApiKey", openai_api_key_);
     set("RemoteModel", openai_model_.empty() ? kDefaultOpenAiModel : openai_model_);
     set("GeminiApiKey", gemini_api_key_);
@@ -555,6 +566,7 @@ void Settings::save_core_settings()
     set("DestinationFolder", destination_folder_);
     set_optional("SkippedVersion", skipped_version_);
     set_optional("WhatsNewVersionShown", whats_new_version_shown_);
+    set_optional("ReviewWindowSize", review_window_size_);
     set_bool("ShowFileExplorer", show_file_explorer_);
     {
         std::vector<std::string> entries;
@@ -670,6 +682,12 @@ void Settings::save_custom_api_endpoints()
     }
     config_.setValue("CustomApis", "CustomApiIds", join_list(ids));
     remove_unlisted_sections(config_, "CustomApi_", std::set<std::string>(ids.begin(), ids.end()));
+}
+
+void Settings::set_llm_choice(LLMChoice choice)
+{
+    llm_choice_ = choice;
+    if (is_remote_llm_choice(choice)) last_api_choice_ = choice;
 }
 
 void Settings::set_openai_api_key(const std::string& key)

@@ -35,8 +35,11 @@ public:
 
     // Section "Settings".
     LLMChoice get_llm_choice() const { return llm_choice_; }
-    void set_llm_choice(LLMChoice choice) { llm_choice_ = choice; }
+    void set_llm_choice(LLMChoice choice);
     bool is_llm_chosen() const { return llm_choice_ != LLMChoice::Unset; }
+    // The remote service chosen last (kept while a local model is in use),
+    // for the model selection to show again; OpenAI when none was.
+    LLMChoice get_last_api_choice() const { return last_api_choice_; }
 
     std::string get_openai_api_key() const { return openai_api_key_; }
     void set_openai_api_key(const std::string& key);
@@ -117,6 +120,10 @@ public:
     std::string get_skipped_version() const { return skipped_version_; }
     void set_skipped_version(const std::string& version) { skipped_version_ = version; }
     std::string get_whats_new_version_shown() const { return whats_new_version_shown_; }
+    // The size the user last gave the review window, "<width>x<height>";
+    // empty until then.
+    std::string get_review_window_size() const { return review_window_size_; }
+    void set_review_window_size(const std::string& size) { review_window_size_ = size; }
     void set_whats_new_version_shown(const std::string& version);
     bool get_show_file_explorer() const { return show_file_explorer_; }
     void set_show_file_explorer(bool value) { show_file_explorer_ = value; }
@@ -210,6 +217,7 @@ private:
     bool save_failure_noticed_ = false;
 
     LLMChoice llm_choice_ = LLMChoice::Unset;
+    LLMChoice last_api_choice_ = LLMChoice::Remote_OpenAI;
     std::string openai_api_key_;
     std::string openai_model_ = kDefaultOpenAiModel;
     std::string gemini_api_key_;
@@ -247,6 +255,7 @@ private:
     std::string destination_folder_;
     std::string skipped_version_ = "0.0.0";
     std::string whats_new_version_shown_;
+    std::string review_window_size_;
     bool show_file_explorer_ = true;
     std::vector<std::string> recent_network_locations_;
     bool suitability_benchmark_completed_ = false;

@@ -457,6 +457,9 @@ bool FolderStructurePluginManager::install(const std::string& id, FolderStructur
         return fail_install(error, "This folder-structure plugin is listed in the catalog, but no downloadable "
                                    "package is available yet.");
     }
+    // Without a trusted key no package could be accepted: nothing is
+    // downloaded only to be refused.
+    if (trusted_keys().empty()) return fail_install(error, folder_structure_plugin_no_trusted_keys_text());
     fs::path archive;
     std::string fetch_error;
     if (!catalog_fetcher_.fetch_package_archive(*entry, &archive, &fetch_error)) {

@@ -49,6 +49,8 @@ public:
     std::vector<FolderStructurePluginManifest> installed_plugins() const;
     virtual std::optional<FolderStructurePluginCatalogEntry> find_plugin(const std::string& id) const;
     virtual bool remote_catalog_configured() const;
+    // The address the remote catalog is read from (empty: none).
+    const std::string& catalog_url() const { return catalog_url_; }
     bool can_update(const std::string& id) const;
     std::optional<FolderStructurePluginCatalogEntry> remote_catalog_entry(const std::string& id) const;
     // The profiles of the installed plugins that are not disabled.

@@ -142,14 +142,15 @@ std::optional<std::string> label_pair_refusal(const std::string& category, const
     return std::nullopt;
 }
 
-// With subfolders, the names the review's one plan gives a batch from
-// several folders, so that two files of one name get "README" and
-// "README (1)" in the plan and in the apply, as in the window; empty
-// otherwise (each entry keeps the name it asks for).
-std::vector<std::string> plan_move_names(const std::vector<CategorizedFile>& entries,
-                                         const HeadlessReviewApplyService::Options& options)
+// The review's one plan of the batch: with subfolders, the names it gives a
+// batch from several folders, so that two files of one name get "README"
+// and "README (1)" in the plan and in the apply, as in the window (empty
+// otherwise: each entry keeps the name it asks for); and the entries a file
+// blocks, decided before the first move whatever the entries' order.
+ReviewFileNaming::MovePlan plan_moves(const std::vector<CategorizedFile>& entries,
+                                      const HeadlessReviewApplyService::Options& options)
 {
-    if (!options.include_subdirectories || !options.move_categorized_entries) {
+    if (!options.move_categorized_entries) {
         return {};
     }
     std::vector<ReviewFileNaming::MoveNameRequest> requests;
@@ -157,7 +158,8 @@ std::vector<std::string> plan_move_names(const std::vector<CategorizedFile>& ent
     for (const CategorizedFile& entry : entries) {
         requests.push_back({&entry, target_name_for(entry, options)});
     }
-    return ReviewFileNaming::plan_move_names(requests, options.base_dir, options.use_subcategories);
+    return ReviewFileNaming::plan_moves(requests, options.base_dir, options.use_subcategories,
+                                        options.include_subdirectories);
 }
 
 // --- Where an entry may come from ---------------------------------------
@@ -260,15 +262,11 @@ void persist_folder_tree_route(DatabaseManager& database, FolderTreeRoutingRecor
     database.insert_or_update_folder_tree_routing(file_name, file_type_code(entry), folder, *record);
 }
 
-// The display labels for storage: the subcategory falls back to the category.
+// The display labels for storage and for the move.
 std::pair<std::string, std::string> storage_labels(const CategorizedFile& entry)
 {
     const std::string category = display_category(entry);
-    std::string subcategory = display_subcategory(entry);
-    if (is_missing_category_label(subcategory)) {
-        subcategory = category;
-    }
-    return {category, subcategory};
+    return {category, ReviewFileNaming::subcategory_or_category(category, display_subcategory(entry))};
 }
 
 } // namespace
@@ -365,10 +363,10 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                                                         options.move_categorized_entries);
     }
     const std::vector<CategorizedFile>& working = options.apply_suggested_names ? renamed : entries;
-    const std::vector<std::string> move_names = plan_move_names(working, options);
-    const auto move_name = [&move_names](std::size_t i) -> const std::string& {
+    const ReviewFileNaming::MovePlan move_plan = plan_moves(working, options);
+    const auto move_name = [&move_plan](std::size_t i) -> const std::string& {
         static const std::string none;
-        return i < move_names.size() ? move_names[i] : none;
+        return i < move_plan.names.size() ? move_plan.names[i] : none;
     };
 
     // Once asked, the answer stays: the batch never resumes after a stop.
@@ -384,6 +382,13 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     DestinationChecks destination_checks;
     BatchDirectories batch_created_directories;
     const HeadlessEntrySources source_refusals = source_refusals_for(working, options);
+    // Why an entry may not be applied, as decided before the first move.
+    const auto refusal_of = [&source_refusals, &move_plan](std::size_t i) -> std::optional<std::string> {
+        if (auto refusal = source_refusals.refusal(i)) {
+            return refusal;
+        }
+        return i < move_plan.blocked.size() ? move_plan.blocked[i] : std::nullopt;
+    };
 
     // One scan of the destination tree serves the routing decisions of the
     // whole batch; a folder the batch creates makes the next one scan again.
@@ -405,7 +410,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
             BatchDirectories simulated_directories;
             for (std::size_t i = 0; i < working.size() && !stop_now(); ++i) {
                 apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents,
-                            source_refusals.refusal(i), nullptr, nullptr, move_name(i), move_batch.get());
+                            refusal_of(i), nullptr, nullptr, move_name(i), move_batch.get());
             }
         }
         if (!result.stopped) {
@@ -448,7 +453,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                 break;
             }
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
-                        journal ? &*journal : nullptr, nullptr, source_refusals.refusal(i), &routing,
+                        journal ? &*journal : nullptr, nullptr, refusal_of(i), &routing,
                         options.apply_changes ? nullptr : &destination_checks, move_name(i), move_batch.get());
             if (journal) {
                 journal->entry_finished(i, moves);
@@ -796,10 +801,7 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
         context.skip(entry.unassignedReason.empty() ? std::string("Category is missing.") : entry.unassignedReason);
         return;
     }
-    std::string subcategory = display_subcategory(entry);
-    if (is_missing_category_label(subcategory)) {
-        subcategory = category;
-    }
+    const std::string subcategory = storage_labels(entry).second;
     if (context.destination_checks != nullptr) {
         preview_category_entry(context, category, subcategory);
         return;

@@ -20,8 +20,13 @@ namespace {
 constexpr const char* kSignatureManifest = PluginSignatureManifest::kManifestName;
 constexpr const char* kSignatureFile = PluginSignatureManifest::kSignatureName;
 
+constexpr const char* kNoTrustedKeys =
+    "No trusted folder-structure plugin signing keys are configured, so no plugin package can be accepted. To "
+    "trust a publisher, add its key to FolderStructurePluginTrustedKeys in the [Settings] section of config.ini "
+    "and start Tessary again.";
+
 constexpr PluginSignatureManifest::Texts kTexts{
-    "No trusted folder-structure plugin signing keys are configured.",
+    kNoTrustedKeys,
     "Failed to read folder-structure plugin signature manifest.",
     "Folder-structure plugin signature is missing or invalid.",
     "Folder-structure plugin signature manifest is invalid JSON.",
@@ -34,6 +39,11 @@ constexpr PluginSignatureManifest::Texts kTexts{
 using text_conversions::fail;
 
 } // namespace
+
+const char* folder_structure_plugin_no_trusted_keys_text()
+{
+    return kNoTrustedKeys;
+}
 
 bool verify_folder_structure_plugin_package(const fs::path& root,
                                             const std::vector<FolderStructurePluginPublicKey>& trusted_keys,

@@ -13,6 +13,10 @@
 // the manifest's "key_id"; on failure the error gets one text and the signer
 // key id is left alone. Never falls back to the built-in key list; changes
 // nothing on disk.
+// Why no package can be accepted while no signing key is trusted, and what
+// the user can do about it.
+const char* folder_structure_plugin_no_trusted_keys_text();
+
 bool verify_folder_structure_plugin_package(const std::filesystem::path& package_root,
                                             const std::vector<FolderStructurePluginPublicKey>& trusted_keys,
                                             std::string* signer_key_id, std::string* error);

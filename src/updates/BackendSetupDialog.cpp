@@ -273,10 +273,15 @@ void BackendSetupDialog::update_choice()
         const fs::path ggml = options_.backends_root / "lib" / "ggml";
         ready_ = !options_.reinstall && BackendPackCatalog::matches_runtime(ggml / "wocuda", manifest) &&
                  BackendPackCatalog::matches_runtime(ggml / BackendMaintenance::runtime_name(pack->id), manifest);
+        const bool kept = has_kept_download(*pack);
+        // The button says what it does: a kept pack is installed, not
+        // downloaded again.
+        download_button_->setText(kept ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Install"))
+                                       : tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Download and install")));
         status_label_->setText(
             ready_ ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
                                                 "Backend installed. Restart Tessary to use local models."))
-            : has_kept_download(*pack)
+            : kept
                 ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
                                              "This pack was downloaded before and is kept on this computer. It is "
                                              "checked and installed without downloading it again."))

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,18 +70,21 @@ TEST_F(ReviewFileNamingTest, ProposalsSharedInOneFolderAreNumberedInListOrder)
 TEST_F(ReviewFileNamingTest, ProposalsAvoidNamesAlreadyOnDisk)
 {
     const fs::path dest = env().make_dir("dest");
-    touch(dest / "Photos" / "photo.jpg");
+    // No subcategory: the move goes to Photos/Photos, and the names are
+    // made unique there.
+    const fs::path photos = dest / "Photos" / "Photos";
+    touch(photos / "photo.jpg");
     std::vector<CategorizedFile> files = {proposal("DSC1.jpg", "photo.jpg", "Photos", "")};
     ensure_unique_suggested_names(files, Utils::path_to_utf8(dest), true, true);
     EXPECT_EQ(files[0].suggestedName, "photo_1.jpg");
 
-    touch(dest / "Photos" / "photo_1.jpg");
+    touch(photos / "photo_1.jpg");
     files = {proposal("DSC1.jpg", "photo.jpg", "Photos", "")};
     ensure_unique_suggested_names(files, Utils::path_to_utf8(dest), true, true);
     EXPECT_EQ(files[0].suggestedName, "photo_2.jpg");
 
     // A number beyond the 32-bit range is no suffix.
-    touch(dest / "Photos" / "scan_99999999999.pdf");
+    touch(photos / "scan_99999999999.pdf");
     files = {proposal("a.pdf", "scan_99999999999.pdf", "Photos", "")};
     ensure_unique_suggested_names(files, Utils::path_to_utf8(dest), true, true);
     EXPECT_EQ(files[0].suggestedName, "scan_99999999999_1.pdf");
@@ -184,6 +188,13 @@ TEST_F(ReviewFileNamingTest, TargetFolders)
     EXPECT_EQ(target(file, "", true, true), "/inbox/Finance/Invoices");
     EXPECT_EQ(target(file, "/dest", true, false), "/inbox");
 
+    // A missing subcategory stands for the category, as in the move.
+    for (const std::string missing : {"", "Uncategorized"}) {
+        CategorizedFile flat = proposal("a.pdf", "", "Finance", missing);
+        EXPECT_EQ(target(flat, "/dest", true, true), "/dest/Finance/Finance") << missing;
+        EXPECT_EQ(target(flat, "/dest", false, true), "/dest/Finance") << missing;
+    }
+
     CategorizedFile rename_only = file;
     rename_only.renameOnly = true;
     EXPECT_EQ(target(rename_only, "/dest", true, true), "/inbox");
@@ -206,6 +217,47 @@ TEST_F(ReviewFileNamingTest, TargetFolders)
     routed.folderTreeMode = false;
     routed.targetFolder = "Admin";
     EXPECT_EQ(target(routed, "/dest", false, true), "/dest/Finance");
+}
+
+// A file where a folder of the move would be made blocks every entry bound
+// there or below, decided on the disk before the batch: the entry of the file
+// itself, wherever it stands, changes nothing. Blocked entries take no name.
+TEST_F(ReviewFileNamingTest, AFileInTheWayBlocksItsFoldersEntriesWhateverTheOrder)
+{
+    const fs::path dest = env().root() / "dest";
+    touch(dest / "Documents");
+    touch(dest / "Other" / "Misc" / "x.pdf");
+    CategorizedFile in_the_way = proposal("Documents", "", "Other", "Misc");
+    in_the_way.filePath = Utils::path_to_utf8(dest);
+    const std::vector<CategorizedFile> others = {proposal("x.pdf", "", "Documents", "Invoices"),
+                                                 proposal("x.pdf", "", "Other", "Misc"),
+                                                 proposal("y.pdf", "", "Documents", "")};
+    const std::string reason =
+        "The destination folder cannot be made: '" + Utils::path_to_utf8(dest / "Documents") + "' is a file.";
+    for (std::size_t at = 0; at <= others.size(); ++at) {
+        std::vector<CategorizedFile> files = others;
+        files.insert(files.begin() + static_cast<std::ptrdiff_t>(at), in_the_way);
+        std::vector<MoveNameRequest> requests;
+        for (const auto& f : files) requests.push_back({&f, f.fileName});
+        for (const bool subfolders : {true, false}) {
+            const MovePlan plan = plan_moves(requests, Utils::path_to_utf8(dest), subfolders, true);
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                const bool blocked = files[i].category == "Documents";
+                EXPECT_EQ(plan.blocked[i].value_or(""), blocked ? reason : "") << at << " " << i;
+                if (blocked) {
+                    EXPECT_EQ(plan.names[i], "") << at << " " << i;
+                }
+            }
+            const auto other = std::find_if(files.begin(), files.end(), [](const CategorizedFile& f) {
+                return f.category == "Other" && f.fileName == "x.pdf";
+            });
+            EXPECT_EQ(plan.names[static_cast<std::size_t>(other - files.begin())], subfolders ? "x (1).pdf" : "x.pdf");
+            // Names not asked for: only the blocks.
+            const MovePlan blocks = plan_moves(requests, Utils::path_to_utf8(dest), subfolders, false);
+            EXPECT_EQ(blocks.blocked, plan.blocked);
+            EXPECT_EQ(blocks.names, std::vector<std::string>(files.size()));
+        }
+    }
 }
 
 TEST_F(ReviewFileNamingTest, PictureAndDocumentEntries)

@@ -3,6 +3,7 @@
 
 #include "config/IniConfig.hpp"
 #include "config/Settings.hpp"
+#include "config/Version.hpp"
 #include "config/Utils.hpp"
 
 #include <algorithm>
@@ -105,6 +106,27 @@ TEST_F(SettingsTest, DefaultsOfAFreshObject)
     EXPECT_TRUE(settings.get_headless_review_before_apply());
     EXPECT_TRUE(settings.get_add_audio_video_metadata_to_filename());
     EXPECT_FALSE(settings.get_sort_folder().empty());
+    // A brand-new profile has nothing new to be told about.
+    EXPECT_EQ(settings.get_whats_new_version_shown(), APP_VERSION.to_numeric_string());
+    EXPECT_EQ(settings.get_last_api_choice(), LLMChoice::Remote_OpenAI);
+}
+
+// The remote service chosen last stays known while a local model is in use,
+// for the model selection to offer it again.
+TEST_F(SettingsTest, TheLastRemoteServiceOutlivesALocalChoice)
+{
+    {
+        Settings settings;
+        settings.load();
+        settings.set_llm_choice(LLMChoice::Remote_Custom);
+        settings.set_llm_choice(LLMChoice::Local_7b);
+        EXPECT_EQ(settings.get_last_api_choice(), LLMChoice::Remote_Custom);
+        ASSERT_TRUE(settings.save());
+    }
+    Settings settings;
+    ASSERT_TRUE(settings.load());
+    EXPECT_EQ(settings.get_llm_choice(), LLMChoice::Local_7b);
+    EXPECT_EQ(settings.get_last_api_choice(), LLMChoice::Remote_Custom);
 }
 
 // A file as an older version or a hand edit leaves it: byte-order mark, a

@@ -1,4 +1,6 @@
 #include "folder_structures/FolderStructurePluginManager.hpp"
+#include "plugin_packages/FolderStructurePluginPackageVerifier.hpp"
+#include "plugin_packages/PluginPublicKeyList.hpp"
 
 #include "IsolatedTest.hpp"
 #include "PluginPackageBuilder.hpp"
@@ -390,6 +392,25 @@ TEST_F(FolderStructurePluginManagerRemoteTest, InstallsFromTheCatalogAndRefusesA
     EXPECT_FALSE(plugins->refresh_remote_catalog(&error));
     EXPECT_EQ(error, "Folder-structure plugin catalog did not contain any plugins.");
     EXPECT_EQ(plugins->remote_catalog_entry(kJd)->version, "1.2.0");
+}
+
+// With no trusted key no package could be accepted: the install says what
+// the user can do and downloads nothing it would have to refuse.
+TEST_F(FolderStructurePluginManagerRemoteTest, WithoutATrustedKeyNothingIsDownloadedOnlyToBeRefused)
+{
+    ASSERT_TRUE(PluginPublicKeyList::default_folder_structure_keys().empty()) << "the build trusts a key of its own";
+    FolderStructurePluginManager plugins(config(), {});
+    serve_catalog("[" + entry_for(archive("1.0.0"), "1.0.0") + "]");
+    std::string error;
+    ASSERT_TRUE(plugins.refresh_remote_catalog(&error)) << error;
+    EXPECT_FALSE(plugins.install(kJd, &error));
+    EXPECT_EQ(error, folder_structure_plugin_no_trusted_keys_text());
+    EXPECT_NE(error.find("FolderStructurePluginTrustedKeys"), std::string::npos);
+    // Only the catalog was fetched.
+    for (const std::string& name : names_below(FolderStructurePluginManager::download_directory_for_config_dir(config()))) {
+        EXPECT_EQ(name.rfind("catalog", 0), 0u) << name;
+    }
+    EXPECT_FALSE(plugins.is_installed(kJd));
 }
 
 TEST_F(FolderStructurePluginManagerRemoteTest, QueriesAnswerWhileARefreshWaitsForTheServer)

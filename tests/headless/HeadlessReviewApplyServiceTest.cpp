@@ -4,6 +4,7 @@
 
 #include "config/Utils.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
+#include "headless/HeadlessReviewPreview.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
 #include "store/DatabaseManager.hpp"
@@ -742,6 +743,63 @@ TEST_F(HeadlessReviewApplyServiceTest, AFileNamedLikeACategoryFolderSkipsItsEntr
         EXPECT_TRUE(fs::exists(in / "a.md"));
     }
     EXPECT_TRUE(fs::exists(out / "Finance" / "Tax" / "c.pdf"));
+}
+
+// A folder holds PDFs bound for Documents/Invoices, pictures and a plain file
+// named "Documents" bound for Other/Misc. The file stands where the PDFs'
+// folder would be made: their entries are skipped in the plan and in the
+// apply, wherever the file's own entry comes in the batch (it moves away,
+// and with it first the PDFs could have gone: order decides nothing).
+TEST_F(HeadlessReviewApplyServiceTest, AFileInTheWayThatTheBatchMovesAwayBlocksTheSameEntriesInAnyOrder)
+{
+    options.base_dir = Utils::path_to_utf8(in);
+    const std::string refused =
+        "The destination folder cannot be made: '" + Utils::path_to_utf8(in / "Documents") + "' is a file.";
+    const auto make_batch = [&] {
+        std::vector<CategorizedFile> entries;
+        for (int i = 0; i < 4; ++i) entries.push_back(file("bill" + std::to_string(i) + ".pdf", "Documents", "Invoices"));
+        for (int i = 0; i < 5; ++i) entries.push_back(file("photo" + std::to_string(i) + ".jpg", "Other", "Misc"));
+        return entries;
+    };
+    // Where the file's entry stands: first, among the others, last.
+    for (const std::size_t at : {0u, 5u, 9u}) {
+        SCOPED_TRACE("the file's entry at " + std::to_string(at));
+        fs::remove_all(in);
+        fs::remove_all(undo);
+        fs::create_directories(in);
+        std::vector<CategorizedFile> entries = make_batch();
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), file("Documents", "Other", "Misc"));
+        const auto is_pdf = [](const std::string& name) { return name.ends_with(".pdf"); };
+
+        options.apply_changes = false;
+        const Service::Result plan = apply(entries);
+        HeadlessReviewPreview preview(nullptr, provider, nullptr, options);
+        preview.add(entries);
+        const QJsonArray previewed = preview.members_from(0).value("entries").toArray();
+        options.apply_changes = true;
+        const Service::Result applied = apply(entries);
+
+        ASSERT_EQ(plan.entries.size(), entries.size());
+        ASSERT_EQ(applied.entries.size(), entries.size());
+        ASSERT_EQ(previewed.size(), static_cast<qsizetype>(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::string& name = entries[i].fileName;
+            const bool blocked = is_pdf(name);
+            EXPECT_EQ(plan.entries[i].skipped, blocked) << name;
+            EXPECT_EQ(previewed.at(static_cast<qsizetype>(i)).toObject().value("skipped").toBool(), blocked) << name;
+            EXPECT_EQ(applied.entries[i].moved, !blocked) << name << ": " << applied.entries[i].message;
+            if (blocked) {
+                EXPECT_EQ(plan.entries[i].message, refused) << name;
+                EXPECT_EQ(applied.entries[i].message, refused) << name;
+                EXPECT_TRUE(fs::exists(in / name)) << name;
+            }
+        }
+        EXPECT_EQ(applied.moved_count, 6u);
+        EXPECT_EQ(applied.skipped_count, 4u);
+        EXPECT_EQ(plan.skipped_count, 4u);
+        EXPECT_TRUE(fs::exists(in / "Other" / "Misc" / "Documents"));
+        EXPECT_FALSE(fs::exists(in / "Documents"));
+    }
 }
 
 TEST_F(HeadlessReviewApplyServiceTest, SameNameFilesFromSubfoldersGetTheReviewsNumbersInThePlanAndTheApply)

@@ -171,7 +171,9 @@ TEST_F(FolderStructurePluginPackageVerifierTest, NoTrustedKeysOrAnotherKey)
     PluginPackageBuilder().add("manifest.json", kManifest).write_folder(root, key_);
     std::string error;
     EXPECT_FALSE(verify_folder_structure_plugin_package(root, {}, nullptr, &error));
-    EXPECT_EQ(error, "No trusted folder-structure plugin signing keys are configured.");
+    EXPECT_EQ(error, "No trusted folder-structure plugin signing keys are configured, so no plugin package can be "
+                     "accepted. To trust a publisher, add its key to FolderStructurePluginTrustedKeys in the "
+                     "[Settings] section of config.ini and start Tessary again.");
 
     // A key of the same id that did not sign the package.
     TestSigningKey impostor{"key_id"};

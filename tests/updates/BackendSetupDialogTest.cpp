@@ -520,6 +520,7 @@ TEST_F(BackendSetupDialogTest, ProbesTheHardwareWhenNoneIsGiven)
     ASSERT_TRUE(wait_for([&] { return child<QComboBox>(dialog, "backendPackCombo")->count() == 1; }));
     EXPECT_TRUE(child<QComboBox>(dialog, "backendPackCombo")->isEnabled());
     EXPECT_EQ(label_text(dialog, "backendSetupStatus"), QStringLiteral("Download required."));
+    EXPECT_EQ(button_text(dialog, "backendDownloadButton"), QStringLiteral("Download and install"));
 }
 
 TEST_F(BackendSetupDialogTest, AnUnreadablePackListThrowsFromTheConstructor)
@@ -565,6 +566,8 @@ TEST_F(BackendSetupDialogTest, AKeptDownloadIsInstalledWithoutAskingTheServerUnl
 
         BackendSetupDialog dialog(opts);
         EXPECT_EQ(label_text(dialog, "backendSetupStatus"), kept);
+        // The button says what happens to a kept pack.
+        EXPECT_EQ(button_text(dialog, "backendDownloadButton"), QStringLiteral("Install"));
         child<QPushButton>(dialog, "backendDownloadButton")->click();
         ASSERT_TRUE(wait_for([&] { return label_text(dialog, "backendSetupStatus") == kReady; }, 60s))
             << label_text(dialog, "backendSetupStatus").toStdString();

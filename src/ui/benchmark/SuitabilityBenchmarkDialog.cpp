@@ -339,7 +339,13 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
         const QString stopped = QCoreApplication::translate("QObject", "Stopped");
         const QString not_run = QCoreApplication::translate("QObject", "Not run");
         const auto step = [&](bool success, double seconds) {
-            return r.stopped ? stopped : r.not_run ? not_run : step_text(success, seconds);
+            if (r.stopped) return stopped;
+            if (r.not_run) return not_run;
+            // A failed step says why in the table itself, not only in its tooltip.
+            if (!success && !r.detail.empty()) {
+                return QCoreApplication::translate("QObject", "Failed: %1").arg(detail_text(r.detail));
+            }
+            return step_text(success, seconds);
         };
         const QString texts[5] = {
             QString::fromStdString(r.label),

@@ -77,12 +77,28 @@ QString FolderStructurePluginDialog::installed_publisher(const std::string& sign
     return signing_key_id.empty() ? translated(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Verified package")) : translated(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Verified publisher"));
 }
 
-QString FolderStructurePluginDialog::catalog_publisher(const std::string& id, const std::string& package_download_url)
+namespace {
+
+// The host of a catalog other than the program's own; empty for its own.
+QString third_party_catalog_host(const std::string& catalog_url)
+{
+    const QString host = QUrl(QString::fromStdString(catalog_url), QUrl::StrictMode).host().toLower();
+    return host == builtin_catalog_host() ? QString() : host;
+}
+
+} // namespace
+
+QString FolderStructurePluginDialog::catalog_publisher(const std::string& id, const std::string& package_download_url,
+                                                       const std::string& catalog_url)
 {
     if (id == "johnny_decimal_support") return QStringLiteral("Quennet");
     const QUrl url(QString::fromStdString(package_download_url), QUrl::StrictMode);
     const QString host = builtin_catalog_host();
     if (url.isValid() && !host.isEmpty() && url.host().toLower() == host) return QStringLiteral("Tessary");
+    // Nothing names the publisher: the catalog the entry came from does.
+    if (const QString other = third_party_catalog_host(catalog_url); !other.isEmpty()) {
+        return translated(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Catalog at %1")).arg(other);
+    }
     return translated(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Tessary catalog"));
 }
 
@@ -213,8 +229,12 @@ void FolderStructurePluginDialog::populate_plugins()
                     3, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Signature verified with trusted key %1.")).arg(QString::fromStdString(key_id)));
             }
         } else {
-            item->setText(3, catalog_publisher(entry.id, entry.package_download_url));
-            item->setToolTip(3, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Listed in the Tessary plugin catalog.")));
+            item->setText(3, catalog_publisher(entry.id, entry.package_download_url, manager_->catalog_url()));
+            const QString other = third_party_catalog_host(manager_->catalog_url());
+            item->setToolTip(3, other.isEmpty()
+                                    ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Listed in the Tessary plugin catalog."))
+                                    : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Listed in the plugin catalog at %1."))
+                                          .arg(other));
         }
     }
 

@@ -56,7 +56,10 @@ public:
     // unsigned data and name a publisher only for an exact id or a package on
     // the host of the built-in catalog.
     static QString installed_publisher(const std::string& signing_key_id);
-    static QString catalog_publisher(const std::string& id, const std::string& package_download_url);
+    // catalog_url: the catalog the entry was listed in; a catalog other than
+    // the program's own is named by its host.
+    static QString catalog_publisher(const std::string& id, const std::string& package_download_url,
+                                     const std::string& catalog_url = {});
 
 private:
     QString text(const char* source) const;

@@ -3,6 +3,7 @@
 #include "config/Utils.hpp"
 #include "store/CacheMaintenanceService.hpp"
 
+#include <QLocale>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -51,7 +52,8 @@ QString path_display_text(const CacheMaintenanceTargetInfo& info)
 QString size_display_text(const CacheMaintenanceTargetInfo& info)
 {
     if (!info.exists) return QCoreApplication::translate("CacheMaintenanceDialog", "None");
-    return QString::fromStdString(CacheMaintenanceService::format_size(info.size_bytes));
+    // In the interface language, as the folder views show sizes.
+    return QLocale().formattedDataSize(static_cast<qint64>(info.size_bytes));
 }
 
 QLabel* make_label(const QString& text, QWidget* parent)

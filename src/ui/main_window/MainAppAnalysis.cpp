@@ -654,6 +654,7 @@ void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
         if (run_settings.get_sorting_mode() == SortingMode::ExistingFolderTree) {
             dialog->host_folder_tree = run_settings.get_suggest_new_folders();
         }
+        dialog->remembered_size = settings.get_review_window_size();
         review_dialog = std::move(dialog);
         review_dialog->show_results(files, get_destination_folder_path(), settings.get_include_subdirectories(),
                                     settings.get_offer_rename_images(), settings.get_offer_rename_documents(),
@@ -662,6 +663,7 @@ void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
         settings.set_review_auto_approve_filename_changes(
             review_dialog->review_auto_approve_filename_changes_enabled());
         settings.set_review_auto_approve_categorization(review_dialog->review_auto_approve_categorization_enabled());
+        settings.set_review_window_size(review_dialog->size_to_remember());
         review_rows_not_reached = review_dialog->rows_not_reached;
         review_rows_of_batch = review_dialog->rows_of_last_batch;
         if (review_rows_not_reached > 0 && !analysis_in_progress && !analysis_lock_held_elsewhere) {

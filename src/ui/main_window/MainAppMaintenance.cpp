@@ -165,7 +165,12 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
     QString summary =
         QCoreApplication::translate("MainApp", "Restored %n file(s).", nullptr, result.restored_count) +
         QLatin1Char(' ') + QCoreApplication::translate("MainApp", "Skipped %n.", nullptr, result.skipped_count);
-    if (result.not_moved_count > 0) {
+    if (result.restored_count == 0 && result.skipped_count == 0 && result.not_moved_count > 0) {
+        // Every file of the plan is back already (undone from the history,
+        // say): nothing was left to undo, and the plan is gone.
+        summary = QCoreApplication::translate(
+            "MainApp", "There was nothing left to undo: the files of the last run are already back in their places.");
+    } else if (result.not_moved_count > 0) {
         summary += QLatin1Char(' ') + QCoreApplication::translate("MainApp", "%n listed file(s) had not been moved.",
                                                                   nullptr, result.not_moved_count);
     }

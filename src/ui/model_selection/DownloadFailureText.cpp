@@ -5,6 +5,8 @@
 #include "llm/RemoteHttpRequest.hpp"
 #include "ui/model_selection/LLMSelectionText.hpp"
 
+#include <QLocale>
+
 namespace DownloadFailureText {
 
 using LLMSelectionText::tr_text;
@@ -37,8 +39,8 @@ QString describe(const LLMDownloader& downloader)
                                          "Download error: the download server %1 announced %2 for this file but "
                                          "sent %3, so its size is wrong. Try again later or use another download "
                                          "source."))
-            .arg(server, QString::fromStdString(Utils::format_size(failure.announced)),
-                 QString::fromStdString(Utils::format_size(failure.received)));
+            .arg(server, QLocale().formattedDataSize(failure.announced),
+                 QLocale().formattedDataSize(failure.received));
     case LLMDownloader::Failure::Kind::None:
         break;
     }

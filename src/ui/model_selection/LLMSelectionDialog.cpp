@@ -243,6 +243,13 @@ LLMSelectionDialog::LLMSelectionDialog(Settings& settings, QWidget* parent) : QD
     if (llm_choice == LLMChoice::Custom) select_custom_by_id(selected_custom_llm_id);
     if (llm_choice == LLMChoice::Remote_Custom) select_custom_api_by_id(selected_custom_api_id);
 
+    // The API tab shows the service used last, also while a local model is
+    // in use; the choice itself is the one in use.
+    if (!is_remote_llm_choice(llm_choice)) {
+        const QSignalBlocker blocker(api_provider_combo);
+        const int last = api_provider_combo->findData(static_cast<int>(settings.get_last_api_choice()));
+        if (last >= 0) api_provider_combo->setCurrentIndex(last);
+    }
     select_llm_choice(llm_choice);
     update_ui_for_choice();
     connect_signals();

@@ -23,6 +23,7 @@ void LLMSelectionStore::store(const LLMSelectionDialog& dialog, Settings& settin
     settings.set_visual_model_id(dialog.get_selected_visual_model_id());
     settings.set_active_custom_llm_id(choice == LLMChoice::Custom ? dialog.get_selected_custom_llm_id()
                                                                   : std::string());
-    settings.set_active_custom_api_id(choice == LLMChoice::Remote_Custom ? dialog.get_selected_custom_api_id()
-                                                                         : std::string());
+    // The endpoint chosen last stays known while another model is in use:
+    // the selection offers it again. Only a custom choice reads it.
+    if (choice == LLMChoice::Remote_Custom) settings.set_active_custom_api_id(dialog.get_selected_custom_api_id());
 }

@@ -11,6 +11,7 @@
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/DownloadProgressStyle.hpp"
 
+#include <QLocale>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -443,7 +444,7 @@ void ModelDownloadArea::write_lines()
         }
     }
     file_size_label_->setText(size > 0 ? markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size")),
-                                                     QString::fromStdString(Utils::format_size(size)),
+                                                     QLocale().formattedDataSize(size),
                                                      line_colour(*file_size_label_, LineColour::FileSize))
                                        : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
 }

@@ -37,6 +37,14 @@
 
 namespace {
 
+// The size the review had before it opened at the screen's size: the least
+// it opens at.
+const QSize kBuiltInSize(1100, 720);
+
+} // namespace
+
+namespace {
+
 using CategorizationDialogText::tr_text;
 
 // One provider for every dialog built without one; it lives until the
@@ -106,7 +114,7 @@ CategorizationDialog::CategorizationDialog(DatabaseManager* database_in, std::sh
       undo_dir(std::move(undo_dir_in)),
       preview_service(create_file_preview_service())
 {
-    resize(1100, 720);
+    resize(kBuiltInSize);
     setSizeGripEnabled(true);
     Qt::WindowFlags flags = windowFlags();
     flags &= ~Qt::WindowFlags(0x1FE); // window-type bits but Qt::Window, and the fixed-size hint
@@ -570,4 +578,28 @@ QString CategorizationDialog::status_text(int status)
         break;
     }
     return {};
+}
+
+QSize CategorizationDialog::opening_size(const QSize& available, const std::string& remembered)
+{
+    const QString text = QString::fromStdString(remembered);
+    const qsizetype cross = text.indexOf(QLatin1Char('x'));
+    bool width_ok = false;
+    bool height_ok = false;
+    const int width = cross > 0 ? text.left(cross).toInt(&width_ok) : 0;
+    const int height = cross > 0 ? text.mid(cross + 1).toInt(&height_ok) : 0;
+    if (width_ok && height_ok && width > 0 && height > 0) {
+        // The user's size, on a screen that may have shrunk since (never
+        // below the built-in size, as a first opening).
+        const QSize size(width, height);
+        return available.isValid() ? size.boundedTo(available.expandedTo(kBuiltInSize)) : size;
+    }
+    if (!available.isValid()) return kBuiltInSize;
+    // Long names and the Destination want the width a screen has.
+    return QSize(available.width() * 9 / 10, available.height() * 17 / 20).expandedTo(kBuiltInSize);
+}
+
+std::string CategorizationDialog::size_to_remember() const
+{
+    return std::to_string(width()) + "x" + std::to_string(height());
 }

@@ -2,15 +2,18 @@
 
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "analysis/IFilePreviewService.hpp"
+#include "analysis/ReviewFileNaming.hpp"
 #include "records/CategorizedFile.hpp"
 #include "records/CategoryLanguage.hpp"
 #include "records/FileType.hpp"
+#include "storage/StorageMutationResult.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/review/DryRunPreviewDialog.hpp"
 
 #include <QDialog>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -113,6 +116,8 @@ public:
         // necessarily UTF-8); the File cell's text only displays them.
         kRoleDirPathBytes = Qt::UserRole + 22,
         kRoleFileNameBytes = Qt::UserRole + 23,
+        // Destination cell: a file stands where the row's folder would be made.
+        kRoleBlockedByFile = Qt::UserRole + 40,
         kRoleStatus = Qt::UserRole + 100,
         // Status cell: why the row was skipped or failed.
         kRoleStatusReason = Qt::UserRole + 101,
@@ -161,6 +166,16 @@ public:
     int show_results(const std::vector<CategorizedFile>& files, const std::string& destination_root,
                      bool include_subdirectories, bool offer_rename_images, bool offer_rename_documents,
                      bool auto_approve_renames, bool auto_approve_sorting);
+
+    // The size the review opens at on a screen of the given free area: the
+    // size the user gave it last ("<width>x<height>", kept within the
+    // screen), else most of the screen, never less than the built-in size.
+    static QSize opening_size(const QSize& available, const std::string& remembered);
+    // The size the user gave the review last, as opening_size reads it; set
+    // before show_results.
+    std::string remembered_size;
+    // The review's size now, as opening_size reads it.
+    std::string size_to_remember() const;
 
     bool review_auto_approve_filename_changes_enabled() const;
     bool review_auto_approve_categorization_enabled() const;
@@ -316,6 +331,21 @@ public:
     // Undone moves take back what they taught.
     void withdraw_learning(const std::vector<MoveRecord>& undone);
     void on_confirm_and_sort_button_clicked();
+    // The steps of one press of Apply (or of a dry run), in order.
+    struct ApplyRun;
+    bool record_before_apply(ApplyRun& run);
+    void reset_for_apply(ApplyRun& run);
+    int count_rows_to_apply() const;
+    void open_apply_batch(ApplyRun& run);
+    void save_undo_plan_ahead(ApplyRun& run);
+    void apply_selected_rows(ApplyRun& run);
+    void apply_one_row(ApplyRun& run, int row);
+    void show_dry_run_outcome(ApplyRun& run);
+    void close_apply_batch(ApplyRun& run);
+    void report_apply_outcome(ApplyRun& run);
+    // The row after a move: its status, and on failure why it stays.
+    bool note_move_result(int row, const std::string& file_name, bool renames, const StorageMutationResult& moved,
+                          std::vector<std::string>& unmoved);
     void handle_selected_row(int row, const std::string& file_name, const std::string& suggested_name,
                              const std::string& category, const std::string& subcategory, const std::string& folder,
                              const std::string& base_folder, std::vector<std::string>& unmoved, FileType file_type,
@@ -482,13 +512,21 @@ private:
     bool journal_allows_move(int row, const std::string& file_name, const std::string& source,
                              const std::string& destination, const std::vector<std::string>& created,
                              std::vector<std::string>& unmoved);
-    void unique_name_pass(const std::string& base_folder);
-    // The unique-name pass itself, changing nothing: per row, the name it
-    // gives (empty where the row takes no part). Unselected rows, when asked
+    // Gives the rows the move names of the batch's plan.
+    void unique_name_pass(const std::vector<std::string>& names);
+    // The batch's plan, changing nothing, per row: the move name it gives
+    // (empty where the row takes no part, or with plan_names false) and
+    // whether a file blocks the row's folder. Unselected rows, when asked
     // for, are given theirs after every selected row, as if ticked last.
-    std::vector<std::string> plan_move_names(const std::string& base_folder, bool with_unselected) const;
+    ReviewFileNaming::MovePlan plan_moves(const std::string& base_folder, bool with_unselected,
+                                          bool plan_names) const;
     // The Destination cell of one row, from its preview record.
     void write_destination_cell(int row);
+    // The file that stands where a folder of the row's move would be made.
+    std::optional<std::string> file_blocking(const PreviewRecord& record) const;
+    // The Select all box follows the ticks once the current step is done.
+    void post_select_all_sync();
+    bool select_all_sync_posted = false;
     // The planned name a Destination cell written now is built with; empty
     // where it is built from the desired name.
     std::string shown_move_name_for(int row) const;

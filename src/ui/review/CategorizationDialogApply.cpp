@@ -69,8 +69,8 @@ DatabaseManager::ResolvedCategory resolve_row_category(const QStandardItemModel&
         return item != nullptr ? to_utf8(item->data(role).toString()) : std::string();
     };
     const std::string original_category = role_text(category_item, Dialog::kRoleOriginalCategory);
-    std::string original_subcategory = role_text(subcategory_item, Dialog::kRoleOriginalSubcategory);
-    if (original_subcategory.empty()) original_subcategory = original_category;
+    const std::string original_subcategory = ReviewFileNaming::subcategory_or_category(
+        original_category, role_text(subcategory_item, Dialog::kRoleOriginalSubcategory));
     const std::string canonical_category = role_text(category_item, Dialog::kRoleCanonicalCategory);
     const std::string canonical_subcategory = role_text(subcategory_item, Dialog::kRoleCanonicalSubcategory);
     const bool unchanged = category == original_category && effective_subcategory == original_subcategory &&
@@ -170,18 +170,21 @@ std::optional<AnalysisRuntimeLock::Lease> CategorizationDialog::take_analysis_lo
     return lease;
 }
 
-std::vector<std::string> CategorizationDialog::plan_move_names(const std::string& base_folder,
-                                                              bool with_unselected) const
+ReviewFileNaming::MovePlan CategorizationDialog::plan_moves(const std::string& base_folder, bool with_unselected,
+                                                            bool plan_names) const
 {
-    std::vector<std::string> names(model != nullptr ? static_cast<std::size_t>(model->rowCount()) : 0);
-    if (model == nullptr) return names;
+    ReviewFileNaming::MovePlan plan;
+    const auto rows_in_table = model != nullptr ? static_cast<std::size_t>(model->rowCount()) : 0;
+    plan.names.resize(rows_in_table);
+    plan.blocked.resize(rows_in_table);
+    if (model == nullptr) return plan;
     // The rows as entries of the batch, in the order their names are given.
     std::vector<CategorizedFile> entries;
     std::vector<int> rows;
-    entries.reserve(names.size());
-    rows.reserve(names.size());
+    entries.reserve(rows_in_table);
+    rows.reserve(rows_in_table);
     std::vector<std::string> desired_names;
-    desired_names.reserve(names.size());
+    desired_names.reserve(rows_in_table);
     const auto plan_row = [&](int row) {
         if (row_already_applied(row)) return;
         const QStandardItem* file_item = model->item(row, kColumnFile);
@@ -193,9 +196,8 @@ std::vector<std::string> CategorizationDialog::plan_move_names(const std::string
         if (!resolve_row_flags(row, rename_only, used_hints, type) || rename_only) return;
         const std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
         if (!folder_tree_mode && ReviewNameValidator::is_missing_category_label(category)) return;
-        std::string subcategory =
+        const std::string subcategory =
             read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
-        if (ReviewNameValidator::is_missing_category_label(subcategory)) subcategory.clear();
         const std::string file_name = file_name_of(file_item);
         const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
         const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
@@ -238,15 +240,18 @@ std::vector<std::string> CategorizationDialog::plan_move_names(const std::string
     std::vector<ReviewFileNaming::MoveNameRequest> requests;
     requests.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) requests.push_back({&entries[i], desired_names[i]});
-    const std::vector<std::string> planned =
-        ReviewFileNaming::plan_move_names(requests, base_folder, show_subcategories);
-    for (std::size_t i = 0; i < planned.size(); ++i) names[static_cast<std::size_t>(rows[i])] = planned[i];
-    return names;
+    ReviewFileNaming::MovePlan planned =
+        ReviewFileNaming::plan_moves(requests, base_folder, show_subcategories, plan_names);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto at = static_cast<std::size_t>(rows[i]);
+        plan.names[at] = std::move(planned.names[i]);
+        plan.blocked[at] = std::move(planned.blocked[i]);
+    }
+    return plan;
 }
 
-void CategorizationDialog::unique_name_pass(const std::string& base_folder)
+void CategorizationDialog::unique_name_pass(const std::vector<std::string>& names)
 {
-    const std::vector<std::string> names = plan_move_names(base_folder, false);
     for (int row = 0; row < model->rowCount() && static_cast<std::size_t>(row) < names.size(); ++row) {
         const std::string& unique = names[static_cast<std::size_t>(row)];
         if (unique.empty()) continue;
@@ -268,7 +273,7 @@ std::string CategorizationDialog::planned_move_name(int row, const std::string& 
     const std::string key = base_dir + '\0' + (show_subcategories ? '1' : '0') + (folder_tree_mode ? '1' : '0');
     if (move_name_plan_dirty || key != move_name_plan_key ||
         move_name_plan.size() != static_cast<std::size_t>(model->rowCount())) {
-        move_name_plan = plan_move_names(base_dir, true);
+        move_name_plan = plan_moves(base_dir, true, true).names;
         move_name_plan_key = key;
         move_name_plan_dirty = false;
         ++move_name_plan_generation;
@@ -366,66 +371,63 @@ void CategorizationDialog::connect_move_name_plan()
     connect(model, &QAbstractItemModel::layoutChanged, this, rearranged);
 }
 
+// What one press of Apply (or one dry run) keeps from its start to its report.
+struct CategorizationDialog::ApplyRun {
+    bool dry_run = false;
+    // A batch that moves runs under the analysis lock, like a headless apply.
+    std::optional<AnalysisRuntimeLock::Lease> lease;
+    std::optional<WaitCursor> wait_cursor;
+    // A long batch shows its count and lets the window paint; nothing the
+    // user does reaches it meanwhile.
+    std::optional<ReviewBatchProgress> progress;
+    // Set when the review was loaded: the destination, or the first row's folder.
+    std::string base_folder;
+    // After an error stopped a batch, Apply goes on with the rows it did not
+    // reach: the moves made stay in the same batch and undo plan.
+    bool continuing = false;
+    // What the batch does with each row, decided before its first move.
+    ReviewFileNaming::MovePlan plan;
+    std::optional<ApplyBatch> batch;
+    std::vector<std::string> unmoved;
+    std::vector<std::string> created;
+    // The first error ends the batch: the file it happened on and why.
+    std::optional<std::pair<std::string, std::string>> failure;
+    // Why the database lost cache rows this batch wrote, when it did.
+    std::optional<std::string> cache_loss;
+    // Why the history did not record moves of this batch, when it did not.
+    std::optional<std::string> history_loss;
+    int selected = 0;
+    int done = 0;
+    // Closing the window stops the batch after the row in progress.
+    bool closing = false;
+
+    void fail(const std::string& file_name, const char* reason)
+    {
+        if (!failure) failure.emplace(file_name, reason);
+    }
+    const std::optional<std::string>& blocked(int row) const
+    {
+        static const std::optional<std::string> none;
+        const auto at = static_cast<std::size_t>(row);
+        return at < plan.blocked.size() ? plan.blocked[at] : none;
+    }
+};
+
 void CategorizationDialog::on_confirm_and_sort_button_clicked()
 {
     // A click that arrives while a batch runs never starts a second one.
     if (active_batch != nullptr) return;
-    const bool dry_run = dry_run_checkbox != nullptr && dry_run_checkbox->isChecked();
-    // A batch that moves runs under the analysis lock, like a headless apply:
-    // when another process holds it, nothing is recorded or moved.
-    std::optional<AnalysisRuntimeLock::Lease> lease;
-    if (!dry_run && analysis_lock) {
-        lease = take_analysis_lock("GUI apply");
-        if (!lease) return;
+    ApplyRun run;
+    run.dry_run = dry_run_checkbox != nullptr && dry_run_checkbox->isChecked();
+    // When another process holds the lock, nothing is recorded or moved.
+    if (!run.dry_run && analysis_lock) {
+        run.lease = take_analysis_lock("GUI apply");
+        if (!run.lease) return;
     }
-    std::optional<WaitCursor> wait_cursor(std::in_place);
-    // A long batch shows its count and lets the window paint; nothing the
-    // user does reaches it meanwhile.
-    std::optional<ReviewBatchProgress> progress;
-    progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Recording,
-                     model != nullptr ? model->rowCount() : 0);
-    batch_progress = &*progress;
-    const auto end_progress = [&] {
-        batch_progress = nullptr;
-        progress.reset();
-    };
     const ScopeExit clear_progress([this] { batch_progress = nullptr; });
+    if (!record_before_apply(run)) return;
+    reset_for_apply(run);
 
-    // Nothing moves when the review could not be recorded.
-    std::optional<std::pair<std::string, std::string>> record_failure;
-    if (!record_categorization_to_db(!dry_run, &record_failure)) {
-        end_progress();
-        wait_cursor.reset();
-        report_record_failure(record_failure->first, record_failure->second);
-        return;
-    }
-    if (model == nullptr || model->rowCount() == 0) {
-        if (ui_logger) ui_logger->warn("No categorized files available for sorting.");
-        return;
-    }
-    if (progress->close_requested()) {
-        // Asked to close while the review was recorded: nothing has moved.
-        end_progress();
-        return;
-    }
-    // Set when the review was loaded: the destination, or the first row's folder.
-    const std::string base_folder = base_dir;
-    // After an error stopped a batch, Apply goes on with the rows it did not
-    // reach: the moves made stay in the same batch and undo plan.
-    const bool continuing = !dry_run && batch_interrupted && !move_history.empty();
-    batch_interrupted = false;
-    if (!continuing) {
-        move_history.clear();
-        undo_plan_path.clear();
-    }
-    if (undo_button != nullptr) {
-        undo_button->setEnabled(false);
-        undo_button->setVisible(false);
-    }
-    if (dry_run && core_logger) core_logger->info("Dry run enabled; will not move files.");
-
-    std::vector<std::string> unmoved;
-    std::vector<std::string> created;
     const FlagScope batch_rewriting(updating_model);
     // The batch gives the move names itself (the same pass); the
     // Destinations follow its outcome once it has ended.
@@ -435,114 +437,159 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
     // journal address them by position.
     const TableSortingPause sorting_pause(table_view);
 
-    std::optional<ApplyBatch> batch;
-    // The first error ends the batch: the file it happened on and why.
-    std::optional<std::pair<std::string, std::string>> failure;
-    const auto fail = [&](const std::string& file_name, const char* reason) {
-        if (!failure) failure.emplace(file_name, reason);
-    };
-    // Why the database lost cache rows this batch wrote, when it did.
-    std::optional<std::string> cache_loss;
-    // Why the history did not record moves of this batch, when it did not.
-    std::optional<std::string> history_loss;
-    const auto finish_batch = [&] {
-        if (!batch) return;
-        // Each closing step of a long batch takes a while: the window paints
-        // between them.
-        persist_move_plan();
-        take_batch_break();
-        learn_applied_moves();
-        take_batch_break();
-        // Folders made for rows that then could not move go again.
-        StorageUndoCleanup::remove_empty_created_directories(batch->directories.attempted);
-        take_batch_break();
-        if (batch->history_rows && !batch->history_rows->finish() && batch->history_error.empty()) {
-            batch->history_error = "some of its rows could not be saved";
-        }
-        if (!batch->history_error.empty()) history_loss = batch->history_error;
-        take_batch_break();
-        if (batch->cache && !batch->cache->finish()) cache_loss = batch->cache->loss_reason();
-        take_batch_break();
-    };
+    run.selected = count_rows_to_apply();
+    run.progress->restart(run.dry_run ? ReviewBatchProgress::Kind::Previewing : ReviewBatchProgress::Kind::Applying,
+                          run.selected);
+    rows_not_reached = 0;
+    rows_of_last_batch = run.selected;
 
+    open_apply_batch(run);
+    apply_selected_rows(run);
+    if (run.failure && core_logger) {
+        core_logger->error("The batch stopped at '{}': {}", run.failure->first, run.failure->second);
+    }
+    if (run.dry_run) {
+        show_dry_run_outcome(run);
+        return;
+    }
+    close_apply_batch(run);
+    report_apply_outcome(run);
+}
+
+bool CategorizationDialog::record_before_apply(ApplyRun& run)
+{
+    run.wait_cursor.emplace();
+    run.progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Recording,
+                         model != nullptr ? model->rowCount() : 0);
+    batch_progress = &*run.progress;
+    const auto end_progress = [&] {
+        batch_progress = nullptr;
+        run.progress.reset();
+    };
+    // Nothing moves when the review could not be recorded.
+    std::optional<std::pair<std::string, std::string>> record_failure;
+    if (!record_categorization_to_db(!run.dry_run, &record_failure)) {
+        end_progress();
+        run.wait_cursor.reset();
+        report_record_failure(record_failure->first, record_failure->second);
+        return false;
+    }
+    if (model == nullptr || model->rowCount() == 0) {
+        if (ui_logger) ui_logger->warn("No categorized files available for sorting.");
+        return false;
+    }
+    if (run.progress->close_requested()) {
+        // Asked to close while the review was recorded: nothing has moved.
+        end_progress();
+        return false;
+    }
+    return true;
+}
+
+void CategorizationDialog::reset_for_apply(ApplyRun& run)
+{
+    run.base_folder = base_dir;
+    run.continuing = !run.dry_run && batch_interrupted && !move_history.empty();
+    batch_interrupted = false;
+    if (!run.continuing) {
+        move_history.clear();
+        undo_plan_path.clear();
+    }
+    if (undo_button != nullptr) {
+        undo_button->setEnabled(false);
+        undo_button->setVisible(false);
+    }
+    if (run.dry_run && core_logger) core_logger->info("Dry run enabled; will not move files.");
+}
+
+int CategorizationDialog::count_rows_to_apply() const
+{
     int selected = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
         const QStandardItem* process = model->item(row, kColumnProcess);
         if ((process == nullptr || process->checkState() == Qt::Checked) && !row_already_applied(row)) ++selected;
     }
-    progress->restart(ReviewBatchProgress::Kind::Applying, selected);
-    rows_not_reached = 0;
-    rows_of_last_batch = selected;
+    return selected;
+}
 
+void CategorizationDialog::open_apply_batch(ApplyRun& run)
+{
     try {
-        if (include_subdirectories) unique_name_pass(base_folder);
-        if (!dry_run) {
-            batch.emplace(database, history_store, storage_provider.get(), base_folder,
+        // Decided once, on the folders as they are before the first move:
+        // a row whose folder a file blocks is skipped whatever the order
+        // of the rows, also when that file is one the batch moves away.
+        run.plan = plan_moves(run.base_folder, false, include_subdirectories);
+        if (include_subdirectories) unique_name_pass(run.plan.names);
+        if (run.dry_run) return;
+        run.batch.emplace(database, history_store, storage_provider.get(), run.base_folder,
                           [this] { take_batch_break(); });
-            // Each vector below takes one entry a selected row at most:
-            // reserved once, none is grown by doubling to up to twice that.
-            const std::size_t most = move_history.size() + static_cast<std::size_t>(selected);
-            move_history.reserve(most);
-            batch->journal_moves.reserve(most);
-            for (const MoveRecord& record : move_history) {
-                batch->journal_moves.push_back(ApplyMoveRecord{
-                    record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
-                    record.stable_identity, record.revision_token, record.created_directories});
-            }
-            if (!undo_dir.empty()) {
-                // The plan is saved before the first move, with every move the
-                // batch intends to make: a batch killed at any point leaves a
-                // plan that covers each moved file.
-                std::vector<ApplyUndoJournal::Intent> intents;
-                intents.reserve(static_cast<std::size_t>(selected));
-                ApplyBatchDirectories simulated;
-                for (int row = 0; row < model->rowCount() && !progress->close_requested(); ++row) {
-                    progress->advance(0);
-                    const QStandardItem* process = model->item(row, kColumnProcess);
-                    if (process != nullptr && process->checkState() != Qt::Checked) continue;
-                    if (row_already_applied(row)) continue;
-                    const auto record = build_preview_record_for_row(row, nullptr);
-                    if (!record || record->source_path == record->destination_path) continue;
-                    ApplyMoveRecord intent;
-                    intent.source = record->source_path;
-                    intent.destination = record->destination_path;
-                    if (!record->rename_only && storage_provider != nullptr) {
-                        const std::string folder = parent_utf8(record->destination_path);
-                        simulated.add(simulated.missing_for(*storage_provider, folder));
-                        intent.created_directories = simulated.recorded_for(folder);
-                    }
-                    intents.emplace_back(static_cast<std::size_t>(row), std::move(intent));
-                }
-                // Asked to close meanwhile, the batch ends before its first
-                // move and leaves no plan of its own.
-                if (!progress->close_requested()) {
-                    batch->journal.emplace(undo_dir, base_folder,
-                                           storage_provider ? storage_provider->id() : "local_fs", core_logger,
-                                           kUndoPlanSaveInterval, [this] { take_batch_break(); });
-                    if (!batch->journal->begin(std::move(intents), batch->journal_moves,
-                                               continuing ? undo_plan_path : std::string()) &&
-                        core_logger) {
-                        core_logger->warn(
-                            "The undo plan could not be saved in '{}'; rows are skipped until it can be.", undo_dir);
-                    }
-                }
-            } else if (core_logger) {
-                core_logger->warn("No undo folder is set; nothing will be moved.");
-            }
-            active_batch = &*batch;
+        // Each vector below takes one entry a selected row at most:
+        // reserved once, none is grown by doubling to up to twice that.
+        const std::size_t most = move_history.size() + static_cast<std::size_t>(run.selected);
+        move_history.reserve(most);
+        run.batch->journal_moves.reserve(most);
+        for (const MoveRecord& record : move_history) {
+            run.batch->journal_moves.push_back(ApplyMoveRecord{
+                record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
+                record.stable_identity, record.revision_token, record.created_directories});
         }
+        if (!undo_dir.empty()) {
+            save_undo_plan_ahead(run);
+        } else if (core_logger) {
+            core_logger->warn("No undo folder is set; nothing will be moved.");
+        }
+        active_batch = &*run.batch;
     } catch (const std::exception& error) {
-        fail({}, error.what());
+        run.fail({}, error.what());
     } catch (...) {
-        fail({}, "unknown error");
+        run.fail({}, "unknown error");
     }
+}
 
-    int done = 0;
-    // Closing the window stops the batch after the row in progress.
-    bool closing = false;
-    for (int row = 0; !failure && row < model->rowCount(); ++row) {
-        if (progress->close_requested()) {
-            closing = true;
+void CategorizationDialog::save_undo_plan_ahead(ApplyRun& run)
+{
+    // The plan is saved before the first move, with every move the batch
+    // intends to make: a batch killed at any point leaves a plan that
+    // covers each moved file.
+    std::vector<ApplyUndoJournal::Intent> intents;
+    intents.reserve(static_cast<std::size_t>(run.selected));
+    ApplyBatchDirectories simulated;
+    ReviewBatchProgress& progress = *run.progress;
+    for (int row = 0; row < model->rowCount() && !progress.close_requested(); ++row) {
+        progress.advance(0);
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        if (process != nullptr && process->checkState() != Qt::Checked) continue;
+        if (row_already_applied(row) || run.blocked(row)) continue;
+        const auto record = build_preview_record_for_row(row, nullptr);
+        if (!record || record->source_path == record->destination_path) continue;
+        ApplyMoveRecord intent;
+        intent.source = record->source_path;
+        intent.destination = record->destination_path;
+        if (!record->rename_only && storage_provider != nullptr) {
+            const std::string folder = parent_utf8(record->destination_path);
+            simulated.add(simulated.missing_for(*storage_provider, folder));
+            intent.created_directories = simulated.recorded_for(folder);
+        }
+        intents.emplace_back(static_cast<std::size_t>(row), std::move(intent));
+    }
+    // Asked to close meanwhile, the batch ends before its first move and
+    // leaves no plan of its own.
+    if (progress.close_requested()) return;
+    ApplyBatch& batch = *run.batch;
+    batch.journal.emplace(undo_dir, run.base_folder, storage_provider ? storage_provider->id() : "local_fs",
+                          core_logger, kUndoPlanSaveInterval, [this] { take_batch_break(); });
+    if (!batch.journal->begin(std::move(intents), batch.journal_moves,
+                              run.continuing ? undo_plan_path : std::string()) &&
+        core_logger) {
+        core_logger->warn("The undo plan could not be saved in '{}'; rows are skipped until it can be.", undo_dir);
+    }
+}
+
+void CategorizationDialog::apply_selected_rows(ApplyRun& run)
+{
+    for (int row = 0; !run.failure && row < model->rowCount(); ++row) {
+        if (run.progress->close_requested()) {
+            run.closing = true;
             break;
         }
         // A row an earlier, stopped batch applied is done.
@@ -555,133 +602,173 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
             }
             continue;
         }
-        QStandardItem* file_item = model->item(row, kColumnFile);
-        QStandardItem* category_item = model->item(row, kColumnCategory);
-        bool rename_only = false;
-        bool used_hints = false;
-        FileType type = FileType::File;
-        if (file_item == nullptr || category_item == nullptr ||
-            !resolve_row_flags(row, rename_only, used_hints, type)) {
-            mark_row_skipped(row, "The row has no file or category cell.");
-            continue;
-        }
-        const std::string file_name = file_name_of(file_item);
-        const std::size_t moves_before = move_history.size();
-        try {
+        apply_one_row(run, row);
+    }
+}
+
+void CategorizationDialog::apply_one_row(ApplyRun& run, int row)
+{
+    QStandardItem* file_item = model->item(row, kColumnFile);
+    QStandardItem* category_item = model->item(row, kColumnCategory);
+    bool rename_only = false;
+    bool used_hints = false;
+    FileType type = FileType::File;
+    if (file_item == nullptr || category_item == nullptr || !resolve_row_flags(row, rename_only, used_hints, type)) {
+        mark_row_skipped(row, "The row has no file or category cell.");
+        return;
+    }
+    const std::string file_name = file_name_of(file_item);
+    const std::size_t moves_before = move_history.size();
+    try {
+        if (const auto& blocked = run.blocked(row)) {
+            mark_row_skipped(row, *blocked);
+            run.unmoved.push_back(file_name);
+            if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, *blocked);
+        } else {
             const std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
             const std::string subcategory =
                 read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
             const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
-            const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
+            const std::string suggested =
+                suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
             std::string folder = folder_of(file_item);
-            if (folder.empty()) folder = base_folder;
-            handle_selected_row(row, file_name, suggested, category, subcategory, folder, base_folder, unmoved, type,
-                                rename_only, used_hints, dry_run, created);
-            progress->advance(++done);
-            if (batch) {
-                if (batch->journal) batch->journal->entry_finished(static_cast<std::size_t>(row), batch->journal_moves);
-                if (batch->cache) batch->cache->step();
-                if (batch->history_rows) batch->history_rows->step();
-            }
-        } catch (const std::exception& error) {
-            fail(file_name, error.what());
-        } catch (...) {
-            fail(file_name, "unknown error");
+            if (folder.empty()) folder = run.base_folder;
+            handle_selected_row(row, file_name, suggested, category, subcategory, folder, run.base_folder,
+                                run.unmoved, type, rename_only, used_hints, run.dry_run, run.created);
         }
-        if (failure && move_history.size() == moves_before) {
-            // The row did not move; it keeps the reason for the next try.
-            mark_row_skipped(row, failure->second);
-            unmoved.push_back(file_name);
+        run.progress->advance(++run.done);
+        if (run.batch) {
+            if (run.batch->journal) run.batch->journal->entry_finished(static_cast<std::size_t>(row), run.batch->journal_moves);
+            if (run.batch->cache) run.batch->cache->step();
+            if (run.batch->history_rows) run.batch->history_rows->step();
         }
+    } catch (const std::exception& error) {
+        run.fail(file_name, error.what());
+    } catch (...) {
+        run.fail(file_name, "unknown error");
     }
-    if (failure && core_logger) {
-        core_logger->error("The batch stopped at '{}': {}", failure->first, failure->second);
+    if (run.failure && move_history.size() == moves_before) {
+        // The row did not move; it keeps the reason for the next try.
+        mark_row_skipped(row, run.failure->second);
+        run.unmoved.push_back(file_name);
     }
+}
 
-    if (dry_run) {
-        if (!failure) {
-            if (core_logger) core_logger->info("Dry run completed. No files were moved.");
-            std::vector<DryRunPreviewDialog::Entry> entries;
-            entries.reserve(static_cast<std::size_t>(model->rowCount()));
-            for (int row = 0; row < model->rowCount(); ++row) {
-                const QStandardItem* process = model->item(row, kColumnProcess);
-                if (process != nullptr && process->checkState() != Qt::Checked) continue;
-                if (model->item(row, kColumnFile) == nullptr || model->item(row, kColumnCategory) == nullptr) continue;
-                std::string error;
-                const auto record = build_preview_record_for_row(row, &error);
-                if (!record) {
-                    if (core_logger) core_logger->warn("Dry run preview skipped row {}: {}", row, error);
-                    continue;
-                }
-                entries.push_back(preview_entry_for_record(row, *record));
+void CategorizationDialog::show_dry_run_outcome(ApplyRun& run)
+{
+    const auto end_progress = [&] {
+        batch_progress = nullptr;
+        run.progress.reset();
+    };
+    if (!run.failure) {
+        if (core_logger) core_logger->info("Dry run completed. No files were moved.");
+        std::vector<DryRunPreviewDialog::Entry> entries;
+        entries.reserve(static_cast<std::size_t>(model->rowCount()));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QStandardItem* process = model->item(row, kColumnProcess);
+            if (process != nullptr && process->checkState() != Qt::Checked) continue;
+            if (model->item(row, kColumnFile) == nullptr || model->item(row, kColumnCategory) == nullptr) continue;
+            // A row the apply would skip goes nowhere.
+            if (run.blocked(row)) continue;
+            std::string error;
+            const auto record = build_preview_record_for_row(row, &error);
+            if (!record) {
+                if (core_logger) core_logger->warn("Dry run preview skipped row {}: {}", row, error);
+                continue;
             }
-            if (core_logger) core_logger->info("Dry run preview entries built: {}", entries.size());
-            end_progress();
-            wait_cursor.reset();
-            DryRunPreviewDialog preview(entries, this);
-            preview.exec();
+            entries.push_back(preview_entry_for_record(row, *record));
         }
-        if (undo_button != nullptr) {
-            undo_button->setVisible(false);
-            undo_button->setEnabled(false);
-        }
-        restore_action_buttons();
+        if (core_logger) core_logger->info("Dry run preview entries built: {}", entries.size());
         end_progress();
-        wait_cursor.reset();
-        if (failure) show_batch_failure(*failure);
-        return;
+        run.wait_cursor.reset();
+        DryRunPreviewDialog preview(entries, this);
+        preview.exec();
     }
+    if (undo_button != nullptr) {
+        undo_button->setVisible(false);
+        undo_button->setEnabled(false);
+    }
+    restore_action_buttons();
+    end_progress();
+    run.wait_cursor.reset();
+    if (run.failure) show_batch_failure(*run.failure);
+}
 
-    if (!unmoved.empty()) {
-        if (ui_logger) ui_logger->info("Categorization complete. Unmoved files: {}", unmoved.size());
-    } else if (!failure && core_logger) {
+void CategorizationDialog::close_apply_batch(ApplyRun& run)
+{
+    if (!run.unmoved.empty()) {
+        if (ui_logger) ui_logger->info("Categorization complete. Unmoved files: {}", run.unmoved.size());
+    } else if (!run.failure && core_logger) {
         core_logger->info("All files have been sorted and moved successfully.");
     }
     try {
-        finish_batch();
+        if (run.batch) {
+            ApplyBatch& batch = *run.batch;
+            // Each closing step of a long batch takes a while: the window
+            // paints between them.
+            persist_move_plan();
+            take_batch_break();
+            learn_applied_moves();
+            take_batch_break();
+            // Folders made for rows that then could not move go again.
+            StorageUndoCleanup::remove_empty_created_directories(batch.directories.attempted);
+            take_batch_break();
+            if (batch.history_rows && !batch.history_rows->finish() && batch.history_error.empty()) {
+                batch.history_error = "some of its rows could not be saved";
+            }
+            if (!batch.history_error.empty()) run.history_loss = batch.history_error;
+            take_batch_break();
+            if (batch.cache && !batch.cache->finish()) run.cache_loss = batch.cache->loss_reason();
+            take_batch_break();
+        }
     } catch (const std::exception& error) {
-        fail({}, error.what());
+        run.fail({}, error.what());
     } catch (...) {
-        fail({}, "unknown error");
+        run.fail({}, "unknown error");
     }
     active_batch = nullptr;
-    if (batch) {
+    if (run.batch) {
         // A batch of tens of thousands of moves holds as many plan entries
         // and texts: a worker frees them while the window paints.
         call_with_breaks(
-            [&batch] {
+            [&batch = run.batch] {
                 batch->journal.reset();
                 std::vector<ApplyMoveRecord>().swap(batch->journal_moves);
             },
             [this] { take_batch_break(); });
     }
+}
+
+void CategorizationDialog::report_apply_outcome(ApplyRun& run)
+{
     if (!move_history.empty() && undo_button != nullptr) {
         undo_button->setVisible(true);
         undo_button->setEnabled(true);
     }
-    if (failure || closing) {
+    if (run.failure || run.closing) {
         // The rows not reached can still be applied (the window closes once
         // the batch has ended, when that was asked for).
         batch_interrupted = true;
-        if (closing) {
-            rows_not_reached = std::max(0, selected - done);
+        if (run.closing) {
+            rows_not_reached = std::max(0, run.selected - run.done);
             if (core_logger) {
                 core_logger->info("The review was closed during its batch: {} of {} rows were not reached.",
-                                  rows_not_reached, selected);
+                                  rows_not_reached, run.selected);
             }
         }
         restore_action_buttons();
-        end_progress();
-        wait_cursor.reset();
-        if (cache_loss) say_cache_loss(*cache_loss);
-        if (history_loss) say_history_loss(*history_loss);
-        if (failure) show_batch_failure(*failure);
+        batch_progress = nullptr;
+        run.progress.reset();
+        run.wait_cursor.reset();
+        if (run.cache_loss) say_cache_loss(*run.cache_loss);
+        if (run.history_loss) say_history_loss(*run.history_loss);
+        if (run.failure) show_batch_failure(*run.failure);
         return;
     }
     show_close_button();
     show_batch_summary();
-    if (cache_loss) say_cache_loss(*cache_loss);
-    if (history_loss) say_history_loss(*history_loss);
+    if (run.cache_loss) say_cache_loss(*run.cache_loss);
+    if (run.history_loss) say_history_loss(*run.history_loss);
 }
 
 void CategorizationDialog::add_summary_line(const char* source_text, const std::string& reason)
@@ -748,7 +835,7 @@ void CategorizationDialog::handle_selected_row(int row, const std::string& file_
         TestHooks::CategorizationMoveInfo info;
         info.use_subcategory = show_subcategories;
         info.category = category;
-        info.subcategory = subcategory.empty() ? category : subcategory;
+        info.subcategory = ReviewFileNaming::subcategory_or_category(category, subcategory);
         info.file_name = file_name;
         probe(info);
         update_status_column(row, true, true, !same_name, !rename_only);
@@ -916,14 +1003,19 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         if (core_logger) core_logger->info("Dry run: would move '{}' to '{}'", source, destination);
         return;
     }
+    // The folder checked is the folder made and moved into: through the
+    // batch's moves, or (a row applied on its own) moves of the row's own.
+    std::unique_ptr<StorageMoveBatch> own_moves;
+    if (active_batch == nullptr || active_batch->moves == nullptr) {
+        own_moves = storage_provider->begin_move_batch(base_folder);
+    }
+    StorageMoveBatch& moves = own_moves != nullptr ? *own_moves : *active_batch->moves;
     if (!exists) {
         const std::vector<std::string> missing =
             StorageUndoCleanup::missing_directories_for_target(*storage_provider, target_dir);
         if (active_batch != nullptr) active_batch->directories.attempt(missing);
         std::string error;
-        StorageMoveBatch* moves = active_batch != nullptr ? active_batch->moves.get() : nullptr;
-        if (!(moves != nullptr ? moves->ensure_directory(target_dir, &error)
-                               : storage_provider->ensure_directory(target_dir, &error))) {
+        if (!moves.ensure_directory(target_dir, &error)) {
             // The first folder missing is the one that could not be made.
             skip(or_default(error, "unknown error") + " creating " + (missing.empty() ? target_dir : missing.front()));
             if (core_logger) {
@@ -942,19 +1034,9 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         active_batch != nullptr ? active_batch->directories.recorded_for(target_dir)
                                 : StorageUndoCleanup::recorded_directories_for_target(created, target_dir);
     if (!journal_allows_move(row, file_name, source, destination, row_created, unmoved)) return;
-    StorageMoveBatch* moves = active_batch != nullptr ? active_batch->moves.get() : nullptr;
-    const StorageMutationResult moved =
-        moves != nullptr ? moves->move_entry(source, destination) : storage_provider->move_entry(source, destination);
-    update_status_column(row, moved.success, true, moved.success && destination_name != file_name, moved.success);
-    if (!moved.success) {
-        mark_row_skipped(row, or_default(moved.message, "Move failed."));
-        unmoved.push_back(file_name);
-        if (core_logger) {
-            core_logger->warn("File {} was not moved: {}", file_name, or_default(moved.message, "operation skipped"));
-        }
-        return;
-    }
     const bool same_name = destination_name == file_name;
+    const StorageMutationResult moved = moves.move_entry(source, destination);
+    if (!note_move_result(row, file_name, !same_name, moved, unmoved)) return;
     const std::int64_t history_id = record_review_history(
         row, same_name ? "categorize" : "rename_and_categorize", source, destination, file_name, destination_name,
         derived_category, derived_subcategory, moved.metadata.size_bytes, moved.metadata.mtime,
@@ -969,7 +1051,7 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         if (category.empty()) category = derived_category;
         std::string subcategory = read_item_or_hidden_text(subcategory_item, kRoleStashedSubcategory);
         if (subcategory.empty()) subcategory = derived_subcategory;
-        const std::string effective_subcategory = subcategory.empty() ? category : subcategory;
+        const std::string effective_subcategory = ReviewFileNaming::subcategory_or_category(category, subcategory);
         DatabaseManager::ResolvedCategory resolved = resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
         std::string suggestion = destination_name;
         bool rename_applied = true;
@@ -1010,7 +1092,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
                                          FileType file_type, bool used_consistency_hints, bool dry_run,
                                          std::vector<std::string>& unmoved, std::vector<std::string>& created)
 {
-    const std::string effective_subcategory = subcategory.empty() ? category : subcategory;
+    const std::string effective_subcategory = ReviewFileNaming::subcategory_or_category(category, subcategory);
     std::string label_error;
     if (!ReviewNameValidator::validate_labels(category, effective_subcategory, label_error, !show_subcategories)) {
         mark_row_skipped(row, label_error);
@@ -1087,15 +1169,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     if (!journal_allows_move(row, file_name, paths.source, paths.destination, row_created, unmoved)) return;
     const StorageMutationResult moved = move->move_file(show_subcategories);
     const bool same_name = destination_name == file_name;
-    update_status_column(row, moved.success, true, moved.success && !same_name, moved.success);
-    if (!moved.success) {
-        mark_row_skipped(row, or_default(moved.message, "Move failed."));
-        unmoved.push_back(file_name);
-        if (core_logger) {
-            core_logger->warn("File {} was not moved: {}", file_name, or_default(moved.message, "operation skipped"));
-        }
-        return;
-    }
+    if (!note_move_result(row, file_name, !same_name, moved, unmoved)) return;
     const std::int64_t history_id = record_review_history(
         row, same_name ? "categorize" : "rename_and_categorize", paths.source, paths.destination, file_name,
         destination_name, category, effective_subcategory, moved.metadata.size_bytes, moved.metadata.mtime,
@@ -1122,6 +1196,19 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     database->insert_or_update_file_with_categorization(destination_name, file_type == FileType::Directory ? "D" : "F",
                                                         destination_dir, resolved, used_consistency_hints, suggestion,
                                                         false, rename_applied);
+}
+
+bool CategorizationDialog::note_move_result(int row, const std::string& file_name, bool renames,
+                                            const StorageMutationResult& moved, std::vector<std::string>& unmoved)
+{
+    update_status_column(row, moved.success, true, moved.success && renames, moved.success);
+    if (moved.success) return true;
+    mark_row_skipped(row, or_default(moved.message, "Move failed."));
+    unmoved.push_back(file_name);
+    if (core_logger) {
+        core_logger->warn("File {} was not moved: {}", file_name, or_default(moved.message, "operation skipped"));
+    }
+    return false;
 }
 
 void CategorizationDialog::refresh_renamed_row(int row, const std::string& destination_name)

@@ -233,19 +233,28 @@ void CategorizationDialog::write_destination_cell(int row)
         return;
     }
     // A file named like the folder the row goes to: no folder can be made
-    // there, and the row says so before anything is applied.
-    if (!record->rename_only) {
-        const std::string folder =
-            Utils::path_to_utf8(Utils::utf8_to_path(record->destination_path).parent_path());
-        if (const auto file = MovableCategorizedFile::file_in_the_way(base_dir, folder)) {
-            const QString text =
-                QCoreApplication::translate("CategorizationDialog", "Cannot move here: %1 is a file, not a folder.")
-                    .arg(UnicodeText::path_in_reading_order(UnicodeText::visible_form(QString::fromStdString(*file))));
-            item->setText(text);
-            item->setToolTip(text);
-            return;
+    // there, and the row says so before anything is applied. Apply skips
+    // it whatever the order of the rows; the row is unticked once, when it
+    // becomes blocked (a tick given back is the user's, and still skipped).
+    const bool was_blocked = item->data(kRoleBlockedByFile).toBool();
+    if (const auto file = file_blocking(*record)) {
+        const QString text =
+            QCoreApplication::translate("CategorizationDialog", "Cannot move here: %1 is a file, not a folder.")
+                .arg(UnicodeText::path_in_reading_order(UnicodeText::visible_form(QString::fromStdString(*file))));
+        item->setText(text);
+        item->setToolTip(text);
+        item->setData(true, kRoleBlockedByFile);
+        QStandardItem* process = model->item(row, kColumnProcess);
+        if (!was_blocked && process != nullptr && process->checkState() == Qt::Checked) {
+            {
+                const FlagScope checking(updating_checks);
+                process->setCheckState(Qt::Unchecked);
+            }
+            post_select_all_sync();
         }
+        return;
     }
+    if (was_blocked) item->setData(QVariant(), kRoleBlockedByFile);
     // The name's hidden characters are written out, as in the File column.
     const QString path = UnicodeText::visible_form(QString::fromStdString(record->destination_path));
     item->setText(path);
@@ -264,6 +273,26 @@ void CategorizationDialog::write_destination_cell(int row)
                    .arg(label);
     }
     item->setToolTip(tip);
+}
+
+std::optional<std::string> CategorizationDialog::file_blocking(const PreviewRecord& record) const
+{
+    if (record.rename_only) return std::nullopt;
+    const std::string folder = Utils::path_to_utf8(Utils::utf8_to_path(record.destination_path).parent_path());
+    return MovableCategorizedFile::file_in_the_way(base_dir, folder);
+}
+
+void CategorizationDialog::post_select_all_sync()
+{
+    if (select_all_sync_posted) return;
+    select_all_sync_posted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            select_all_sync_posted = false;
+            update_select_all_state();
+        },
+        Qt::QueuedConnection);
 }
 
 void CategorizationDialog::refresh_all_destinations()

@@ -14,6 +14,7 @@
 #include "ui/review/ReviewProcessItem.hpp"
 #include "ui/review/ReviewTypeItem.hpp"
 
+#include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -145,6 +146,12 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
     // Opened over a window, a long list is loaded in the open review, which
     // shows how far it got and keeps painting meanwhile; a short one is
     // there at once.
+    if (!isVisible()) {
+        // Set again here: the window flags set after the first size made
+        // the window forget it, and it opened at two thirds of the screen.
+        const QScreen* current = screen();
+        resize(opening_size(current != nullptr ? current->availableGeometry().size() : QSize(), remembered_size));
+    }
     std::optional<ReviewBatchProgress> progress;
     if (files.size() >= kLoadInOpenWindowRows && parentWidget() != nullptr && !isVisible()) {
         setWindowModality(Qt::ApplicationModal);

@@ -263,7 +263,7 @@ std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_p
         const std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
         const std::string subcategory =
             read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
-        const std::string effective_subcategory = subcategory.empty() ? category : subcategory;
+        const std::string effective_subcategory = ReviewFileNaming::subcategory_or_category(category, subcategory);
 
         if (folder_tree_mode) {
             const QStandardItem* target_item = model->item(row, kColumnTargetFolder);

@@ -165,6 +165,8 @@ bool CategorizationDialog::row_is_auto_approval_candidate(int row) const
     }
     const std::optional<PreviewRecord> record = build_preview_record_for_row(row, nullptr);
     if (!record) return false;
+    // Apply skips a row whose folder a file blocks.
+    if (file_blocking(*record)) return false;
     const bool renames = record->destination_name != record->source_name;
     const bool sorts = !record->rename_only && (!record->category.empty() || !record->target_folder.empty());
     if (!renames && !sorts) return false;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
@@ -165,7 +167,7 @@ void ReviewBatchProgress::take_break(int done)
             bar_->setRange(0, total_ > 0 ? total_ : 1);
             bar_->setValue(done);
         }
-        if (label_ != nullptr) label_->setText(text_for(kind_, done, total_));
+        if (label_ != nullptr) label_->setText(quit_requested_ ? quitting_text() : text_for(kind_, done, total_));
     }
     // Everything is delivered, input and close requests too: the filter
     // keeps from the batch's windows what is meant for them, while a box
@@ -189,6 +191,10 @@ QString ReviewBatchProgress::text_for(Kind kind, int done, int total)
         break;
     case Kind::Applying:
         text = QT_TRANSLATE_NOOP("CategorizationDialog", "Applying changes: %1 of %2 rows");
+        break;
+    case Kind::Previewing:
+        // A dry run goes through the rows as Apply would and changes nothing.
+        text = QT_TRANSLATE_NOOP("CategorizationDialog", "Dry run: %1 of %2 rows checked");
         break;
     case Kind::Undoing:
         text = QT_TRANSLATE_NOOP("CategorizationDialog", "Undoing: %1 of %2 files");
@@ -220,9 +226,44 @@ void ReviewBatchProgress::note_close_request()
     close_requested_ = true;
 }
 
+void ReviewBatchProgress::note_quit_request()
+{
+    note_close_request();
+    quit_requested_ = true;
+    // Said at once, also by a batch not yet shown: the program does not
+    // vanish mid-move, it finishes the row and records what moved.
+    shown_ = true;
+    if (bar_ != nullptr) bar_->show();
+    if (label_ != nullptr) {
+        label_->setText(quitting_text());
+        label_->show();
+    }
+}
+
+QString ReviewBatchProgress::quitting_text()
+{
+    return QCoreApplication::translate("CategorizationDialog",
+                                       "Quitting: the current file is finished and the moves made so far are "
+                                       "recorded first.");
+}
+
+bool ReviewBatchProgress::is_quit_key(const QKeyEvent& key)
+{
+    if (key.matches(QKeySequence::Quit)) return true;
+    return QKeySequence::keyBindings(QKeySequence::Quit).isEmpty() &&
+           key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q);
+}
+
 bool ReviewBatchProgress::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The quit key reaches no menu during a batch (the review holds the
+    // input): it is answered here, like a request to quit from elsewhere.
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && is_batch_window(watched) &&
+        is_quit_key(*static_cast<QKeyEvent*>(event))) {
+        if (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) note_quit_request();
+        return true;
+    }
     if (is_user_input(type)) return is_batch_window(watched);
     if (type == QEvent::Close) {
         const auto* widget = qobject_cast<QWidget*>(watched);
@@ -245,8 +286,7 @@ bool ReviewBatchProgress::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (type == QEvent::Quit && watched == QCoreApplication::instance()) {
-        note_close_request();
-        quit_requested_ = true;
+        note_quit_request();
         return true;
     }
     if (type == QEvent::LanguageChange && watched == window_) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QEvent;
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QWidget;
@@ -22,12 +23,13 @@ class QWidget;
 // box something else opened meanwhile) takes input and closes as usual. A
 // request to close the window or one beneath it, or to quit, ends the batch
 // after the row in progress (close_requested) and is carried out once the
-// batch has ended. It shows itself only once the batch has run for a moment.
+// batch has ended; the quit key pressed in the batch's windows is such a
+// request to quit, which the label names until the batch has ended. It shows itself only once the batch has run for a moment.
 // Afterwards the keyboard focus goes back to the control that had it, or,
 // when the batch hid that control, to the window's default button.
 class ReviewBatchProgress : public QObject {
 public:
-    enum class Kind { Loading, Recording, Applying, Undoing };
+    enum class Kind { Loading, Recording, Applying, Previewing, Undoing };
 
     ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total);
     // A batch that only records (moves_files false) leaves the folder views
@@ -57,6 +59,11 @@ public:
 
     // The text shown for a phase (done of total).
     static QString text_for(Kind kind, int done, int total);
+    // The text shown once a quit was asked for during the batch.
+    static QString quitting_text();
+    // Whether a key press asks the program to quit (its standard key, or
+    // the Ctrl+Q the main window's Quit takes where there is none).
+    static bool is_quit_key(const QKeyEvent& key);
 
     // Gives the focus to preferred when the user can still reach it, else to
     // the window's default button; nothing when neither is there.
@@ -70,6 +77,9 @@ private:
     // The window or one beneath it (its parents' windows).
     bool is_batch_window(QObject* watched) const;
     void note_close_request();
+    // The program is to quit once the batch has ended: the batch ends after
+    // the row in progress and says so meanwhile.
+    void note_quit_request();
 
     QPointer<QWidget> window_;
     QPointer<QLabel> label_;

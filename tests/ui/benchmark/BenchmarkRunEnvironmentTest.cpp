@@ -97,7 +97,12 @@ TEST_F(BenchmarkRunEnvironmentTest, TheRunFolderIsPrivateAndLeavesNoProbe)
         TempCleanup cleanup(dir);
     }
     EXPECT_FALSE(fs::exists(dir));
-    EXPECT_TRUE(fs::exists(tmp_ / "tsry-benchmark")); // the base stays
+    EXPECT_TRUE(fs::exists(tmp_ / "tsry-benchmark")); // the other run keeps the base
+    {
+        TempCleanup cleanup(tmp_ / "tsry-benchmark" / run_name(1));
+    }
+    // The last run gone, no empty base is left in the temporary folder.
+    EXPECT_FALSE(fs::exists(tmp_ / "tsry-benchmark"));
 }
 
 TEST_F(BenchmarkRunEnvironmentTest, SpoiledCandidatesAreSkippedInTurn)

@@ -219,8 +219,9 @@ TEST_F(SuitabilityBenchmarkDialogTest, AnUnavailableBackendFailsBothPairsWithout
     const QString detail = "The requested backend is not available in this application session.";
     ASSERT_EQ(child<QTableWidget>("benchmarkResultsTable")->rowCount(), 2);
     EXPECT_EQ(cell(0, 1), "Metal");
-    EXPECT_EQ(cell(0, 2), "Failed");
-    EXPECT_EQ(cell(1, 4), "Failed");
+    // Each failed step says why in the table.
+    EXPECT_EQ(cell(0, 2), "Failed: " + detail);
+    EXPECT_EQ(cell(1, 4), "Failed: " + detail);
     EXPECT_TRUE(
         child<QTableWidget>("benchmarkResultsTable")->item(0, 0)->toolTip().startsWith(detail + "\nLast tested: "));
     EXPECT_EQ(log_lines().filter("Model/backend check failed: " + detail).size(), 2);
@@ -691,11 +692,12 @@ TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEveryth
     EXPECT_EQ(table->item(1, 0)->text(), "Image analysis: Custom: tiny");
     EXPECT_EQ(table->item(1, 2)->text(), "\u2014");
     EXPECT_EQ(table->item(1, 3)->text(), "\u2014");
-    EXPECT_TRUE(table->item(1, 4)->text() == "Failed" || table->item(1, 4)->text().startsWith("Passed ("));
+    EXPECT_TRUE(table->item(1, 4)->text().startsWith("Failed") || table->item(1, 4)->text().startsWith("Passed ("));
     for (int column : {2, 3}) {
         const QString text = table->item(0, column)->text();
-        EXPECT_TRUE(text == "Failed" || text.startsWith("Passed (")) << text.toStdString();
-        EXPECT_EQ(table->item(0, column)->foreground().color().name(), text == "Failed" ? "#d73a49" : "#1b9e3c");
+        EXPECT_TRUE(text.startsWith("Failed") || text.startsWith("Passed (")) << text.toStdString();
+        EXPECT_EQ(table->item(0, column)->foreground().color().name(),
+                  text.startsWith("Failed") ? "#d73a49" : "#1b9e3c");
     }
     EXPECT_TRUE(QRegularExpression(
                     "\nLast tested: \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ\n" +

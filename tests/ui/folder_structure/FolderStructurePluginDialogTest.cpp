@@ -187,6 +187,13 @@ TEST_F(FolderStructurePluginDialogTest, PublisherNamesComeFromTrustedKeysOrExact
          }) {
         EXPECT_EQ(FolderStructurePluginDialog::catalog_publisher(id, url), publisher) << id << " " << url;
     }
+    // A row of another catalog names that catalog, not the program's own.
+    EXPECT_EQ(FolderStructurePluginDialog::catalog_publisher("other", "https://evil.example/x.zip",
+                                                             "https://plugins.example.org/catalog.json"),
+              "Catalog at plugins.example.org");
+    EXPECT_EQ(FolderStructurePluginDialog::catalog_publisher("other", "", "https://" + catalog_host.toStdString() +
+                                                                              "/catalog.json"),
+              "Tessary catalog");
 }
 
 TEST_F(FolderStructurePluginDialogTest, CatalogRowsWithoutAPackageAreListedOnlyAndAnUpdateKeepsTheSelection)
@@ -205,8 +212,9 @@ TEST_F(FolderStructurePluginDialogTest, CatalogRowsWithoutAPackageAreListedOnlyA
     EXPECT_EQ(listed->text(0), "Available");
     EXPECT_FALSE(listed->data(0, Qt::CheckStateRole).isValid());
     EXPECT_FALSE(listed->flags() & Qt::ItemIsUserCheckable);
-    EXPECT_EQ(listed->text(3), "Tessary catalog");
-    EXPECT_EQ(listed->toolTip(3), "Listed in the Tessary plugin catalog.");
+    // The test's catalog is not the program's own: the row names it.
+    EXPECT_EQ(listed->text(3), "Catalog at 127.0.0.1");
+    EXPECT_EQ(listed->toolTip(3), "Listed in the plugin catalog at 127.0.0.1.");
     dialog->plugin_list()->setCurrentItem(listed);
     EXPECT_EQ(dialog->install_button()->text(), "Install");
     EXPECT_FALSE(dialog->install_button()->isEnabled());
@@ -215,7 +223,7 @@ TEST_F(FolderStructurePluginDialogTest, CatalogRowsWithoutAPackageAreListedOnlyA
               "Soon.\n\nThis plugin is listed by the server catalog, but the downloadable package is not available "
               "from the catalog yet.");
     EXPECT_EQ(dialog->header_label()->text(),
-              "Alpha tools 2.0\nPublisher: Tessary catalog\nStatus: Available to install");
+              "Alpha tools 2.0\nPublisher: Catalog at 127.0.0.1\nStatus: Available to install");
 
     // The installed plugin shows the version that runs; the catalog's is
     // the update on offer.

@@ -325,6 +325,10 @@ TEST_F(HelpDialogsTest, WhatsNewShowsOncePerVersionAndNeverInTestMode)
 {
     Utils::setenv_utf8("UPDATE_SPEC_FILE_URL", "http://127.0.0.1:9/feed.json");
     MainApp& window = open(false, false);
+    // A brand-new profile has nothing new to be told about; one of an
+    // earlier version has.
+    EXPECT_EQ(settings->get_whats_new_version_shown(), "2.1.2");
+    settings->set_whats_new_version_shown("2.0.0");
     int shown = 0;
     with_modal_dialog([&] { window.maybe_show_whats_new_popup(); },
                       [&](QDialog& dialog) {

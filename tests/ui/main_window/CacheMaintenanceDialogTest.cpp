@@ -4,6 +4,7 @@
 #include "config/Utils.hpp"
 #include "store/CacheMaintenanceService.hpp"
 
+#include <QLocale>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
@@ -144,7 +145,13 @@ TEST_F(CacheMaintenanceDialogTest, BuildsThePanelsWithTheirNamesAndTexts)
               "Saves earlier sorting suggestions so files and folders can be analyzed faster next time.");
     EXPECT_EQ(dialog.target_title(static_cast<Target>(7)), "");
     EXPECT_EQ(size_label(dialog, "categorizationCachePanel")->text(), "None");
-    EXPECT_EQ(size_label(dialog, "logsCachePanel")->text(), "2.0 KB");
+    EXPECT_EQ(size_label(dialog, "logsCachePanel")->text(), "2.00 KiB");
+    // Sizes are written in the interface language, as in the folder views.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    CacheMaintenanceDialog german(*service, false);
+    EXPECT_EQ(size_label(german, "logsCachePanel")->text(), "2,00 KiB");
+    QLocale::setDefault(before);
 }
 
 TEST_F(CacheMaintenanceDialogTest, WhileAnalysisRunsNothingCanBeCleared)
@@ -162,7 +169,7 @@ TEST_F(CacheMaintenanceDialogTest, WhileAnalysisRunsNothingCanBeCleared)
         EXPECT_NE(text_of(dialog, names.path), "None") << names.path;
     }
     EXPECT_EQ(size_label(dialog, "categorizationCachePanel")->text(),
-              QString::fromStdString(CacheMaintenanceService::format_size(fs::file_size(categorization_db()))));
+              QLocale().formattedDataSize(static_cast<qint64>(fs::file_size(categorization_db()))));
 
     dialog.show();
     QTest::mouseClick(button(dialog, "categorizationClearButton"), Qt::LeftButton);
@@ -175,7 +182,7 @@ TEST_F(CacheMaintenanceDialogTest, ClearingAPopulatedCacheConfirmsAndReportsWhat
                                        "VALUES ('a');");
     const QString path = QString::fromStdString(Utils::path_to_utf8(categorization_db()));
     const QString size =
-        QString::fromStdString(CacheMaintenanceService::format_size(fs::file_size(categorization_db())));
+        QLocale().formattedDataSize(static_cast<qint64>(fs::file_size(categorization_db())));
     auto service = make_service();
     CacheMaintenanceDialog dialog(*service, false);
     ASSERT_EQ(size_label(dialog, "categorizationCachePanel")->text(), size);
@@ -207,14 +214,14 @@ TEST_F(CacheMaintenanceDialogTest, CancelAndReturnLeaveThePanelAsItWas)
         write_file(config / "image_place_cache.db", std::string(1536, 'x')); // not a database: its file size counts
         auto service = make_service();
         CacheMaintenanceDialog dialog(*service, false);
-        EXPECT_EQ(size_label(dialog, "imageLocationCachePanel")->text(), "1.5 KB");
+        EXPECT_EQ(size_label(dialog, "imageLocationCachePanel")->text(), "1.50 KiB");
         MessageBoxAnswerer answerer({answer});
         button(dialog, "imageLocationClearButton")->click();
         ASSERT_EQ(answerer.seen.size(), 1u);
         EXPECT_EQ(answerer.seen[0].text, "Clear Image location cache?");
         EXPECT_EQ(answerer.seen[0].default_button, "Cancel");
         EXPECT_TRUE(fs::exists(config / "image_place_cache.db"));
-        EXPECT_EQ(size_label(dialog, "imageLocationCachePanel")->text(), "1.5 KB");
+        EXPECT_EQ(size_label(dialog, "imageLocationCachePanel")->text(), "1.50 KiB");
     }
 }
 
@@ -257,7 +264,7 @@ TEST_F(CacheMaintenanceDialogTest, FailuresShowTheirTextOrAGenericOne)
     EXPECT_EQ(answerer.seen[1].text, "Failed to clear the categorization database.");
     EXPECT_EQ(answerer.seen[3].icon, QMessageBox::Warning);
     EXPECT_EQ(answerer.seen[3].text, "The selected cache could not be removed.");
-    EXPECT_EQ(size_label(dialog, "logsCachePanel")->text(), "5 B");
+    EXPECT_EQ(size_label(dialog, "logsCachePanel")->text(), "5 bytes");
 }
 
 } // namespace

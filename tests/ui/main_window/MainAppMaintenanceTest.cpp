@@ -498,3 +498,20 @@ TEST_F(MainAppMaintenanceTest, APlanWhoseOtherEntriesWereNeverMovedIsNotOfferedA
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, "No undo plans available.");
 }
+
+// Every file of the last run was taken back already (from the history): the
+// undo says there was nothing left to undo, not that it restored nothing.
+TEST_F(MainAppMaintenanceTest, APlanWhoseFilesAreAllBackSaysThereWasNothingLeftToUndo)
+{
+    MainApp& w = open();
+    const QString plan = applied_batch(w);
+    for (const std::string name : {"a.pdf", "b.pdf"}) fs::rename(out / name, in / name);
+    {
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[1].text,
+                  "There was nothing left to undo: the files of the last run are already back in their places.");
+    }
+    EXPECT_FALSE(QFile::exists(plan));
+}

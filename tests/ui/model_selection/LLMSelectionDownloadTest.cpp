@@ -15,6 +15,7 @@
 
 #include "config/Utils.hpp"
 
+#include <QLocale>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -964,7 +965,7 @@ TEST_F(LLMSelectionDownloadTest, AnOlderProjectorWithItsSideFileIsReadyAndDelete
     VisualView v(dialog);
     EXPECT_EQ(v.status("GEMMA3_4B_MMPROJ_URL").toStdString(), "Model ready.");
     EXPECT_TRUE(v.label("GEMMA3_4B_MMPROJ_URL", "LocalPath").contains("mmproj-gemma-3-4b-it-Q4_0.gguf"));
-    EXPECT_TRUE(v.get<QLabel>("visualDownloadFileSize_GEMMA3_4B_MMPROJ_URL")->text().contains("4.00 KB"));
+    EXPECT_TRUE(v.get<QLabel>("visualDownloadFileSize_GEMMA3_4B_MMPROJ_URL")->text().contains("4.00 KiB"));
     MessageBoxAnswerer answers({"Yes"});
     v.remove("GEMMA3_4B_MMPROJ_URL")->click();
     ASSERT_EQ(answers.seen.size(), 1u);
@@ -1121,7 +1122,7 @@ TEST_F(SharedFileDownloadTest, BothBlocksAskingForOneFileRunOneTransfer)
     EXPECT_FALSE(v.download(kVisual)->isEnabled());
     EXPECT_TRUE(v.remove(kVisual)->isEnabled());
     EXPECT_FALSE(v.get<QProgressBar>(QStringLiteral("visualDownloadProgress_%1").arg(kVisual))->isHidden());
-    EXPECT_TRUE(v.get<QLabel>(QStringLiteral("visualDownloadFileSize_%1").arg(kVisual))->text().contains("300.00 KB"))
+    EXPECT_TRUE(v.get<QLabel>(QStringLiteral("visualDownloadFileSize_%1").arg(kVisual))->text().contains("300.00 KiB"))
         << v.get<QLabel>(QStringLiteral("visualDownloadFileSize_%1").arg(kVisual))->text().toStdString();
     ASSERT_TRUE(wait_for([&] { return v.status() == "Model ready." && v.status(kVisual) == "Model ready."; }, 30s))
         << v.status().toStdString() << " / " << v.status(kVisual).toStdString();
@@ -1266,11 +1267,12 @@ TEST_F(LLMSelectionDownloadTest, AServerWithAWrongSizeIsNamedAndTheNextDownloadS
     write_side("/wrong-size/model.gguf", body_.size() + 12345);
     LLMSelectionDialog dialog(*settings);
     View v(dialog);
-    const QString wrong_size = QString::fromStdString(
-        "Download error: the download server 127.0.0.1:" + std::to_string(server_.port()) + " announced " +
-        Utils::format_size(static_cast<std::int64_t>(body_.size() + 12345)) + " for this file but sent " +
-        Utils::format_size(static_cast<std::int64_t>(body_.size())) +
-        ", so its size is wrong. Try again later or use another download source.");
+    const QString wrong_size =
+        QString::fromStdString("Download error: the download server 127.0.0.1:" + std::to_string(server_.port()) +
+                               " announced ") +
+        QLocale().formattedDataSize(static_cast<qint64>(body_.size() + 12345)) + " for this file but sent " +
+        QLocale().formattedDataSize(static_cast<qint64>(body_.size())) +
+        ", so its size is wrong. Try again later or use another download source.";
     // The first Download resumes, is refused and starts once from byte 0;
     // the next one starts from byte 0 at once.
     for (const std::size_t gets : {2u, 3u}) {

@@ -236,8 +236,11 @@ TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileL
              write(out / "Finance", "INTRUDER");
              return entry(in, "a.pdf", "Finance", "Taxes");
          },
-         // Refused before any folder is attempted, with the file named.
-         "Refusing to move 'a.pdf' into ", "The destination folder cannot be made: ", out / "Finance", {}},
+         // Refused before any folder is attempted, with the file named; the
+         // row the table unticked for it is ticked again.
+         "File a.pdf was not moved: The destination folder cannot be made: ",
+         "The destination folder cannot be made: ", out / "Finance", {},
+         [](Dialog& dialog) { dialog.model->item(0, Dialog::kColumnProcess)->setCheckState(Qt::Checked); }},
         {"existing destination, category form",
          [&] {
              write(in / "a.pdf", "A");
@@ -1309,6 +1312,43 @@ TEST_F(CategorizationDialogApplyTest, ClosingTheDialogDuringABatchWaitsForTheRow
     }
 }
 
+// The quit key pressed during a batch (the main window's Quit, which the
+// review's input never reaches) ends the batch after the row in progress, as
+// a close does: the label says the program is quitting, the plan keeps the
+// moves made, and the review closes once they are recorded.
+TEST_F(CategorizationDialogApplyTest, TheQuitKeyDuringABatchEndsItAfterTheRowInProgressAndSaysSo)
+{
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        files.push_back(entry(in, name, "Cat", "Sub"));
+    }
+    auto provider = std::make_shared<SlowProvider>();
+    auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                           nullptr, learning.get(), history.get());
+    QString said;
+    provider->during = [&](int moves) {
+        if (moves != 5) return;
+        QTest::keyClick(dialog.get(), Qt::Key_Q, Qt::ControlModifier);
+        said = dialog->batch_progress_label->text();
+    };
+    bool closed_after = false;
+    run(*dialog, files, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(said, "Quitting: the current file is finished and the moves made so far are recorded first.");
+        EXPECT_EQ(dialog->move_history.size(), 5u);
+        EXPECT_EQ(dialog->rows_not_reached, 15);
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(plan_sources(saved[0]).size(), 5u);
+        EXPECT_EQ(history->entries(0).size(), 5u);
+        tessary::test::wait_for([&] { return !dialog->isVisible(); }, std::chrono::milliseconds(2000));
+        closed_after = !dialog->isVisible();
+    });
+    EXPECT_TRUE(closed_after);
+}
+
 TEST_F(CategorizationDialogApplyTest, NamesThatAreNotUtf8MoveByteForByteThroughApplyUndoAndHistoryUndo)
 {
     const std::vector<std::string> names = {std::string("bad\xff\xfe.txt"), std::string("latin1_caf\xe9.txt"),
@@ -1562,6 +1602,10 @@ TEST_F(CategorizationDialogApplyTest, AFileNamedLikeACategoryFolderIsShownBefore
             EXPECT_EQ(text_of(*dialog, guide, Dialog::kColumnDestination),
                       "Cannot move here: " + (out / "Documentation").string() + " is a file, not a folder.");
             EXPECT_EQ(text_of(*dialog, pdf, Dialog::kColumnDestination), (out / "Finance/Taxes/a.pdf").string());
+            // The blocked row is unticked; ticked again, it is still skipped.
+            QStandardItem* process = dialog->model->item(guide, Dialog::kColumnProcess);
+            EXPECT_EQ(process->checkState(), Qt::Unchecked);
+            process->setCheckState(Qt::Checked);
             // The dry run and the apply say the same, and nothing is made in its place.
             for (const bool dry_run : {true, false}) {
                 SCOPED_TRACE(dry_run ? "dry run" : "apply");
@@ -1574,6 +1618,83 @@ TEST_F(CategorizationDialogApplyTest, AFileNamedLikeACategoryFolderIsShownBefore
     EXPECT_EQ(read(in / "guide.md"), "G");
     EXPECT_EQ(read(out / "Documentation"), "a file named like the category");
     EXPECT_EQ(read(out / "Finance/Taxes/a.pdf"), "A");
+}
+
+// A folder sorted into itself holds PDFs bound for Documents/Invoices,
+// pictures and a plain file named "Documents" bound for Other/Misc. Whatever
+// the table's order (the file's row first or last), the PDF rows are the
+// blocked ones: the table says so and unticks them, the dry run lists the
+// same rows going where the apply then puts them, and the apply, with every
+// row ticked again, skips the PDF rows although the file moved away first.
+TEST_F(CategorizationDialogApplyTest, AFileInTheWayBlocksTheSameRowsInTheTableDryRunAndApplyForAnyOrder)
+{
+    for (const bool file_row_first : {true, false}) {
+        SCOPED_TRACE(file_row_first ? "the file's row first" : "the file's row last");
+        std::filesystem::remove_all(in);
+        std::filesystem::remove_all(undo);
+        std::vector<CategorizedFile> files;
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = "bill" + std::to_string(i) + ".pdf";
+            write(in / name, name);
+            files.push_back(entry(in, name, "Documents", "Invoices"));
+        }
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = "photo" + std::to_string(i) + ".jpg";
+            write(in / name, name);
+            files.push_back(entry(in, name, "Other", "Misc"));
+        }
+        write(in / "Documents", "a plain file");
+        const auto file_row = entry(in, "Documents", "Other", "Misc");
+        files.insert(file_row_first ? files.begin() : files.end(), file_row);
+        const auto blocked = [](const std::string& name) { return name.ends_with(".pdf"); };
+        const std::string refused =
+            "The destination folder cannot be made: '" + (in / "Documents").string() + "' is a file.";
+
+        std::set<std::string> previewed;
+        tessary::test::ModalDialogDriver driver("Dry run preview", [&](QDialog& preview) {
+            if (auto* table = preview.findChild<QTableWidget*>()) {
+                for (int row = 0; row < table->rowCount(); ++row) previewed.insert(table->item(row, 2)->text().toStdString());
+            }
+            preview.accept();
+        });
+        auto dialog = make_dialog();
+        run(*dialog, files, in, [&] {
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                const std::string name = cell(*dialog, row, Dialog::kColumnFile).toStdString();
+                const bool ticked = dialog->model->item(row, Dialog::kColumnProcess)->checkState() == Qt::Checked;
+                EXPECT_EQ(ticked, !blocked(name)) << name;
+                EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnDestination).starts_with("Cannot move here: "),
+                          blocked(name))
+                    << name;
+                dialog->model->item(row, Dialog::kColumnProcess)->setCheckState(Qt::Checked);
+            }
+            dialog->dry_run_checkbox->setChecked(true);
+            dialog->confirm_button->click();
+            dialog->dry_run_checkbox->setChecked(false);
+            dialog->confirm_button->click();
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                const std::string name = cell(*dialog, row, Dialog::kColumnFile).toStdString();
+                if (blocked(name)) {
+                    EXPECT_EQ(status_of(*dialog, row), static_cast<int>(ReviewRowStatus::Skipped)) << name;
+                    EXPECT_EQ(tooltip_of(*dialog, row), refused) << name;
+                } else {
+                    EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), "Moved") << name;
+                }
+            }
+        });
+        EXPECT_TRUE(driver.acted());
+        std::set<std::string> expected = {"Other/Misc/Documents"};
+        for (int i = 0; i < 5; ++i) expected.insert("Other/Misc/photo" + std::to_string(i) + ".jpg");
+        EXPECT_EQ(previewed, expected);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(std::filesystem::exists(in / ("bill" + std::to_string(i) + ".pdf")));
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_TRUE(std::filesystem::exists(in / "Other" / "Misc" / ("photo" + std::to_string(i) + ".jpg")));
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(in / "Other" / "Misc" / "Documents"));
+        EXPECT_FALSE(std::filesystem::exists(in / "Documents"));
+        ASSERT_EQ(plans().size(), 1u);
+        EXPECT_EQ(plan_entries(plans()[0]).size(), 6);
+    }
 }
 
 // Sorting a folder into itself: the cached answer follows the moved file, so
@@ -1667,4 +1788,28 @@ TEST_F(CategorizationDialogApplyTest, AFolderSwappedForALinkLetsNoFileOut)
         }
         for (const auto& problem : trial.containment_problems()) ADD_FAILURE() << "after both undos: " << problem;
     });
+}
+
+// The review opens at most of the screen (on a 1600 x 1000 screen not at two
+// thirds of it, with names cut), or at the size the user gave it last.
+TEST(CategorizationDialogOpeningSizeTest, TheReviewUsesTheScreenOrTheUsersSize)
+{
+    struct Case {
+        QSize available;
+        std::string remembered;
+        QSize expected;
+    };
+    const std::vector<Case> cases = {
+        {{1600, 1000}, "", {1440, 850}},
+        {{2560, 1400}, "", {2304, 1190}},
+        {{1024, 700}, "", {1100, 720}},      // a small screen: the built-in size
+        {{1600, 1000}, "1300x820", {1300, 820}},
+        {{1600, 1000}, "3000x2000", {1600, 1000}}, // the screen has shrunk since
+        {{1600, 1000}, "12x", {1440, 850}},        // no size kept
+        {{}, "", {1100, 720}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CategorizationDialog::opening_size(c.available, c.remembered), c.expected)
+            << c.available.width() << "x" << c.available.height() << " " << c.remembered;
+    }
 }

@@ -306,3 +306,46 @@ TEST_F(ReviewBatchRealDisplayTest, ClosingTheReviewDuringABatchEndsItWithPlanAnd
 }
 
 } // namespace
+
+// Quitting during a long apply: the quit key pressed in the review (where the
+// main window's Quit never arrives) ends the batch after the row in progress,
+// the moves made are recorded, and the program exits; the undo plan lists
+// exactly the files that moved, the others stay.
+TEST_F(ReviewBatchRealDisplayTest, TheQuitKeyDuringABatchEndsItRecordsItAndTheProgramExits)
+{
+    const auto missing = RealDisplay::missing_tools();
+    ASSERT_FALSE(missing.has_value()) << "missing programs: " << missing.value_or("");
+    RealDisplay display;
+    ASSERT_TRUE(display.ready()) << display.error();
+    QProcess program;
+    const unsigned long review = open_review(display, program);
+    ASSERT_NE(review, 0ul);
+    click_apply(display);
+    ASSERT_TRUE(display.activate(review)) << "the review could not be made the active window";
+    display.key(QStringLiteral("ctrl+q"));
+    // A key the window manager drops is pressed again while the review is
+    // still the active window; a second request to quit is moot.
+    bool ended = program.waitForFinished(500);
+    for (int attempt = 0; attempt < 60 && !ended; ++attempt) {
+        if (display.active_window() == review) display.key(QStringLiteral("ctrl+q"));
+        ended = program.waitForFinished(500);
+    }
+    if (!ended) {
+        display.capture(pictures / "quit-not-answered.png");
+        program.kill();
+        program.waitForFinished(3000);
+    }
+    ASSERT_TRUE(ended) << "the program did not quit; " << files_in(moved_folder()) << " of " << kFiles << " moved";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    const std::size_t moved = files_in(moved_folder());
+    std::printf("the program quit with %zu of %d files moved\n", moved, kFiles);
+    EXPECT_GT(moved, 0u);
+    EXPECT_LT(moved, static_cast<std::size_t>(kFiles)) << "the batch ran to its end";
+    EXPECT_EQ(files_in(folder) + moved, static_cast<std::size_t>(kFiles));
+    const auto plan = planned_moves();
+    EXPECT_EQ(plan.size(), moved);
+    for (const auto& [source, destination] : plan) {
+        EXPECT_FALSE(fs::exists(source)) << source;
+        EXPECT_TRUE(fs::exists(destination)) << destination;
+    }
+}

@@ -511,6 +511,8 @@ QImage whats_new()
     Utils::setenv_utf8("UPDATE_SPEC_FILE_URL", "http://127.0.0.1:9/feed.json");
     Settings settings;
     MainApp window(settings, false, false);
+    // A profile of an earlier version: the notes of this one are new to it.
+    settings.set_whats_new_version_shown("1.0.0");
     QImage image = grab_dialog([&] { window.maybe_show_whats_new_popup(); });
     window.shutdown();
     return image;

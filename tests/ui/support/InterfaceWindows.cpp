@@ -340,6 +340,8 @@ void whats_new(const std::function<void(QWidget&)>& visit)
     load_in_interface_language(settings);
     settings.set_language(TranslationManager::instance().current_language());
     MainApp window(settings, false, false);
+    // A profile of an earlier version: the notes of this one are new to it.
+    settings.set_whats_new_version_shown("1.0.0");
     visit_modal([&] { window.maybe_show_whats_new_popup(); }, visit);
     window.shutdown();
 }
