@@ -302,6 +302,43 @@ TEST_P(MenuMnemonicTranslationTest, TheReviewControlsHaveMnemonicsOfTheirOwn)
     }
 }
 
+// The windows a keyboard user works in: every button, box and field label
+// has a mnemonic, no two of a window share it, in English and every language.
+class WindowMnemonicTest : public InterfaceLayoutTest {};
+
+TEST_P(WindowMnemonicTest, EveryLabelledControlHasAMnemonicOfItsOwn)
+{
+    const auto& [code, index] = GetParam();
+    const InterfaceWindow window = interface_windows().at(index);
+    switch_interface_language(language_of(code));
+    int visits = 0;
+    window.open([&](QWidget& shown) {
+        ++visits;
+        const QStringList faults = mnemonic_faults(shown);
+        EXPECT_TRUE(faults.isEmpty()) << window.name << " (" << shown.windowTitle().toStdString() << ") in "
+                                      << code.toStdString() << ":\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
+    });
+    EXPECT_GT(visits, 0);
+}
+
+std::vector<Case> keyboard_window_cases()
+{
+    const std::vector<std::string> names{"main window",  "sorting rules",     "model selection", "custom API editor",
+                                         "bulk edit",    "review history",    "plugins",         "clear cache",
+                                         "whitelist manager", "whitelist form", "folder structure"};
+    const auto windows = interface_windows();
+    std::vector<Case> cases;
+    for (const QString& code : layout_language_codes()) {
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (std::find(names.begin(), names.end(), windows[i].name) != names.end()) cases.emplace_back(code, i);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowMnemonicTest, ::testing::ValuesIn(keyboard_window_cases()), case_name);
+
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MenuMnemonicTranslationTest);
 INSTANTIATE_TEST_SUITE_P(CompleteLanguages, MenuMnemonicTranslationTest, ::testing::ValuesIn(complete_language_codes()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });

@@ -15,6 +15,7 @@
 #include "ui/main_window/MainAppText.hpp"
 #include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/AppIconResources.hpp"
+#include "ui/widgets/AlertLabelAccessible.hpp"
 #include "ui/widgets/AppTheme.hpp"
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
@@ -191,6 +192,13 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
     MainAppUiBuilder builder;
     builder.build(*this);
     mnemonic_controller = std::make_unique<MenuMnemonicController>(menuBar(), this);
+
+    auto* alert_label = new QLabel(this);
+    alert_label->setObjectName(QStringLiteral("tsryStatusAlertLabel"));
+    AlertLabelAccessible::mark(alert_label);
+    alert_label->hide();
+    statusBar()->addPermanentWidget(alert_label, 1);
+    status_alert_label = alert_label;
 
     auto* backend_label = new QLabel(this);
     backend_label->setObjectName(QStringLiteral("backendStatusLabel"));

@@ -1,4 +1,5 @@
 #include "ui/review/CategorizationDialog.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
 
 #include "ui/widgets/FlagScope.hpp"
 
@@ -224,6 +225,9 @@ void CategorizationDialog::setup_ui()
     summary_label->setObjectName(QStringLiteral("tsryReviewSummaryLabel"));
     summary_label->setWordWrap(true);
     summary_label->setTextFormat(Qt::PlainText);
+    // The outcome of Apply and Undo is said by giving the line the focus;
+    // Tab reaches it again while it shows.
+    summary_label->setFocusPolicy(Qt::TabFocus);
     summary_label->setVisible(false);
     content_layout->addWidget(summary_label);
 
@@ -351,7 +355,10 @@ void CategorizationDialog::retranslate_ui()
     if (bulk_edit_button != nullptr) {
         bulk_edit_button->setToolTip(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Change the category and subcategory for all highlighted items.")));
     }
-    if (summary_label != nullptr && summary_text) summary_label->setText(summary_text());
+    if (summary_label != nullptr && summary_text) {
+        summary_label->setText(summary_text());
+        summary_label->setAccessibleName(summary_label->text());
+    }
     if (model == nullptr) return;
     model->setHorizontalHeaderLabels({tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Process")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "File")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Type")),
                                       tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Suggested filename")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Category")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Subcategory")),
@@ -486,6 +493,16 @@ void CategorizationDialog::set_summary_line(std::function<QString()> text)
     summary_label->setAccessibleName(shown);
 }
 
+void CategorizationDialog::say_summary()
+{
+    if (summary_label == nullptr || summary_label->isHidden()) return;
+    if (batch_progress != nullptr) {
+        batch_progress->focus_afterwards(summary_label);
+    } else {
+        summary_label->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void CategorizationDialog::show_loaded_summary()
 {
     int failed = 0;
@@ -536,6 +553,7 @@ void CategorizationDialog::show_batch_summary()
             .arg(skipped)
             .arg(failed);
     });
+    say_summary();
 }
 
 QString CategorizationDialog::status_text(int status)

@@ -65,6 +65,8 @@ void CategorizationDialog::on_undo_button_clicked()
             } catch (const std::exception& error) {
                 if (!failure) failure.emplace(std::string(), error.what());
             }
+            // The summary takes the focus once the buttons are as they stay.
+            progress.focus_afterwards(nullptr);
         }
         batch_progress = nullptr;
     }
@@ -89,9 +91,10 @@ void CategorizationDialog::on_undo_button_clicked()
                 undo_button->setEnabled(false);
                 undo_button->setVisible(false);
             }
-            // The undo button took the focus with it; Apply is where it goes.
-            ReviewBatchProgress::settle_focus(this, focusWidget());
         }
+        // Said once, wherever the focus was; Tab goes on from there to the
+        // buttons.
+        say_summary();
     }
     // Otherwise the moves that could not come back keep the undo button and
     // Close, for another attempt.

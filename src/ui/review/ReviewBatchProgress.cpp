@@ -65,6 +65,10 @@ ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgre
     }
     if (window_ != nullptr) {
         focus_ = window_->focusWidget();
+        // Disabling the control that has the focus hands it to the next one,
+        // which is disabled in turn: the focus would hop through the window
+        // within milliseconds, each hop heard. It rests nowhere instead.
+        if (focus_ != nullptr && focus_ != window_) focus_->clearFocus();
         for (QObject* child : window_->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget == nullptr || widget->isWindow() || !widget->isEnabled()) continue;
@@ -87,7 +91,7 @@ ReviewBatchProgress::~ReviewBatchProgress()
     }
     if (label_ != nullptr) label_->hide();
     if (bar_ != nullptr) bar_->hide();
-    settle_focus(window_, focus_);
+    if (!focus_placed_by_caller_) settle_focus(window_, focus_);
     // What was asked for meanwhile happens now, once the batch is over. A
     // window beneath closing takes the batch's window with it, first.
     if (close_requested_ && window_ != nullptr && !window_closing_ &&

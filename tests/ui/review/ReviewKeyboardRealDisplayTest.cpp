@@ -70,6 +70,43 @@ protected:
         return display.screen_reader_heard().split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QRegularExpression("^FOCUS "));
     }
 
+    // What a screen reader says: the focus moves and the alerts, in order.
+    static QStringList said(RealDisplay& display)
+    {
+        return display.screen_reader_heard()
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .filter(QRegularExpression("^(FOCUS|ALERT) "));
+    }
+
+    // Presses the keys and waits until something said since matches the
+    // pattern; everything said since the keys.
+    static QStringList say_after(RealDisplay& display, const QString& keys, const QRegularExpression& until)
+    {
+        const qsizetype before = said(display).size();
+        display.key(keys);
+        QStringList since;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            since = said(display).mid(before);
+            if (!since.filter(until).isEmpty()) break;
+            std::this_thread::sleep_for(20ms);
+        }
+        return since;
+    }
+
+    // Until the folder holds that many files (the rest moved out).
+    bool wait_for_files_in_folder(std::size_t expected)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::size_t count = 0;
+            for (const auto& entry : fs::directory_iterator(folder)) count += entry.is_regular_file() ? 1 : 0;
+            if (count == expected) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
     // Presses the keys (or types the text after "type:"), then waits until
     // what took the focus last matches what is expected to be heard ("role:
     // name", a trailing * matching any rest of the name; nothing when no
@@ -253,6 +290,67 @@ TEST_F(ReviewKeyboardRealDisplayTest, ThePluginTabListSaysTheTabItShows)
                    {"Tab", "*"},
                    {"shift+Tab", "page tab list: Folder structure plugins"},
                    {"Escape", ""}});
+    quit(display, program);
+}
+
+// Apply and Undo say what they did once each, by the summary taking the
+// focus, whether the button was pressed with Space or its mnemonic; the
+// focus does not run through the buttons the batch disables, and Tab goes
+// on from the summary.
+TEST_F(ReviewKeyboardRealDisplayTest, ApplyAndUndoSayTheirOutcomeOnce)
+{
+    RealDisplay display;
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(start(display, program));
+    ASSERT_TRUE(open_review(display)) << "no review after Analyze";
+    bool on_apply = false;
+    for (int tab = 0; tab < 30 && !on_apply; ++tab) on_apply = !hear(display, "Tab", "push button: Apply changes");
+    ASSERT_TRUE(on_apply) << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+
+    const QRegularExpression moved(QStringLiteral("^FOCUS label: Moved or renamed: 3 .*Skipped: 0 .*Failed: 0$"));
+    const QRegularExpression undone(QStringLiteral("^FOCUS label: Undone: 3 change\\(s\\) taken back\\.$"));
+    struct Step {
+        const char* keys;
+        const QRegularExpression& outcome;
+        std::size_t files_left;
+    };
+    QStringList all;
+    for (const Step& step : {Step{"space", moved, 0}, Step{"alt+u", undone, 3}, Step{"alt+c", moved, 0}}) {
+        const QStringList since = say_after(display, QString::fromLatin1(step.keys), step.outcome);
+        ASSERT_TRUE(wait_for_files_in_folder(step.files_left)) << step.keys;
+        // The summary is the one thing said; the next Tab leaves it.
+        const QStringList then = since + say_after(display, QStringLiteral("Tab"), QRegularExpression("^FOCUS "));
+        all << QStringLiteral("-- ") + QString::fromLatin1(step.keys) << then;
+        ASSERT_EQ(then.size(), 2) << step.keys << ": " << then.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(step.outcome.match(then.first()).hasMatch()) << then.first().toStdString();
+        EXPECT_FALSE(then.last().contains(QStringLiteral("label:"))) << then.last().toStdString();
+    }
+    fs::create_directories(pictures);
+    std::ofstream(pictures / "heard.txt") << all.join(QLatin1Char('\n')).toStdString() << '\n';
+    quit(display, program);
+}
+
+// Stop in the progress window ends the run, and "Analysis cancelled" is
+// said as an alert, once.
+TEST_F(ReviewKeyboardRealDisplayTest, ACancelledRunIsSaid)
+{
+    std::ofstream(folder / "unsorted.txt") << "not in the cache";
+    endpoint.hold_until_released();
+    RealDisplay display;
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(start(display, program));
+    ASSERT_TRUE(display.click_button(QStringLiteral("Tessary"), QStringLiteral("Analyze folder")));
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (endpoint.started_requests() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_GE(endpoint.started_requests(), 1u);
+    ASSERT_TRUE(display.widgets().wait_for(QStringLiteral("Analyzing"), QStringLiteral("push button"),
+                                           QStringLiteral("Stop")));
+    const QStringList since = say_after(display, QStringLiteral("alt+s"), QRegularExpression("^ALERT "));
+    endpoint.release_answers();
+    EXPECT_EQ(since.filter(QRegularExpression("^ALERT ")), QStringList{QStringLiteral("ALERT Analysis cancelled")})
+        << since.join(QStringLiteral(" | ")).toStdString();
     quit(display, program);
 }
 

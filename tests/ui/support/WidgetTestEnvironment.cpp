@@ -2,6 +2,7 @@
 
 #include "config/Utils.hpp"
 #include "ui/widgets/ComboBoxAccessible.hpp"
+#include "ui/widgets/AlertLabelAccessible.hpp"
 #include "ui/widgets/MessageBoxIconAccessible.hpp"
 
 #include <QFile>
@@ -41,6 +42,7 @@ void prepare_widget_application()
     // icons are.
     ComboBoxAccessible::install();
     MessageBoxIconAccessible::install();
+    AlertLabelAccessible::install();
 }
 
 } // namespace tessary::test

@@ -6,8 +6,12 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -151,6 +155,85 @@ QStringList on_every_tab(QWidget& window, QStringList (*check)(QWidget&))
 }
 
 } // namespace
+
+namespace {
+
+// The letters a text marks with "&" ("&&" is a plain ampersand).
+QList<QChar> marked_letters(const QString& text)
+{
+    QList<QChar> letters;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        letters << text[i + 1].toLower();
+    }
+    return letters;
+}
+
+// The form layout a label sits in as the label of a row, if any.
+bool labels_a_form_row(const QLabel& label)
+{
+    const QWidget* parent = label.parentWidget();
+    if (parent == nullptr) return false;
+    for (const QFormLayout* form : parent->findChildren<QFormLayout*>()) {
+        int row = -1;
+        QFormLayout::ItemRole role{};
+        form->getWidgetPosition(const_cast<QLabel*>(&label), &row, &role);
+        if (row < 0 || role != QFormLayout::LabelRole) continue;
+        QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+        return field != nullptr && (field->widget() != nullptr || field->layout() != nullptr);
+    }
+    return false;
+}
+
+QStringList mnemonic_faults_on_screen(QWidget& window)
+{
+    QStringList faults;
+    std::map<QChar, QString> first_with;
+    const auto check = [&](const QWidget& widget, const QString& text) {
+        const QList<QChar> letters = marked_letters(text);
+        if (letters.size() != 1) {
+            faults << describe(widget) + QStringLiteral(" \"%1\" has %2 mnemonics").arg(text).arg(letters.size());
+            return;
+        }
+        const auto [first, inserted] = first_with.emplace(letters.front(), describe(widget) + QStringLiteral(" \"%1\"").arg(text));
+        if (!inserted) {
+            faults << QStringLiteral("%1 and %2 \"%3\" share Alt+%4")
+                          .arg(first->second, describe(widget), text, QString(letters.front()));
+        }
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!shown_in(*widget, window)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->text().isEmpty() || qobject_cast<QToolButton*>(button) != nullptr) continue;
+            if (qobject_cast<QDialogButtonBox*>(button->parentWidget()) != nullptr &&
+                static_cast<QDialogButtonBox*>(button->parentWidget())->standardButton(button) != QDialogButtonBox::NoButton) {
+                continue;
+            }
+            check(*button, button->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            if (group->isCheckable() && !group->title().isEmpty()) check(*group, group->title());
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            const QString text = label->text().trimmed();
+            const bool field_label = label->buddy() != nullptr || labels_a_form_row(*label) ||
+                                     (text.endsWith(QLatin1Char(':')) && label->textFormat() != Qt::RichText && !label->wordWrap());
+            if (!field_label || text.isEmpty()) continue;
+            if (label->buddy() == nullptr) {
+                faults << describe(*label) + QStringLiteral(" \"%1\" labels a field but has no buddy").arg(text);
+                continue;
+            }
+            check(*label, text);
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+QStringList mnemonic_faults(QWidget& window) { return on_every_tab(window, mnemonic_faults_on_screen); }
 
 QStringList accessibility_faults(QWidget& window) { return on_every_tab(window, faults_on_screen); }
 
