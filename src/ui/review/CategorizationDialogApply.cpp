@@ -678,10 +678,13 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         if (failure) show_batch_failure(*failure);
         return;
     }
-    show_close_button();
     show_batch_summary();
     if (cache_loss) say_cache_loss(*cache_loss);
     if (history_loss) say_history_loss(*history_loss);
+    // The summary takes the focus as the batch ends, before Apply (which may
+    // have it) goes: the focus moves once, and is heard once.
+    end_progress();
+    show_close_button();
 }
 
 void CategorizationDialog::add_summary_line(const char* source_text, const std::string& reason)

@@ -85,6 +85,9 @@ void CategorizationDialog::on_undo_button_clicked()
                                                "%n could not be taken back; their Status says why.", nullptr,
                                                still_out);
         });
+        // Said once, wherever the focus was, before the Undo button (which
+        // may have it) goes; Tab goes on from there to the buttons.
+        say_summary();
         if (move_history.empty()) {
             restore_action_buttons();
             if (undo_button != nullptr) {
@@ -92,9 +95,6 @@ void CategorizationDialog::on_undo_button_clicked()
                 undo_button->setVisible(false);
             }
         }
-        // Said once, wherever the focus was; Tab goes on from there to the
-        // buttons.
-        say_summary();
     }
     // Otherwise the moves that could not come back keep the undo button and
     // Close, for another attempt.

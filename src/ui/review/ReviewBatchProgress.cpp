@@ -65,19 +65,29 @@ ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgre
     }
     if (window_ != nullptr) {
         focus_ = window_->focusWidget();
-        // Disabling the control that has the focus hands it to the next one,
-        // which is disabled in turn: the focus would hop through the window
-        // within milliseconds, each hop heard. It rests nowhere instead.
-        if (focus_ != nullptr && focus_ != window_) focus_->clearFocus();
-        for (QObject* child : window_->children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            if (widget == nullptr || widget->isWindow() || !widget->isEnabled()) continue;
-            if (widget == label_ || widget == bar_) continue;
-            widget->setEnabled(false);
-            disabled_.emplace_back(widget);
-        }
+        disable_around(window_);
     }
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+void ReviewBatchProgress::disable_around(QWidget* parent)
+{
+    // Disabling the control that has the focus (or a panel around it) hands
+    // the focus to the next control, which is disabled in turn: the focus
+    // would hop through the window within milliseconds, and a screen reader
+    // would read every hop. The control with the focus and the panels that
+    // hold it stay enabled instead; the filter keeps the input from them.
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow() || !widget->isEnabled()) continue;
+        if (widget == label_ || widget == bar_ || widget == focus_) continue;
+        if (focus_ != nullptr && widget->isAncestorOf(focus_)) {
+            disable_around(widget);
+            continue;
+        }
+        widget->setEnabled(false);
+        disabled_.emplace_back(widget);
+    }
 }
 
 ReviewBatchProgress::~ReviewBatchProgress()

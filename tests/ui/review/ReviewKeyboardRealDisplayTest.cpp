@@ -346,7 +346,7 @@ TEST_F(ReviewKeyboardRealDisplayTest, ACancelledRunIsSaid)
     }
     ASSERT_GE(endpoint.started_requests(), 1u);
     ASSERT_TRUE(display.widgets().wait_for(QStringLiteral("Analyzing"), QStringLiteral("push button"),
-                                           QStringLiteral("Stop")));
+                                           QStringLiteral("Stop Analysis")));
     const QStringList since = say_after(display, QStringLiteral("alt+s"), QRegularExpression("^ALERT "));
     endpoint.release_answers();
     EXPECT_EQ(since.filter(QRegularExpression("^ALERT ")), QStringList{QStringLiteral("ALERT Analysis cancelled")})
