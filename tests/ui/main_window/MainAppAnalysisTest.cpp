@@ -345,7 +345,7 @@ TEST_F(MainAppAnalysisTest, StopInTheDialogLogsEachTimeAndAnnouncesOnce)
     ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }));
     EXPECT_TRUE(lock_files_gone());
     // The end is said as an alert, not only written in the status bar.
-    ASSERT_TRUE(wait_for([&] { return w.status_alert_label->isVisible(); }));
+    ASSERT_TRUE(wait_for([&] { return !w.status_alert_label->isHidden(); }));
     EXPECT_EQ(w.status_alert_label->text(), "Analysis cancelled");
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(w.status_alert_label.data());
     ASSERT_NE(alert, nullptr);

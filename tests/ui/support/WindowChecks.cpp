@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -205,6 +207,16 @@ QStringList mnemonic_faults_on_screen(QWidget& window)
                           .arg(first->second, describe(widget), text, QString(letters.front()));
         }
     };
+    // The menu bar's titles take their letters first: a control of the
+    // window with one of them would make Alt+letter ambiguous.
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        for (QAction* action : bar->actions()) {
+            const QList<QChar> letters = marked_letters(action->text());
+            if (action->isVisible() && letters.size() == 1) {
+                first_with.emplace(letters.front(), QStringLiteral("the menu \"%1\"").arg(action->text()));
+            }
+        }
+    }
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!shown_in(*widget, window)) continue;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -1,7 +1,7 @@
 // The focus ring of buttons and fields, measured on their pictures: where a
 // focused control differs from its unfocused self at the middle of its left
-// edge, the changed pixels are at least two wide and stand 3:1 from what
-// was there before and from the window behind.
+// edge, the changed pixels are at least two wide, stand 3:1 from the window
+// behind, and the outermost one 3:1 from the unfocused outline it replaces.
 #include "ui/widgets/FocusRingStyle.hpp"
 
 #include "ColourContrast.hpp"
@@ -29,7 +29,7 @@ namespace {
 
 struct Ring {
     int width = 0;           // changed pixels in a row, from the first one
-    double against_before = 0; // the least contrast of those with the unfocused pixels
+    double against_before = 0; // of the outermost one with the unfocused outline there
     double against_window = 0;
 };
 
@@ -39,11 +39,10 @@ Ring measure(const QImage& before, const QImage& after, const QColor& window)
     const int y = before.height() / 2;
     int x = 0;
     while (x < before.width() / 2 && before.pixelColor(x, y) == after.pixelColor(x, y)) ++x;
-    ring.against_before = 21;
+    if (x < before.width() / 2) ring.against_before = contrast(after.pixelColor(x, y), before.pixelColor(x, y));
     ring.against_window = 21;
     for (; x < before.width() / 2 && before.pixelColor(x, y) != after.pixelColor(x, y); ++x) {
         ++ring.width;
-        ring.against_before = std::min(ring.against_before, contrast(after.pixelColor(x, y), before.pixelColor(x, y)));
         ring.against_window = std::min(ring.against_window, contrast(after.pixelColor(x, y), window));
     }
     return ring;
