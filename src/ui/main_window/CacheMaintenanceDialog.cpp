@@ -2,6 +2,7 @@
 
 #include "config/Utils.hpp"
 #include "store/CacheMaintenanceService.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -114,6 +115,7 @@ CacheMaintenanceDialog::CacheMaintenanceDialog(CacheMaintenanceService& service,
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QObject::connect(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
     layout->addWidget(buttons);
+    WindowMnemonics::enable(this);
 }
 
 CacheMaintenanceDialog::~CacheMaintenanceDialog() = default;

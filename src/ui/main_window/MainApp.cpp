@@ -17,6 +17,7 @@
 #include "ui/widgets/AppIconResources.hpp"
 #include "ui/widgets/AlertLabelAccessible.hpp"
 #include "ui/widgets/AppTheme.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/widgets/DialogUtils.hpp"
@@ -210,6 +211,7 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
     retranslate_ui();
     update_settings_action_states();
     setup_file_explorer();
+    WindowMnemonics::enable(this);
     apply_theme_styles();
     connect_signals();
     BatchActivity::watch(this, [this](bool moving) {

@@ -1,6 +1,7 @@
 #include "ui/model_selection/CustomApiDialog.hpp"
 
 #include "llm/TransferUrlPolicy.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ CustomApiDialog::CustomApiDialog(QWidget* parent) : QDialog(parent)
 {
     setup_ui();
     wire_signals();
+    WindowMnemonics::enable(this);
 }
 
 CustomApiDialog::CustomApiDialog(QWidget* parent, const CustomApiEndpoint& existing) : CustomApiDialog(parent)

@@ -16,6 +16,7 @@
 #include "ui/model_selection/CustomLLMDialog.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/model_selection/LLMSelectionVisualBackendModel.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -248,6 +249,7 @@ LLMSelectionDialog::LLMSelectionDialog(Settings& settings, QWidget* parent) : QD
     connect_signals();
     adjust_dialog_size();
     if (width() < kMinimumDialogWidth) resize(kMinimumDialogWidth, height());
+    WindowMnemonics::enable(this);
 }
 
 LLMSelectionDialog::~LLMSelectionDialog()

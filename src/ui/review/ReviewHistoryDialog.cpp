@@ -14,6 +14,7 @@
 #include "store/UserLearningStore.hpp"
 #include "ui/review/ReviewPathDelegate.hpp"
 #include "ui/widgets/UndoProgressWindow.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QAbstractItemView>
 #include <QBrush>
@@ -83,6 +84,7 @@ ReviewHistoryDialog::ReviewHistoryDialog(ReviewHistoryStore& store, IStorageProv
     setup_ui();
     retranslate_ui();
     load_entries();
+    WindowMnemonics::enable(this);
 }
 
 ReviewHistoryDialog::~ReviewHistoryDialog() = default;
