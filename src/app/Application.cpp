@@ -33,6 +33,7 @@
 #include "ui/widgets/ScreenFit.hpp"
 #include "ui/widgets/ComboBoxAccessible.hpp"
 #include "ui/widgets/AlertLabelAccessible.hpp"
+#include "ui/widgets/KeyboardLinkAccessible.hpp"
 #include "ui/widgets/FocusRingStyle.hpp"
 #include "ui/widgets/MessageBoxIconAccessible.hpp"
 
@@ -261,6 +262,7 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     ComboBoxAccessible::install();
     MessageBoxIconAccessible::install();
     AlertLabelAccessible::install();
+    KeyboardLinkAccessible::install();
     ActiveWindowKeeper::install();
     CurrentItemAnnouncer::install();
     try {

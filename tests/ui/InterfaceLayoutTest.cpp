@@ -284,8 +284,11 @@ TEST_P(MenuMnemonicTranslationTest, TheReviewControlsHaveMnemonicsOfTheirOwn)
         return found;
     };
     const auto before = entries(false);
-    // A dry run names the Apply button differently.
+    const QChar apply_key = mnemonics_of(dialog.confirm_button->text()).letter;
+    // A dry run names the Apply button differently, and keeps its key.
     dialog.dry_run_checkbox->setChecked(true);
+    EXPECT_EQ(mnemonics_of(dialog.confirm_button->text()).letter, apply_key)
+        << dialog.confirm_button->text().toStdString();
     const auto dry_run = entries(false);
     const auto after = entries(true);
     for (const auto& [texts, where] : {std::pair{before, "before an apply"}, std::pair{dry_run, "in a dry run"},

@@ -162,6 +162,8 @@ void CacheMaintenanceDialog::add_target_section(CacheMaintenanceTarget target)
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setToolTip(description);
+    // A screen reader meets the frame as a group: it is named after its cache.
+    panel->setAccessibleName(target_title(target));
     auto* layout = new QVBoxLayout(panel);
     layout->setSpacing(6);
     layout->setContentsMargins(12, 12, 12, 12);

@@ -391,7 +391,7 @@ QWidget* LLMSelectionDialog::build_key_form(bool gemini)
     auto* key_edit = new QLineEdit(key_row);
     key_edit->setObjectName(gemini ? QStringLiteral("geminiApiKeyEdit") : QStringLiteral("openaiApiKeyEdit"));
     key_edit->setEchoMode(QLineEdit::Password);
-    key_edit->setClearButtonEnabled(true);
+    DialogUtils::enable_named_clear_button(key_edit);
     // The fixed prefixes the providers' keys begin with.
     key_edit->setPlaceholderText(gemini ? QStringLiteral("AIza...") : QStringLiteral("sk-..."));
     auto* show = new QCheckBox(tr_text("Show"), key_row);

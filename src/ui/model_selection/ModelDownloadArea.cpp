@@ -338,6 +338,10 @@ void ModelDownloadArea::name_controls()
                                               "model it does it to")
                       .arg(action, subject));
     }
+    // The bar is the download's: it is named as the Download button is.
+    if (progress_bar_ != nullptr && download_button_ != nullptr) {
+        progress_bar_->setAccessibleName(download_button_->accessibleName());
+    }
 }
 
 void ModelDownloadArea::notify(const std::function<void()>& hook) const

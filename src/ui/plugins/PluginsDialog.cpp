@@ -38,4 +38,6 @@ void PluginsDialog::add_plugin_tab(QDialog* dialog, const QString& title)
     dialog->setWindowFlags(Qt::Widget);
     connect(dialog, &QDialog::finished, this, &QDialog::done);
     tabs_->addTab(dialog, title);
+    // The page a tab shows is read as a pane of its own: it has the tab's name.
+    dialog->setAccessibleName(title);
 }

@@ -2,6 +2,7 @@
 #include "ui/review/ReviewBatchProgress.hpp"
 
 #include "ui/widgets/FlagScope.hpp"
+#include "ui/widgets/GeneratedMnemonics.hpp"
 
 #include "analysis/FilePreviewService.hpp"
 #include "config/Logger.hpp"
@@ -13,6 +14,7 @@
 #include "ui/review/ReviewTableIcons.hpp"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QBuffer>
 #include <QByteArray>
 #include <QCheckBox>
@@ -34,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <utility>
+#include <set>
 
 namespace {
 
@@ -291,7 +294,7 @@ void CategorizationDialog::setup_ui()
     connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
     connect(dry_run_checkbox, &QCheckBox::toggled, this, [this](bool checked) {
         if (confirm_button != nullptr) {
-            confirm_button->setText(checked ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry ru&n preview")) : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply &changes")));
+            confirm_button->setText(checked ? dry_run_button_text() : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply cha&nges")));
         }
     });
     connect(rename_images_only_checkbox, &QCheckBox::toggled, this,
@@ -303,12 +306,33 @@ void CategorizationDialog::setup_ui()
     connect_editing_signals();
 }
 
+QString CategorizationDialog::dry_run_button_text()
+{
+    // Ticking Dry run renames the one button, and its key stays: the dry
+    // run's text takes the letter Apply has in this language.
+    const QString apply = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply cha&nges"));
+    const QString dry_run = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry ru&n preview"));
+    const qsizetype marker = apply.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+    if (marker < 0) return dry_run;
+    const QChar letter = apply[marker + 1].toLower();
+    std::set<QChar> others;
+    for (char16_t c = u'0'; c <= u'z'; ++c) {
+        if (QChar(c).toLower() != letter) others.insert(QChar(c));
+    }
+    for (const QChar c : GeneratedMnemonics::plain_text(dry_run)) {
+        if (c.toLower() != letter) others.insert(c.toLower());
+    }
+    return GeneratedMnemonics::marked_with_free_letter(GeneratedMnemonics::plain_text(dry_run).replace(
+                                                           QStringLiteral("&"), QStringLiteral("&&")),
+                                                       others);
+}
+
 void CategorizationDialog::retranslate_ui()
 {
     setWindowTitle(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Review and Confirm")));
     // The table has no label on screen; the window's title says what it holds.
     if (table_view != nullptr) table_view->setAccessibleName(windowTitle());
-    const QString apply_text = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply &changes"));
+    const QString apply_text = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply cha&nges"));
     // The tips name the button as it reads, without its mnemonic marker.
     const QString apply_name = without_mnemonic(apply_text);
     const auto set_text = [](const auto& widget, const QString& text) {
@@ -325,7 +349,7 @@ void CategorizationDialog::retranslate_ui()
     set_text(rename_documents_only_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Rename documen&ts without moving")));
     set_text(preview_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Pre&view")));
     const bool dry_run = dry_run_checkbox != nullptr && dry_run_checkbox->isChecked();
-    set_text(confirm_button, dry_run ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry ru&n preview")) : apply_text);
+    set_text(confirm_button, dry_run ? dry_run_button_text() : apply_text);
     set_text(continue_later_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Continue &Later")));
     set_text(undo_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "&Undo this change")));
     set_text(close_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Cl&ose")));

@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QLineEdit>
+#include <QAction>
 #include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -139,6 +141,17 @@ void announce_tab_changes(QTabWidget* tabs)
         QAccessibleEvent event(tabs->tabBar(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     });
+}
+
+void enable_named_clear_button(QLineEdit* edit)
+{
+    if (edit == nullptr) return;
+    edit->setClearButtonEnabled(true);
+    if (auto* clear = edit->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
+        const QString name = QCoreApplication::translate("CacheMaintenanceDialog", "Clear");
+        clear->setText(name);
+        clear->setToolTip(name);
+    }
 }
 
 } // namespace DialogUtils

@@ -1,5 +1,7 @@
 #include "ui/widgets/KeyboardLinkLabel.hpp"
 
+#include "ui/widgets/KeyboardLinkAccessible.hpp"
+
 #include <QFocusEvent>
 
 #include <algorithm>
@@ -9,6 +11,7 @@ KeyboardLinkLabel::KeyboardLinkLabel(const QString& url, const QString& text, QW
                         parent)
 {
     setAccessibleName(text);
+    KeyboardLinkAccessible::mark(this, url);
 }
 
 KeyboardLinkLabel::KeyboardLinkLabel(const QString& html, int links, QWidget* parent)

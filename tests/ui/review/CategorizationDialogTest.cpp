@@ -140,11 +140,11 @@ TEST_F(CategorizationDialogTest, AFreshDialogShowsItsEmptyTableAndControls)
         }
         EXPECT_FALSE(dialog->styleSheet().isEmpty());
 
-        EXPECT_EQ(dialog->confirm_button->text(), "Apply &changes");
+        EXPECT_EQ(dialog->confirm_button->text(), "Apply cha&nges");
         dialog->dry_run_checkbox->setChecked(true);
         EXPECT_EQ(dialog->confirm_button->text(), "Dry ru&n preview");
         dialog->dry_run_checkbox->setChecked(false);
-        EXPECT_EQ(dialog->confirm_button->text(), "Apply &changes");
+        EXPECT_EQ(dialog->confirm_button->text(), "Apply cha&nges");
 
         const QString tip = dialog->tip_label->text();
         EXPECT_TRUE(tip.contains("data:image/png;base64,") || tip.contains("[edit]")) << tip.toStdString();

@@ -315,7 +315,7 @@ TEST_F(ReviewKeyboardRealDisplayTest, ApplyAndUndoSayTheirOutcomeOnce)
         std::size_t files_left;
     };
     QStringList all;
-    for (const Step& step : {Step{"space", moved, 0}, Step{"alt+u", undone, 3}, Step{"alt+c", moved, 0}}) {
+    for (const Step& step : {Step{"space", moved, 0}, Step{"alt+u", undone, 3}, Step{"alt+n", moved, 0}}) {
         const QStringList since = say_after(display, QString::fromLatin1(step.keys), step.outcome);
         ASSERT_TRUE(wait_for_files_in_folder(step.files_left)) << step.keys;
         // The summary is the one thing said; the next Tab leaves it.

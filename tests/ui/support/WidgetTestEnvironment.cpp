@@ -3,6 +3,7 @@
 #include "config/Utils.hpp"
 #include "ui/widgets/ComboBoxAccessible.hpp"
 #include "ui/widgets/AlertLabelAccessible.hpp"
+#include "ui/widgets/KeyboardLinkAccessible.hpp"
 #include "ui/widgets/MessageBoxIconAccessible.hpp"
 
 #include <QFile>
@@ -43,6 +44,7 @@ void prepare_widget_application()
     ComboBoxAccessible::install();
     MessageBoxIconAccessible::install();
     AlertLabelAccessible::install();
+    KeyboardLinkAccessible::install();
 }
 
 } // namespace tessary::test

@@ -17,6 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QFrame>
+#include <QProgressBar>
+#include <QStackedWidget>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -111,12 +114,33 @@ QStringList faults_on_screen(QWidget& window)
         // A tab pane hands its focus to its tab bar, yet a screen reader
         // meets it as a focusable pane of its own.
         const bool pane = qobject_cast<QTabWidget*>(widget) != nullptr;
-        const bool reached = reached_by_tab(widget) || is_view(widget) || is_picture(widget) || pane;
+        // Read in the tree though Tab passes them: a progress bar, the page
+        // a tab shows, a frame grouping a section, a field's own button.
+        const bool tab_page = widget->parentWidget() != nullptr &&
+                              qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()) != nullptr &&
+                              qobject_cast<QStackedWidget*>(widget->parentWidget()) != nullptr;
+        const auto* frame = qobject_cast<const QFrame*>(widget);
+        const bool section = frame != nullptr && frame->metaObject() == &QFrame::staticMetaObject &&
+                             frame->frameShape() == QFrame::StyledPanel;
+        const bool field_button = qobject_cast<QToolButton*>(widget) != nullptr &&
+                                  qobject_cast<QLineEdit*>(widget->parentWidget()) != nullptr;
+        const bool read_anyway = qobject_cast<QProgressBar*>(widget) != nullptr || tab_page || section || field_button;
+        const bool reached =
+            reached_by_tab(widget) || is_view(widget) || is_picture(widget) || pane || read_anyway;
         if (!reached) continue;
         const QString name = accessible_text(widget, QAccessible::Name);
         if (name.isEmpty()) {
             faults << describe(*widget) + QStringLiteral(" has no name");
             continue;
+        }
+        // A label that is one link is read as a link, with the action that opens it.
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->openExternalLinks() &&
+                                                        label->text().count(QStringLiteral("<a ")) == 1) {
+            QAccessibleInterface* link = QAccessible::queryAccessibleInterface(label);
+            if (link == nullptr || link->role() != QAccessible::Link || link->actionInterface() == nullptr ||
+                link->actionInterface()->actionNames().isEmpty()) {
+                faults << describe(*widget) + QStringLiteral(" \"%1\" is a link read as something else").arg(name);
+            }
         }
         if (has_invisible_character(name)) faults << describe(*widget) + QStringLiteral(" is named with an invisible character");
         if (has_mnemonic_marker(name)) faults << describe(*widget) + QStringLiteral(" \"%1\" keeps its mnemonic marker").arg(name);
