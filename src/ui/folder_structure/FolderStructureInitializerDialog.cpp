@@ -240,6 +240,7 @@ void FolderStructureInitializerDialog::build()
     new JohnnyDecimalValidationHighlighter(report_view_);
     validation_layout->addWidget(report_view_, 1);
     tabs_->addTab(validation_page_, tr_dialog("Validation report"));
+    DialogUtils::name_tab_pages(tabs_);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     // Never the default button: Return while typing a path must not create

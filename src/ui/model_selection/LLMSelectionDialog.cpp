@@ -298,6 +298,7 @@ void LLMSelectionDialog::setup_ui()
     DialogUtils::announce_tab_changes(llm_source_tabs);
     llm_source_tabs->addTab(build_local_tab(), tr_text("Local LLMs"));
     llm_source_tabs->addTab(build_api_tab(), tr_text("API connections"));
+    DialogUtils::name_tab_pages(llm_source_tabs);
     layout->addWidget(llm_source_tabs);
 
     // Under the tabs, so the built-in, custom and remote choices all show it.

@@ -1,5 +1,7 @@
 #include "ui/widgets/DialogUtils.hpp"
 
+#include "ui/widgets/MenuMnemonicController.hpp"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCoreApplication>
@@ -141,6 +143,14 @@ void announce_tab_changes(QTabWidget* tabs)
         QAccessibleEvent event(tabs->tabBar(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     });
+}
+
+void name_tab_pages(QTabWidget* tabs)
+{
+    if (tabs == nullptr) return;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (QWidget* page = tabs->widget(i)) page->setAccessibleName(MenuMnemonicController::strip_mnemonic_markers(tabs->tabText(i)));
+    }
 }
 
 void enable_named_clear_button(QLineEdit* edit)

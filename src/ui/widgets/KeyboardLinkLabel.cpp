@@ -3,6 +3,7 @@
 #include "ui/widgets/KeyboardLinkAccessible.hpp"
 
 #include <QFocusEvent>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -11,12 +12,17 @@ KeyboardLinkLabel::KeyboardLinkLabel(const QString& url, const QString& text, QW
                         parent)
 {
     setAccessibleName(text);
-    KeyboardLinkAccessible::mark(this, url);
 }
 
 KeyboardLinkLabel::KeyboardLinkLabel(const QString& html, int links, QWidget* parent)
     : QLabel(parent), links_(std::max(1, links))
 {
+    // Marked before the text is set: setting it may make Qt's own
+    // interface for the label, which is then kept.
+    if (links_ == 1) {
+        const QRegularExpressionMatch href = QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(html);
+        if (href.hasMatch()) KeyboardLinkAccessible::mark(this, href.captured(1));
+    }
     setText(html);
     setTextFormat(Qt::RichText);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
