@@ -11,6 +11,7 @@
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/DownloadProgressStyle.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -720,6 +721,13 @@ void ModelDownloadArea::begin_transfer()
                         set_status(described);
                     } else {
                         set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
+                    }
+                    // The disabled Download button handed the focus on (to
+                    // "See details"); the next step is trying again.
+                    QWidget* focused = QApplication::focusWidget();
+                    if (focused != nullptr && container_ != nullptr && container_->isAncestorOf(focused) &&
+                        focused != download_button_) {
+                        download_button_->setFocus(Qt::OtherFocusReason);
                     }
                     notify(hooks_.downloading_changed);
                     tell_peers(true);

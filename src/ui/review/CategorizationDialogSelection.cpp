@@ -110,6 +110,10 @@ std::vector<int> CategorizationDialog::selected_row_indices() const
     std::vector<int> rows;
     if (table_view == nullptr || table_view->selectionModel() == nullptr) return rows;
     for (const QModelIndex& index : table_view->selectionModel()->selectedRows(0)) rows.push_back(index.row());
+    // Nothing highlighted: the row the keyboard is on (a review just opened
+    // has its cursor on a row and no highlight) is the one meant.
+    const QModelIndex current = table_view->selectionModel()->currentIndex();
+    if (rows.empty() && current.isValid()) rows.push_back(current.row());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
