@@ -72,16 +72,23 @@ ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgre
 
 void ReviewBatchProgress::disable_around(QWidget* parent)
 {
-    // Disabling the control that has the focus (or a panel around it) hands
-    // the focus to the next control, which is disabled in turn: the focus
-    // would hop through the window within milliseconds, and a screen reader
-    // would read every hop. The control with the focus and the panels that
-    // hold it stay enabled instead; the filter keeps the input from them.
+    // Disabling the control that has the focus (or a panel around it) the
+    // usual way hands the focus to the next control, which is disabled in
+    // turn: the focus would hop through the window within milliseconds, and
+    // a screen reader would read every hop. The control with the focus and
+    // the panels that hold it are disabled without that hand-over; the
+    // filter keeps the input from them in any case.
     for (QObject* child : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget == nullptr || widget->isWindow() || !widget->isEnabled()) continue;
-        if (widget == label_ || widget == bar_ || widget == focus_) continue;
-        if (focus_ != nullptr && widget->isAncestorOf(focus_)) {
+        if (widget == label_ || widget == bar_) continue;
+        if (focus_ != nullptr && (widget == focus_ || widget->isAncestorOf(focus_))) {
+            widget->setAttribute(Qt::WA_ForceDisabled, true);
+            widget->setAttribute(Qt::WA_Disabled, true);
+            QEvent changed(QEvent::EnabledChange);
+            QCoreApplication::sendEvent(widget, &changed);
+            widget->update();
+            disabled_.emplace_back(widget);
             disable_around(widget);
             continue;
         }

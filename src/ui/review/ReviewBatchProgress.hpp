@@ -23,11 +23,11 @@ class QWidget;
 // request to close the window or one beneath it, or to quit, ends the batch
 // after the row in progress (close_requested) and is carried out once the
 // batch has ended. It shows itself only once the batch has run for a moment.
-// The control with the focus stays where it is (its input is kept from it
-// all the same), so the focus does not run through the controls as they are
-// disabled, each hop heard by a screen reader; afterwards it goes, once, to
-// the control the batch named for its outcome, back to the one that had it,
-// or, when the batch hid that control, to the window's default button.
+// The focus stays on its control, disabled too, instead of running through
+// the controls as they are disabled, each hop heard by a screen reader;
+// afterwards it goes, once, to the control the batch named for its outcome,
+// back to the one that had it, or, when the batch hid that control, to the
+// window's default button.
 class ReviewBatchProgress : public QObject {
 public:
     enum class Kind { Loading, Recording, Applying, Undoing };
@@ -78,8 +78,8 @@ protected:
 
 private:
     void take_break(int done);
-    // Disables the children of parent but the focused control and the
-    // panels that hold it.
+    // Disables the children of parent; the focused control and the panels
+    // that hold it without handing the focus on.
     void disable_around(QWidget* parent);
     // The window or one beneath it (its parents' windows).
     bool is_batch_window(QObject* watched) const;

@@ -1,6 +1,7 @@
 #include "ui/widgets/WindowMnemonics.hpp"
 
 #include "ui/widgets/GeneratedMnemonics.hpp"
+#include "ui/widgets/MenuMnemonicController.hpp"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolButton>
@@ -96,9 +98,13 @@ void WindowMnemonics::assign(QWidget* window)
     std::set<QChar> used;
     // The menu bar's titles first: a control with one of their letters
     // would make Alt+letter ambiguous.
+    // (Their markers show only while Alt is held; the full titles are kept
+    // with their menus.)
     for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
         for (QAction* action : bar->actions()) {
-            const QChar letter = marked_letter(action->text());
+            const QString title =
+                action->menu() != nullptr ? MenuMnemonicController::mnemonic_title(action->menu()) : action->text();
+            const QChar letter = marked_letter(title);
             if (action->isVisible() && !letter.isNull()) used.insert(letter);
         }
     }

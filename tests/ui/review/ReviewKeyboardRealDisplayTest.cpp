@@ -330,6 +330,60 @@ TEST_F(ReviewKeyboardRealDisplayTest, ApplyAndUndoSayTheirOutcomeOnce)
     quit(display, program);
 }
 
+// The whole job by keys alone, on the three screens a keyboard user met it
+// on (the last at scale 2): Tab to "Analyze folder" and Space, the review
+// opens on its table, Tab to Apply and Space, then Alt+U for Undo and
+// Escape to close. Every outcome is heard once, and what a screen reader
+// heard is kept beside the pictures.
+TEST_F(ReviewKeyboardRealDisplayTest, TheWholeJobIsDoneByKeysOnEveryScreen)
+{
+    struct Screen {
+        int width;
+        int height;
+        const char* scale;
+    };
+    for (const Screen screen : {Screen{1024, 768, "1"}, Screen{1366, 768, "1"}, Screen{1920, 1080, "2"}}) {
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "@" + screen.scale;
+        SCOPED_TRACE(size);
+        env().set("QT_SCALE_FACTOR", screen.scale);
+        for (const char* name : {"invoice.txt", "letter.txt", "scan.txt"}) {
+            if (!fs::exists(folder / name)) {
+                for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                    if (entry.path().filename() == name) {
+                        fs::rename(entry.path(), folder / name);
+                        break;
+                    }
+                }
+            }
+        }
+        RealDisplay display(screen.width, screen.height);
+        QProcess program;
+        ASSERT_NO_FATAL_FAILURE(start(display, program));
+        bool on_analyze = false;
+        for (int tab = 0; tab < 40 && !on_analyze; ++tab) on_analyze = !hear(display, "Tab", "push button: Analyze folder");
+        ASSERT_TRUE(on_analyze) << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+        const QStringList opened =
+            say_after(display, QStringLiteral("space"), QRegularExpression(QStringLiteral("^FOCUS table cell: ")));
+        ASSERT_FALSE(opened.filter(QRegularExpression(QStringLiteral("^FOCUS table cell: "))).isEmpty())
+            << opened.join(QStringLiteral(" | ")).toStdString();
+        bool on_apply = false;
+        for (int tab = 0; tab < 30 && !on_apply; ++tab) on_apply = !hear(display, "Tab", "push button: Apply changes");
+        ASSERT_TRUE(on_apply) << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+        const QStringList applied = say_after(display, QStringLiteral("space"), QRegularExpression("^FOCUS label: Moved"));
+        ASSERT_TRUE(wait_for_files_in_folder(0));
+        const QStringList undone = say_after(display, QStringLiteral("alt+u"), QRegularExpression("^FOCUS label: Undone"));
+        ASSERT_TRUE(wait_for_files_in_folder(3));
+        display.capture(pictures / (size + ".png"));
+        const QStringList closed = say_after(display, QStringLiteral("Escape"), QRegularExpression("^FOCUS "));
+        EXPECT_EQ(applied.filter(QRegularExpression("^FOCUS ")).size(), 1) << applied.join(" | ").toStdString();
+        EXPECT_EQ(undone.filter(QRegularExpression("^FOCUS ")).size(), 1) << undone.join(" | ").toStdString();
+        EXPECT_TRUE(display.wait_for_no_window(QStringLiteral("^Review and Confirm")));
+        fs::create_directories(pictures);
+        std::ofstream(pictures / (size + ".txt")) << said(display).join(QLatin1Char('\n')).toStdString() << '\n';
+        quit(display, program);
+    }
+}
+
 // Stop in the progress window ends the run, and "Analysis cancelled" is
 // said as an alert, once.
 TEST_F(ReviewKeyboardRealDisplayTest, ACancelledRunIsSaid)

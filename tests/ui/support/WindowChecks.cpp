@@ -1,5 +1,7 @@
 #include "WindowChecks.hpp"
 
+#include "ui/widgets/MenuMnemonicController.hpp"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -235,7 +237,11 @@ QStringList mnemonic_faults_on_screen(QWidget& window)
     // window with one of them would make Alt+letter ambiguous.
     for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
         for (QAction* action : bar->actions()) {
-            const QList<QChar> letters = marked_letters(action->text());
+            // Their markers show only while Alt is held; the full titles
+            // are kept with their menus.
+            const QString title =
+                action->menu() != nullptr ? MenuMnemonicController::mnemonic_title(action->menu()) : action->text();
+            const QList<QChar> letters = marked_letters(title);
             if (action->isVisible() && letters.size() == 1) {
                 first_with.emplace(letters.front(), QStringLiteral("the menu \"%1\"").arg(action->text()));
             }
