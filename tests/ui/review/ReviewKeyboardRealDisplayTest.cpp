@@ -94,6 +94,23 @@ protected:
         return since;
     }
 
+    // Tab until the control heard matches (as hear() matches); each Tab
+    // waits for its own focus event only.
+    static bool tab_to(RealDisplay& display, const QString& expected, int most = 40)
+    {
+        for (int tab = 0; tab < most; ++tab) {
+            const qsizetype before = focus_heard(display).size();
+            display.key(QStringLiteral("Tab"));
+            const auto deadline = std::chrono::steady_clock::now() + 5s;
+            while (focus_heard(display).size() == before && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(20ms);
+            }
+            const QStringList heard = focus_heard(display);
+            if (!heard.isEmpty() && heard.last() == QStringLiteral("FOCUS ") + expected) return true;
+        }
+        return false;
+    }
+
     // Until the folder holds that many files (the rest moved out).
     bool wait_for_files_in_folder(std::size_t expected)
     {
@@ -303,9 +320,8 @@ TEST_F(ReviewKeyboardRealDisplayTest, ApplyAndUndoSayTheirOutcomeOnce)
     QProcess program;
     ASSERT_NO_FATAL_FAILURE(start(display, program));
     ASSERT_TRUE(open_review(display)) << "no review after Analyze";
-    bool on_apply = false;
-    for (int tab = 0; tab < 30 && !on_apply; ++tab) on_apply = !hear(display, "Tab", "push button: Apply changes");
-    ASSERT_TRUE(on_apply) << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(tab_to(display, QStringLiteral("push button: Apply changes")))
+        << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
 
     const QRegularExpression moved(QStringLiteral("^FOCUS label: Moved or renamed: 3 .*Skipped: 0 .*Failed: 0$"));
     const QRegularExpression undone(QStringLiteral("^FOCUS label: Undone: 3 change\\(s\\) taken back\\.$"));
@@ -332,8 +348,8 @@ TEST_F(ReviewKeyboardRealDisplayTest, ApplyAndUndoSayTheirOutcomeOnce)
 
 // The whole job by keys alone, on the three screens a keyboard user met it
 // on (the last at scale 2): Tab to "Analyze folder" and Space, the review
-// opens on its table, Tab to Apply and Space, then Alt+U for Undo and
-// Escape to close. Every outcome is heard once, and what a screen reader
+// opens on its table, Tab to Apply and Space, Tab on from the summary, then
+// Alt+U for Undo and Escape to close. Every outcome is heard once, and what a screen reader
 // heard is kept beside the pictures.
 TEST_F(ReviewKeyboardRealDisplayTest, TheWholeJobIsDoneByKeysOnEveryScreen)
 {
@@ -359,18 +375,18 @@ TEST_F(ReviewKeyboardRealDisplayTest, TheWholeJobIsDoneByKeysOnEveryScreen)
         RealDisplay display(screen.width, screen.height);
         QProcess program;
         ASSERT_NO_FATAL_FAILURE(start(display, program));
-        bool on_analyze = false;
-        for (int tab = 0; tab < 40 && !on_analyze; ++tab) on_analyze = !hear(display, "Tab", "push button: Analyze folder");
-        ASSERT_TRUE(on_analyze) << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE(tab_to(display, QStringLiteral("push button: Analyze folder")))
+            << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
         const QStringList opened =
             say_after(display, QStringLiteral("space"), QRegularExpression(QStringLiteral("^FOCUS table cell: ")));
         ASSERT_FALSE(opened.filter(QRegularExpression(QStringLiteral("^FOCUS table cell: "))).isEmpty())
             << opened.join(QStringLiteral(" | ")).toStdString();
-        bool on_apply = false;
-        for (int tab = 0; tab < 30 && !on_apply; ++tab) on_apply = !hear(display, "Tab", "push button: Apply changes");
-        ASSERT_TRUE(on_apply) << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE(tab_to(display, QStringLiteral("push button: Apply changes")))
+            << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
         const QStringList applied = say_after(display, QStringLiteral("space"), QRegularExpression("^FOCUS label: Moved"));
         ASSERT_TRUE(wait_for_files_in_folder(0));
+        // On from the summary, as a user does once it is read.
+        say_after(display, QStringLiteral("Tab"), QRegularExpression("^FOCUS "));
         const QStringList undone = say_after(display, QStringLiteral("alt+u"), QRegularExpression("^FOCUS label: Undone"));
         ASSERT_TRUE(wait_for_files_in_folder(3));
         display.capture(pictures / (size + ".png"));
