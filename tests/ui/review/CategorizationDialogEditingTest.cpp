@@ -399,8 +399,10 @@ TEST_F(CategorizationDialogEditingTest, BulkEditChangesTheHighlightedLabels)
             editor.category_edit->setText("Moved");
             editor.ok_button->click();
         });
+        MessageBoxAnswerer no_box;
         dialog->bulk_edit_button->click();
         EXPECT_TRUE(current.acted());
+        EXPECT_TRUE(no_box.seen.empty()) << no_box.seen.front().text.toStdString();
         EXPECT_EQ(labels("c.pdf"), "Moved/Things");
         EXPECT_EQ(labels("b.txt"), "Notes/Receipts");
     });
