@@ -221,7 +221,12 @@ void CategorizationDialog::setup_ui()
     italic.setItalic(true);
     tip_label->setFont(italic);
     tip_label->setTextFormat(Qt::RichText);
-    tip_label->setText(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells or press F2 to rename them.")).arg(inline_edit_icon_html()));
+    const QString tip = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells or press F2 to rename them."));
+    tip_label->setText(tip.arg(inline_edit_icon_html()));
+    // The icon in the text reads as an object replacement character; the
+    // name has the pencil it shows, which a screen reader names in any
+    // language.
+    tip_label->setAccessibleName(tip.arg(QStringLiteral("\u270E")));
     content_layout->addWidget(tip_label);
 
     summary_label = new QLabel(content);
