@@ -1,7 +1,5 @@
 #include "ui/widgets/DialogUtils.hpp"
 
-#include "ui/widgets/MenuMnemonicController.hpp"
-
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCoreApplication>
@@ -149,7 +147,16 @@ void name_tab_pages(QTabWidget* tabs)
 {
     if (tabs == nullptr) return;
     for (int i = 0; i < tabs->count(); ++i) {
-        if (QWidget* page = tabs->widget(i)) page->setAccessibleName(MenuMnemonicController::strip_mnemonic_markers(tabs->tabText(i)));
+        QWidget* page = tabs->widget(i);
+        if (page == nullptr) continue;
+        // The tab's text as it reads: a single "&" marker dropped, "&&" kept as "&".
+        const QString text = tabs->tabText(i);
+        QString name;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (text[at] == u'&' && at + 1 < text.size()) ++at;
+            name += text[at];
+        }
+        page->setAccessibleName(name);
     }
 }
 
