@@ -327,9 +327,9 @@ QString CategorizationDialog::dry_run_button_text()
     for (const QChar c : GeneratedMnemonics::plain_text(dry_run)) {
         if (c.toLower() != letter) others.insert(c.toLower());
     }
-    return GeneratedMnemonics::marked_with_free_letter(GeneratedMnemonics::plain_text(dry_run).replace(
-                                                           QStringLiteral("&"), QStringLiteral("&&")),
-                                                       others);
+    // The key is that letter, in brackets where the text has none.
+    return GeneratedMnemonics::marked_with_free_letter(
+        GeneratedMnemonics::plain_text(dry_run).replace(QStringLiteral("&"), QStringLiteral("&&")), others, false, true);
 }
 
 void CategorizationDialog::retranslate_ui()

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
 #include <set>
 
 namespace GeneratedMnemonics {
@@ -47,7 +48,8 @@ QString plain_text(const QString& text)
     return MenuMnemonicController::strip_mnemonic_markers(text);
 }
 
-QString marked_with_free_letter(const QString& given, std::set<QChar>& used, bool suffix_before_colon)
+QString marked_with_free_letter(const QString& given, std::set<QChar>& used, bool suffix_before_colon,
+                                bool bracket_when_cased)
 {
     const QString plain = plain_text(given);
     const auto take = [&](QChar c) { return usable(c) && used.insert(c.toLower()).second; };
@@ -61,6 +63,11 @@ QString marked_with_free_letter(const QString& given, std::set<QChar>& used, boo
             if ((pass == 1 || initial) && take(plain[i])) return marked(plain, i);
         }
     }
+    // A name with cased letters, all of them taken, has no key: a letter
+    // added in brackets is for names written without any (unless the key
+    // must be that one letter).
+    const bool cased = std::any_of(plain.begin(), plain.end(), [](QChar c) { return usable(c) && !c.isDigit(); });
+    if (cased && !bracket_when_cased) return escaped(plain);
     // A name written without Latin, Cyrillic or other cased letters; a
     // field's label keeps its closing colon or ellipsis last.
     qsizetype tail = plain.size();
