@@ -121,8 +121,10 @@ void WindowMnemonics::assign(QWidget* window)
     }
     for (QWidget* widget : unmarked) {
         const QString given = text_of(widget);
+        // A control keeps a key even where its letters are all taken: a
+        // bracketed one rather than none.
         const QString marked =
-            GeneratedMnemonics::marked_with_free_letter(given, used, qobject_cast<QLabel*>(widget) != nullptr);
+            GeneratedMnemonics::marked_with_free_letter(given, used, qobject_cast<QLabel*>(widget) != nullptr, true);
         if (marked != given) set_text_of(widget, marked);
     }
 }
