@@ -644,7 +644,7 @@ Dette kan ikke fortrydes.</translation>
         <translation>For&amp;håndsvisning af prøvekørsel</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>A&amp;nvend ændringer</translation>
     </message>
     <message>

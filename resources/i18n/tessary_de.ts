@@ -644,7 +644,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Vors&amp;chau des Probelaufs</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>Ä&amp;nderungen anwenden</translation>
     </message>
     <message>

@@ -644,7 +644,7 @@ Esta acción no se puede deshacer.</translation>
         <translation>Vista previa de la sim&amp;ulación</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>Aplicar &amp;cambios</translation>
     </message>
     <message>

@@ -644,7 +644,7 @@ Tätä ei voi kumota.</translation>
         <translation>Koea&amp;jon esikatselu</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>Toteuta muutok&amp;set</translation>
     </message>
     <message>

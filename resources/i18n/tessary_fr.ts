@@ -644,7 +644,7 @@ Cette action est irréversible.</translation>
         <translation>Aperçu de la simulati&amp;on</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>Appli&amp;quer les modifications</translation>
     </message>
     <message>

@@ -644,7 +644,7 @@ This cannot be undone.</source>
         <translation>ड्राई रन पूर्वावलोकन(&amp;N)</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>परिवर्तन लागू करें(&amp;C)</translation>
     </message>
     <message>

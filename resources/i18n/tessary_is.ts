@@ -644,7 +644,7 @@ Ekki er hægt að afturkalla þetta.</translation>
         <translation>Fo&amp;rskoðun prufukeyrslu</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>Be&amp;ita breytingum</translation>
     </message>
     <message>

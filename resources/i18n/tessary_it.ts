@@ -644,7 +644,7 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>An&amp;teprima della simulazione</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>A&amp;pplica modifiche</translation>
     </message>
     <message>

@@ -644,7 +644,7 @@ This cannot be undone.</source>
         <translation>시험 실행 미리 보기(&amp;N)</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>변경 사항 적용(&amp;C)</translation>
     </message>
     <message>

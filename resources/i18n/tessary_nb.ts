@@ -644,7 +644,7 @@ Dette kan ikke angres.</translation>
         <translation>For&amp;håndsvisning av prøvekjøring</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>&amp;Bruk endringene</translation>
     </message>
     <message>

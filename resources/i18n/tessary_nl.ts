@@ -644,7 +644,7 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>Voo&amp;rbeeld van de proefrun</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>&amp;Wijzigingen toepassen</translation>
     </message>
     <message>

@@ -644,7 +644,7 @@ Tej operacji nie można cofnąć.</translation>
         <translation>P&amp;odgląd przebiegu próbnego</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>&amp;Zastosuj zmiany</translation>
     </message>
     <message>

@@ -644,7 +644,7 @@ Esta ação não pode ser anulada.</translation>
         <translation>P&amp;ré-visualização da simulação</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>Apl&amp;icar alterações</translation>
     </message>
     <message>

@@ -644,7 +644,7 @@ This cannot be undone.</source>
         <translation>Предпросмотр пробного &amp;запуска</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>П&amp;рименить изменения</translation>
     </message>
     <message>

@@ -644,7 +644,7 @@ Detta kan inte ångras.</translation>
         <translation>Förhandsv&amp;isning av testkörning</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>V&amp;erkställ ändringar</translation>
     </message>
     <message>

@@ -644,7 +644,7 @@ Bu işlem geri alınamaz.</translation>
         <translation>Dene&amp;me çalıştırması önizlemesi</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>Değişiklikleri &amp;uygula</translation>
     </message>
     <message>

@@ -644,7 +644,7 @@ This cannot be undone.</source>
         <translation>Поп&amp;ередній перегляд пробного запуску</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>&amp;Застосувати зміни</translation>
     </message>
     <message>

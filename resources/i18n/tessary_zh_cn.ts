@@ -644,7 +644,7 @@ This cannot be undone.</source>
         <translation>试运行预览(&amp;N)</translation>
     </message>
     <message>
-        <source>Apply &amp;changes</source>
+        <source>Apply cha&amp;nges</source>
         <translation>应用更改(&amp;C)</translation>
     </message>
     <message>

@@ -32,6 +32,9 @@
 #include "ui/widgets/CurrentItemAnnouncer.hpp"
 #include "ui/widgets/ScreenFit.hpp"
 #include "ui/widgets/ComboBoxAccessible.hpp"
+#include "ui/widgets/AlertLabelAccessible.hpp"
+#include "ui/widgets/KeyboardLinkAccessible.hpp"
+#include "ui/widgets/FocusRingStyle.hpp"
 #include "ui/widgets/MessageBoxIconAccessible.hpp"
 
 #include <QApplication>
@@ -253,9 +256,13 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     // combo boxes and message-box icons for a screen reader and keeps the
     // keyboard when a popup closes with its window; a view that takes the
     // focus is heard with the item the keyboard is on.
+    // A focus ring a keyboard user can find, over the platform's style.
+    QApplication::setStyle(new FocusRingStyle());
     ScreenFit::install();
     ComboBoxAccessible::install();
     MessageBoxIconAccessible::install();
+    AlertLabelAccessible::install();
+    KeyboardLinkAccessible::install();
     ActiveWindowKeeper::install();
     CurrentItemAnnouncer::install();
     try {

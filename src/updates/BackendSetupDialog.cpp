@@ -164,6 +164,8 @@ void BackendSetupDialog::setup_ui()
 
     progress_bar_ = new QProgressBar(this);
     progress_bar_->setObjectName(QStringLiteral("backendDownloadProgress"));
+    // The bar is the dialog's one download: it is named after the dialog.
+    progress_bar_->setAccessibleName(windowTitle());
     DownloadProgressStyle::configure(progress_bar_);
     progress_bar_->hide();
     layout->addWidget(progress_bar_);

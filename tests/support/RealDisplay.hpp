@@ -88,8 +88,9 @@ public:
     // the reason in error(), when it did not come up.
     bool start_screen_reader();
     // What the listening client has heard so far: a line "CHECKED <0|1>
-    // <role>" for each tick set or cleared, and "FOCUS <role>: <name>" for
-    // each control or item that took the focus.
+    // <role>" for each tick set or cleared, "FOCUS <role>: <name>" for
+    // each control or item that took the focus, and "ALERT <name>" for each
+    // alert shown.
     QString screen_reader_heard();
 
     // Runs a command on the display; its output, or nothing when it failed.

@@ -286,8 +286,11 @@ TEST_P(MenuMnemonicTranslationTest, TheReviewControlsHaveMnemonicsOfTheirOwn)
         return found;
     };
     const auto before = entries(false);
-    // A dry run names the Apply button differently.
+    const QChar apply_key = mnemonics_of(dialog.confirm_button->text()).letter;
+    // A dry run names the Apply button differently, and keeps its key.
     dialog.dry_run_checkbox->setChecked(true);
+    EXPECT_EQ(mnemonics_of(dialog.confirm_button->text()).letter, apply_key)
+        << dialog.confirm_button->text().toStdString();
     const auto dry_run = entries(false);
     const auto after = entries(true);
     for (const auto& [texts, where] : {std::pair{before, "before an apply"}, std::pair{dry_run, "in a dry run"},
@@ -303,6 +306,43 @@ TEST_P(MenuMnemonicTranslationTest, TheReviewControlsHaveMnemonicsOfTheirOwn)
         }
     }
 }
+
+// The windows a keyboard user works in: every button, box and field label
+// has a mnemonic, no two of a window share it, in English and every language.
+class WindowMnemonicTest : public InterfaceLayoutTest {};
+
+TEST_P(WindowMnemonicTest, EveryLabelledControlHasAMnemonicOfItsOwn)
+{
+    const auto& [code, index] = GetParam();
+    const InterfaceWindow window = interface_windows().at(index);
+    switch_interface_language(language_of(code));
+    int visits = 0;
+    window.open([&](QWidget& shown) {
+        ++visits;
+        const QStringList faults = mnemonic_faults(shown);
+        EXPECT_TRUE(faults.isEmpty()) << window.name << " (" << shown.windowTitle().toStdString() << ") in "
+                                      << code.toStdString() << ":\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
+    });
+    EXPECT_GT(visits, 0);
+}
+
+std::vector<Case> keyboard_window_cases()
+{
+    const std::vector<std::string> names{"main window",  "sorting rules",     "model selection", "custom API editor",
+                                         "bulk edit",    "review history",    "plugins",         "clear cache",
+                                         "whitelist manager", "whitelist form", "folder structure"};
+    const auto windows = interface_windows();
+    std::vector<Case> cases;
+    for (const QString& code : layout_language_codes()) {
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (std::find(names.begin(), names.end(), windows[i].name) != names.end()) cases.emplace_back(code, i);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowMnemonicTest, ::testing::ValuesIn(keyboard_window_cases()), case_name);
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MenuMnemonicTranslationTest);
 INSTANTIATE_TEST_SUITE_P(CompleteLanguages, MenuMnemonicTranslationTest, ::testing::ValuesIn(complete_language_codes()),

@@ -12,6 +12,7 @@
 #include "config/TranslationManager.hpp"
 #include "ui/main_window/MainApp.hpp"
 #include "ui/main_window/WhitelistManagerDialog.hpp"
+#include "ui/widgets/GeneratedMnemonics.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -205,7 +206,8 @@ TEST_F(KeptWindowTranslationTest, TheWhitelistManagerOpenedBeforeASwitchFollowsI
     ASSERT_EQ(window.whitelist_dialog.get(), manager);
     const QPushButton* buttons[] = {nullptr, manager->add_button, manager->edit_button, manager->remove_button};
     EXPECT_EQ(manager->windowTitle(), in(german, context, texts[0]));
-    for (int i = 1; i < texts.size(); ++i) EXPECT_EQ(buttons[i]->text(), in(german, context, texts[i]));
+    // The buttons keep the Alt+letter the window gives them.
+    for (int i = 1; i < texts.size(); ++i) EXPECT_EQ(buttons[i]->text().remove('&'), in(german, context, texts[i]));
 
     // The form, opened in German and switched to French while it is open.
     QString form_title;
@@ -213,7 +215,7 @@ TEST_F(KeptWindowTranslationTest, TheWhitelistManagerOpenedBeforeASwitchFollowsI
     ModalDialogDriver driver(in(german, "QObject", "Edit whitelist"), [&](QDialog& form) {
         pick(window, Language::French);
         form_title = form.windowTitle();
-        for (const QLabel* label : form.findChildren<QLabel*>()) form_labels << label->text();
+        for (const QLabel* label : form.findChildren<QLabel*>()) form_labels << GeneratedMnemonics::plain_text(label->text());
         form.reject();
     });
     show_edit_dialog(manager, QString(), WhitelistEntry{}, &window.whitelist_store);

@@ -5,6 +5,7 @@
 #include "config/Utils.hpp"
 #include "llm/BackendPackCatalog.hpp"
 #include "ui/benchmark/BenchmarkBackendLabel.hpp"
+#include "ui/widgets/AlertLabelAccessible.hpp"
 #include "ui/widgets/AppTheme.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
@@ -132,18 +133,18 @@ void SuitabilityBenchmarkDialog::setup_ui()
     for (const char* key : {"cpu", "cuda", "vulkan", "metal"}) {
         backend_combo_->addItem(backend_label(key), QString::fromLatin1(key));
     }
-    // A GPU backend whose pack this build does not have cannot be chosen,
+    // A GPU backend whose pack this build does not have is not offered,
     // before any run has probed the devices too (a CPU-only build offers
-    // the CPU alone). Without a readable pack list nothing is ruled out.
+    // the CPU alone): a disabled entry is still read out as a choice.
+    // Without a readable pack list nothing is ruled out.
     try {
         const BackendPackCatalog catalog(Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString()), {});
-        auto* model = qobject_cast<QStandardItemModel*>(backend_combo_->model());
-        for (int i = 0; model != nullptr && i < model->rowCount(); ++i) {
-            const std::string key = model->item(i)->data(Qt::UserRole).toString().toStdString();
+        for (int i = backend_combo_->count() - 1; i >= 0; --i) {
+            const std::string key = backend_combo_->itemData(i).toString().toStdString();
             if (key == "auto" || key == "all" || key == "cpu") continue;
             const bool packed = std::any_of(catalog.packs().begin(), catalog.packs().end(),
                                             [&key](const BackendPack& pack) { return pack.id == key; });
-            model->item(i)->setEnabled(packed);
+            if (!packed) backend_combo_->removeItem(i);
         }
     } catch (const std::exception&) {
     }
@@ -206,6 +207,13 @@ void SuitabilityBenchmarkDialog::setup_ui()
     progress_bar_->setFixedWidth(320);
     progress_layout->addStretch();
     progress_layout->addWidget(progress_bar_, 0, Qt::AlignCenter);
+    outcome_label_ = new QLabel(progress_row);
+    outcome_label_->setObjectName(QStringLiteral("benchmarkOutcomeLabel"));
+    outcome_label_->setWordWrap(true);
+    outcome_label_->setTextFormat(Qt::PlainText);
+    AlertLabelAccessible::mark(outcome_label_);
+    outcome_label_->hide();
+    progress_layout->addWidget(outcome_label_, 1);
     progress_layout->addStretch();
     progress_bar_->hide();
     layout->addWidget(progress_row);
@@ -449,15 +457,14 @@ void SuitabilityBenchmarkDialog::start_attempts(std::vector<Result> attempts, bo
     auto failure = AnalysisRuntimeLock::Failure::Held;
     std::optional<AnalysisRuntimeLock::Lease> lease = runtime_lock_.try_acquire(std::move(metadata), &error, &failure);
     if (!lease && failure == AnalysisRuntimeLock::Failure::NotCreated) {
-        append_line(QString::fromStdString(error), false);
+        say_outcome(QString::fromStdString(error));
         return;
     }
     if (!lease) {
-        append_line(QCoreApplication::translate(
-                        "QObject",
-                        "The analysis runtime is busy. Wait for the current analysis or compatibility check to "
-                        "finish, then try again."),
-                    false);
+        say_outcome(QCoreApplication::translate(
+            "QObject",
+            "The analysis runtime is busy. Wait for the current analysis or compatibility check to "
+            "finish, then try again."));
         return;
     }
     runtime_lease_.reset();
@@ -465,16 +472,16 @@ void SuitabilityBenchmarkDialog::start_attempts(std::vector<Result> attempts, bo
 
     if (!models_available(settings_)) {
         activity_view_->clear();
-        append_line(QCoreApplication::translate(
-                        "QObject",
-                        "No usable local LLM files detected. Download a model or add a valid custom GGUF model to "
-                        "run the benchmark."),
-                    false);
+        say_outcome(QCoreApplication::translate(
+            "QObject",
+            "No usable local LLM files detected. Download a model or add a valid custom GGUF model to "
+            "run the benchmark."));
         runtime_lease_.reset();
         return;
     }
 
     activity_view_->clear();
+    AlertLabelAccessible::say(outcome_label_, QString());
     recording_report_ = true;
     showing_previous_results_ = false;
     report_lines_.clear();
@@ -496,15 +503,20 @@ void SuitabilityBenchmarkDialog::start_attempts(std::vector<Result> attempts, bo
     try {
         worker_ = std::thread([this] { run_benchmark_worker(); });
     } catch (const std::exception& e) {
-        append_line(QCoreApplication::translate("QObject", "Could not start the compatibility check: %1")
-                        .arg(QString::fromUtf8(e.what())),
-                    false);
+        say_outcome(QCoreApplication::translate("QObject", "Could not start the compatibility check: %1")
+                        .arg(QString::fromUtf8(e.what())));
         recording_report_ = false;
         pending_results_valid_ = false;
         pending_results_.clear();
         runtime_lease_.reset();
         set_running_state(false);
     }
+}
+
+void SuitabilityBenchmarkDialog::say_outcome(const QString& text)
+{
+    append_line(text, false);
+    AlertLabelAccessible::say(outcome_label_, text);
 }
 
 void SuitabilityBenchmarkDialog::request_stop()

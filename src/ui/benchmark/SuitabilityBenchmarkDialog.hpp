@@ -83,6 +83,8 @@ private:
     void save_settings_or_report();
     // Logs the failed save and shows it once.
     void run_benchmark_worker();
+    // A run that did not start: the reason goes into the log and is said.
+    void say_outcome(const QString& text);
 
     Settings& settings_;
     AnalysisRuntimeLock runtime_lock_;
@@ -99,6 +101,8 @@ private:
     QLabel* intro_label_ = nullptr;
     QTextEdit* activity_view_ = nullptr;
     QProgressBar* progress_bar_ = nullptr;
+    // Why a run did not start, said as an alert as well as logged.
+    QLabel* outcome_label_ = nullptr;
     QCheckBox* suppress_checkbox_ = nullptr;
     QPushButton* run_button_ = nullptr;
     QPushButton* stop_button_ = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/folder_structure/JohnnyDecimalIndexWidget.hpp"
 #include "ui/folder_structure/JohnnyDecimalValidationHighlighter.hpp"
 #include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -104,6 +105,7 @@ FolderStructureInitializerDialog::FolderStructureInitializerDialog(const std::fi
     destination_edit_->setText(from_utf8(Utils::path_to_utf8(destination)));
     populate_templates();
     update_selection();
+    WindowMnemonics::enable(this);
 }
 
 FolderStructureInitializerDialog::~FolderStructureInitializerDialog()
@@ -175,6 +177,7 @@ void FolderStructureInitializerDialog::build()
     preview_list_->setObjectName(QStringLiteral("folderStructurePreviewList"));
     preview_list_->setAlternatingRowColors(true);
     preview_list_->setAccessibleName(preview_label->text());
+    preview_label->setBuddy(preview_list_);
     details->addWidget(preview_list_, 1);
     lists_row->addLayout(details, 3);
     starter_layout->addLayout(lists_row, 1);
@@ -237,6 +240,7 @@ void FolderStructureInitializerDialog::build()
     new JohnnyDecimalValidationHighlighter(report_view_);
     validation_layout->addWidget(report_view_, 1);
     tabs_->addTab(validation_page_, tr_dialog("Validation report"));
+    DialogUtils::name_tab_pages(tabs_);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     // Never the default button: Return while typing a path must not create

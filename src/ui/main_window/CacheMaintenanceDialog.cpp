@@ -2,6 +2,7 @@
 
 #include "config/Utils.hpp"
 #include "store/CacheMaintenanceService.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QLocale>
 #include <QAbstractButton>
@@ -116,6 +117,7 @@ CacheMaintenanceDialog::CacheMaintenanceDialog(CacheMaintenanceService& service,
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QObject::connect(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
     layout->addWidget(buttons);
+    WindowMnemonics::enable(this);
 }
 
 CacheMaintenanceDialog::~CacheMaintenanceDialog() = default;
@@ -162,6 +164,8 @@ void CacheMaintenanceDialog::add_target_section(CacheMaintenanceTarget target)
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setToolTip(description);
+    // A screen reader meets the frame as a group: it is named after its cache.
+    panel->setAccessibleName(target_title(target));
     auto* layout = new QVBoxLayout(panel);
     layout->setSpacing(6);
     layout->setContentsMargins(12, 12, 12, 12);

@@ -15,7 +15,9 @@
 #include "ui/main_window/MainAppText.hpp"
 #include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/AppIconResources.hpp"
+#include "ui/widgets/AlertLabelAccessible.hpp"
 #include "ui/widgets/AppTheme.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/widgets/DialogUtils.hpp"
@@ -192,6 +194,13 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
     builder.build(*this);
     mnemonic_controller = std::make_unique<MenuMnemonicController>(menuBar(), this);
 
+    auto* alert_label = new QLabel(this);
+    alert_label->setObjectName(QStringLiteral("tsryStatusAlertLabel"));
+    AlertLabelAccessible::mark(alert_label);
+    alert_label->hide();
+    statusBar()->addPermanentWidget(alert_label, 1);
+    status_alert_label = alert_label;
+
     auto* backend_label = new QLabel(this);
     backend_label->setObjectName(QStringLiteral("backendStatusLabel"));
     backend_label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -202,6 +211,7 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
     retranslate_ui();
     update_settings_action_states();
     setup_file_explorer();
+    WindowMnemonics::enable(this);
     apply_theme_styles();
     connect_signals();
     BatchActivity::watch(this, [this](bool moving) {

@@ -147,6 +147,9 @@ public:
     void show_error_dialog(const std::string& message);
     std::string get_folder_path() const;
     std::string get_destination_folder_path() const;
+    // Asks whether to restart now for a backend that is installed or queued;
+    // true when the user chose the restart.
+    static bool ask_to_restart_for_backend(QWidget* parent, bool queued);
     bool ensure_local_backend_ready(bool local_runtime_needed);
     std::optional<std::string> analysis_connection_error(const std::function<bool()>& network_check);
     bool ensure_folder_categorization_style(const std::string& folder);
@@ -348,6 +351,10 @@ public:
     QPointer<QPushButton> analyze_button;
     QPointer<QPushButton> browse_button;
     QPointer<QLabel> backend_status_label;
+    // An outcome no control takes the focus for ("Analysis cancelled"),
+    // shown for a moment and announced as an alert.
+    QPointer<QLabel> status_alert_label;
+    void say_in_status_bar(const QString& text);
     QPointer<QLabel> folder_structure_plugin_status_label;
     QPointer<QLabel> folder_label;
     QPointer<QLabel> destination_label;

@@ -17,9 +17,11 @@
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
+#include "ui/widgets/AlertLabelAccessible.hpp"
 #include "ui/widgets/SettingsSaver.hpp"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -174,9 +176,26 @@ void MainApp::cancel_analysis()
     close_progress_dialog();
     release_analysis_runtime_lock();
     update_analyze_button_state(false);
-    statusBar()->showMessage(tr_main("Analysis cancelled"), 4000);
+    say_in_status_bar(tr_main("Analysis cancelled"));
     status_ready = false;
     resolve_held_back_folder_choice();
+}
+
+bool MainApp::ask_to_restart_for_backend(QWidget* parent, bool queued)
+{
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("BackendSetupDialog", "Local model backends"),
+                    queued ? QCoreApplication::translate("BackendSetupDialog",
+                                                         "The local backend is queued and installs at the next start.")
+                           : QCoreApplication::translate("BackendSetupDialog",
+                                                         "Backend installed. Restart Tessary to use local models."),
+                    QMessageBox::NoButton, parent);
+    QPushButton* restart =
+        box.addButton(QCoreApplication::translate("BackendSetupDialog", "Restart Tessary"), QMessageBox::AcceptRole);
+    // A restart ends whatever the window holds: Return keeps it.
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("BackendSetupDialog", "Restart later"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == restart;
 }
 
 bool MainApp::ensure_local_backend_ready(bool local_runtime_needed)
@@ -187,18 +206,7 @@ bool MainApp::ensure_local_backend_ready(bool local_runtime_needed)
     // restart away.
     const bool queued = LocalBackendRuntime::queued(application_folder);
     if (queued || LocalBackendRuntime::installed(application_folder)) {
-        QMessageBox box(QMessageBox::Information,
-                        QCoreApplication::translate("BackendSetupDialog", "Local model backends"),
-                        queued ? QCoreApplication::translate(
-                                     "BackendSetupDialog", "The local backend is queued and installs at the next start.")
-                               : QCoreApplication::translate("BackendSetupDialog",
-                                                             "Backend installed. Restart Tessary to use local models."),
-                        QMessageBox::NoButton, this);
-        QPushButton* restart = box.addButton(QCoreApplication::translate("BackendSetupDialog", "Restart Tessary"),
-                                             QMessageBox::AcceptRole);
-        box.addButton(QCoreApplication::translate("BackendSetupDialog", "Restart later"), QMessageBox::RejectRole);
-        box.exec();
-        if (box.clickedButton() == restart && restart_requester) {
+        if (ask_to_restart_for_backend(this, queued) && restart_requester) {
             restart_requester(this, SettingsSaver::save(settings, this));
         }
     } else if (llm_selection_opener) {
@@ -573,10 +581,19 @@ void MainApp::handle_analysis_finished()
     resolve_held_back_folder_choice();
 }
 
+void MainApp::say_in_status_bar(const QString& text)
+{
+    AlertLabelAccessible::say(status_alert_label, text);
+    // It stays as long as a status message did; a later one replaces it.
+    QTimer::singleShot(4000, status_alert_label.data(), [label = status_alert_label, text] {
+        if (label != nullptr && label->text() == text) AlertLabelAccessible::say(label, QString());
+    });
+}
+
 void MainApp::handle_analysis_cancelled()
 {
     finish_outcome(false);
-    statusBar()->showMessage(tr_main("Analysis cancelled"), 4000);
+    say_in_status_bar(tr_main("Analysis cancelled"));
     status_ready = false;
     resolve_held_back_folder_choice();
 }

@@ -157,6 +157,7 @@ void show_about(QWidget* parent)
     DialogUtils::announce_tab_changes(tabs);
     tabs->addTab(about_tab(tabs), QCoreApplication::translate("QObject", "About"));
     tabs->addTab(credits_tab(tabs), QCoreApplication::translate("QObject", "Credits"));
+    DialogUtils::name_tab_pages(tabs);
     layout->addWidget(tabs);
     add_close_button(*dialog, *layout);
     dialog->exec();

@@ -201,6 +201,8 @@ void MainAppUiBuilder::build_central_panel(MainApp& window)
     window.folder_label = new QLabel(central);
     window.folder_path_edit = new QLineEdit(central);
     window.browse_button = new ContentSizedPushButton(central);
+    // Alt and the label's letter reach the field it names.
+    window.folder_label->setBuddy(window.folder_path_edit);
     second_row->addWidget(window.folder_label);
     second_row->addWidget(window.folder_path_edit, 1);
     second_row->addWidget(window.browse_button);
@@ -210,6 +212,7 @@ void MainAppUiBuilder::build_central_panel(MainApp& window)
     window.destination_path_edit = new QLineEdit(central);
     window.destination_path_edit->setObjectName(QStringLiteral("destinationPathEntry"));
     window.destination_browse_button = new ContentSizedPushButton(central);
+    window.destination_label->setBuddy(window.destination_path_edit);
     window.create_folder_structure_button = new ContentSizedPushButton(central);
     window.create_folder_structure_button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     third_row->addWidget(window.destination_label);

@@ -512,8 +512,8 @@ void MainWindowStateBinder::handle_image_analysis_toggle(bool on)
         box.setTextFormat(Qt::PlainText);
         box.setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "Image analysis requires visual LLM files. Download them now?")));
         QPushButton* ok = box.addButton(tr_main(QT_TRANSLATE_NOOP("MainApp", "OK")), QMessageBox::AcceptRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(ok);
+        // The download is gigabytes: Return keeps the disk as it is.
+        box.setDefaultButton(box.addButton(QMessageBox::Cancel));
         box.exec();
         if (box.clickedButton() != ok) {
             turn_off();

@@ -1,6 +1,7 @@
 #include "ui/main_window/SortingRulesDialog.hpp"
 
 #include "config/Settings.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -93,6 +94,7 @@ SortingRulesDialog::SortingRulesDialog(Settings& settings, QWidget* parent) : QD
         retranslate();
     });
     retranslate();
+    WindowMnemonics::enable(this);
 }
 
 void SortingRulesDialog::retranslate()

@@ -6,6 +6,7 @@
 #include "config/TextConversions.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/LanguageChangeWatcher.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -249,6 +250,7 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
     });
     rebuild_category_rows();
 
+    WindowMnemonics::enable(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QString new_name = name_edit->text().trimmed();
     if (new_name.isEmpty()) return std::nullopt;
@@ -292,6 +294,7 @@ WhitelistManagerDialog::WhitelistManagerDialog(WhitelistStore& store, QWidget* p
     connect(list_widget, &QListWidget::currentRowChanged, this, [this](int current) { on_selection_changed(current); });
 
     refresh_list();
+    WindowMnemonics::enable(this);
 }
 
 WhitelistManagerDialog::~WhitelistManagerDialog() = default;

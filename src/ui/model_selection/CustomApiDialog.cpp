@@ -1,6 +1,8 @@
 #include "ui/model_selection/CustomApiDialog.hpp"
 
 #include "llm/TransferUrlPolicy.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -31,6 +33,7 @@ CustomApiDialog::CustomApiDialog(QWidget* parent) : QDialog(parent)
 {
     setup_ui();
     wire_signals();
+    WindowMnemonics::enable(this);
 }
 
 CustomApiDialog::CustomApiDialog(QWidget* parent, const CustomApiEndpoint& existing) : CustomApiDialog(parent)
@@ -95,7 +98,7 @@ void CustomApiDialog::setup_ui()
     api_key_edit = new QLineEdit(key_row);
     api_key_edit->setObjectName(QStringLiteral("customApiKeyEdit"));
     api_key_edit->setEchoMode(QLineEdit::Password);
-    api_key_edit->setClearButtonEnabled(true);
+    DialogUtils::enable_named_clear_button(api_key_edit);
     show_key_checkbox = new QCheckBox(tr_text("Show"), key_row);
     show_key_checkbox->setObjectName(QStringLiteral("customApiShowKey"));
     key_layout->addWidget(api_key_edit, 1);

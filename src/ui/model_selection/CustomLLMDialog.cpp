@@ -3,6 +3,7 @@
 #include "config/Utils.hpp"
 #include "llm/GgufHeader.hpp"
 #include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -45,6 +46,7 @@ CustomLLMDialog::CustomLLMDialog(QWidget* parent) : QDialog(parent)
 {
     setup_ui();
     wire_signals();
+    WindowMnemonics::enable(this);
 }
 
 CustomLLMDialog::CustomLLMDialog(QWidget* parent, const CustomLLM& existing) : CustomLLMDialog(parent)

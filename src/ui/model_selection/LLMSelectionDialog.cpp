@@ -16,6 +16,7 @@
 #include "ui/model_selection/CustomLLMDialog.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/model_selection/LLMSelectionVisualBackendModel.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -255,6 +256,7 @@ LLMSelectionDialog::LLMSelectionDialog(Settings& settings, QWidget* parent) : QD
     connect_signals();
     adjust_dialog_size();
     if (width() < kMinimumDialogWidth) resize(kMinimumDialogWidth, height());
+    WindowMnemonics::enable(this);
 }
 
 LLMSelectionDialog::~LLMSelectionDialog()
@@ -303,6 +305,7 @@ void LLMSelectionDialog::setup_ui()
     DialogUtils::announce_tab_changes(llm_source_tabs);
     llm_source_tabs->addTab(build_local_tab(), tr_text("Local LLMs"));
     llm_source_tabs->addTab(build_api_tab(), tr_text("API connections"));
+    DialogUtils::name_tab_pages(llm_source_tabs);
     layout->addWidget(llm_source_tabs);
 
     // Under the tabs, so the built-in, custom and remote choices all show it.
@@ -396,7 +399,7 @@ QWidget* LLMSelectionDialog::build_key_form(bool gemini)
     auto* key_edit = new QLineEdit(key_row);
     key_edit->setObjectName(gemini ? QStringLiteral("geminiApiKeyEdit") : QStringLiteral("openaiApiKeyEdit"));
     key_edit->setEchoMode(QLineEdit::Password);
-    key_edit->setClearButtonEnabled(true);
+    DialogUtils::enable_named_clear_button(key_edit);
     // The fixed prefixes the providers' keys begin with.
     key_edit->setPlaceholderText(gemini ? QStringLiteral("AIza...") : QStringLiteral("sk-..."));
     auto* show = new QCheckBox(tr_text("Show"), key_row);

@@ -11,6 +11,7 @@
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/DownloadProgressStyle.hpp"
 
+#include <QApplication>
 #include <QLocale>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -338,6 +339,10 @@ void ModelDownloadArea::name_controls()
                                               "a button's name for a screen reader: what the button does, then the "
                                               "model it does it to")
                       .arg(action, subject));
+    }
+    // The bar is the download's: it is named as the Download button is.
+    if (progress_bar_ != nullptr && download_button_ != nullptr) {
+        progress_bar_->setAccessibleName(download_button_->accessibleName());
     }
 }
 
@@ -717,6 +722,13 @@ void ModelDownloadArea::begin_transfer()
                         set_status(described);
                     } else {
                         set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
+                    }
+                    // The disabled Download button handed the focus on (to
+                    // "See details"); the next step is trying again.
+                    QWidget* focused = QApplication::focusWidget();
+                    if (focused != nullptr && container_ != nullptr && container_->isAncestorOf(focused) &&
+                        focused != download_button_) {
+                        download_button_->setFocus(Qt::OtherFocusReason);
                     }
                     notify(hooks_.downloading_changed);
                     tell_peers(true);

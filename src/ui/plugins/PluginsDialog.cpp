@@ -5,6 +5,7 @@
 #include "ui/folder_structure/FolderStructurePluginDialog.hpp"
 #include "ui/plugins/StoragePluginDialog.hpp"
 #include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QCoreApplication>
 #include <QTabWidget>
@@ -29,6 +30,7 @@ PluginsDialog::PluginsDialog(std::shared_ptr<FolderStructurePluginManager> folde
     storage_page_ = new StoragePluginDialog(std::move(storage_plugins), tabs_);
     add_plugin_tab(storage_page_, QCoreApplication::translate("PluginsDialog", "Storage plugins"));
     resize(760, 520);
+    WindowMnemonics::enable(this);
 }
 
 void PluginsDialog::add_plugin_tab(QDialog* dialog, const QString& title)
@@ -36,4 +38,6 @@ void PluginsDialog::add_plugin_tab(QDialog* dialog, const QString& title)
     dialog->setWindowFlags(Qt::Widget);
     connect(dialog, &QDialog::finished, this, &QDialog::done);
     tabs_->addTab(dialog, title);
+    // The page a tab shows is read as a pane of its own: it has the tab's name.
+    dialog->setAccessibleName(title);
 }

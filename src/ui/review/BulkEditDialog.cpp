@@ -2,6 +2,7 @@
 
 #include "config/QObjectText.hpp"
 #include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -62,6 +63,7 @@ BulkEditDialog::BulkEditDialog(bool allow_subcategory_in, QWidget* parent)
     layout->activate();
     const QSize hint = sizeHint();
     resize(std::max(hint.width(), DialogUtils::title_bar_width(*this)), hint.height());
+    WindowMnemonics::enable(this);
 }
 
 BulkEditDialog::~BulkEditDialog() = default;

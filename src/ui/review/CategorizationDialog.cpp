@@ -1,6 +1,8 @@
 #include "ui/review/CategorizationDialog.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
 
 #include "ui/widgets/FlagScope.hpp"
+#include "ui/widgets/GeneratedMnemonics.hpp"
 
 #include "analysis/FilePreviewService.hpp"
 #include "config/Logger.hpp"
@@ -13,6 +15,7 @@
 #include "ui/review/ReviewTableModel.hpp"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QBuffer>
 #include <QByteArray>
 #include <QCheckBox>
@@ -34,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <utility>
+#include <set>
 
 namespace {
 
@@ -226,13 +230,21 @@ void CategorizationDialog::setup_ui()
     italic.setItalic(true);
     tip_label->setFont(italic);
     tip_label->setTextFormat(Qt::RichText);
-    tip_label->setText(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells or press F2 to rename them.")).arg(inline_edit_icon_html()));
+    const QString tip = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells or press F2 to rename them."));
+    tip_label->setText(tip.arg(inline_edit_icon_html()));
+    // The icon in the text reads as an object replacement character; the
+    // name has the pencil it shows, which a screen reader names in any
+    // language.
+    tip_label->setAccessibleName(tip.arg(QStringLiteral("\u270E")));
     content_layout->addWidget(tip_label);
 
     summary_label = new QLabel(content);
     summary_label->setObjectName(QStringLiteral("tsryReviewSummaryLabel"));
     summary_label->setWordWrap(true);
     summary_label->setTextFormat(Qt::PlainText);
+    // The outcome of Apply and Undo is said by giving the line the focus;
+    // Tab reaches it again while it shows.
+    summary_label->setFocusPolicy(Qt::TabFocus);
     summary_label->setVisible(false);
     content_layout->addWidget(summary_label);
 
@@ -296,7 +308,7 @@ void CategorizationDialog::setup_ui()
     connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
     connect(dry_run_checkbox, &QCheckBox::toggled, this, [this](bool checked) {
         if (confirm_button != nullptr) {
-            confirm_button->setText(checked ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry ru&n preview")) : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply &changes")));
+            confirm_button->setText(checked ? dry_run_button_text() : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply cha&nges")));
         }
     });
     connect(rename_images_only_checkbox, &QCheckBox::toggled, this,
@@ -308,12 +320,33 @@ void CategorizationDialog::setup_ui()
     connect_editing_signals();
 }
 
+QString CategorizationDialog::dry_run_button_text()
+{
+    // Ticking Dry run renames the one button, and its key stays: the dry
+    // run's text takes the letter Apply has in this language.
+    const QString apply = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply cha&nges"));
+    const QString dry_run = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry ru&n preview"));
+    const qsizetype marker = apply.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+    if (marker < 0) return dry_run;
+    const QChar letter = apply[marker + 1].toLower();
+    std::set<QChar> others;
+    for (char16_t c = u'0'; c <= u'z'; ++c) {
+        if (QChar(c).toLower() != letter) others.insert(QChar(c));
+    }
+    for (const QChar c : GeneratedMnemonics::plain_text(dry_run)) {
+        if (c.toLower() != letter) others.insert(c.toLower());
+    }
+    // The key is that letter, in brackets where the text has none.
+    return GeneratedMnemonics::marked_with_free_letter(
+        GeneratedMnemonics::plain_text(dry_run).replace(QStringLiteral("&"), QStringLiteral("&&")), others, false, true);
+}
+
 void CategorizationDialog::retranslate_ui()
 {
     setWindowTitle(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Review and Confirm")));
     // The table has no label on screen; the window's title says what it holds.
     if (table_view != nullptr) table_view->setAccessibleName(windowTitle());
-    const QString apply_text = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply &changes"));
+    const QString apply_text = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply cha&nges"));
     // The tips name the button as it reads, without its mnemonic marker.
     const QString apply_name = without_mnemonic(apply_text);
     const auto set_text = [](const auto& widget, const QString& text) {
@@ -330,7 +363,7 @@ void CategorizationDialog::retranslate_ui()
     set_text(rename_documents_only_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Rename documen&ts without moving")));
     set_text(preview_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Pre&view")));
     const bool dry_run = dry_run_checkbox != nullptr && dry_run_checkbox->isChecked();
-    set_text(confirm_button, dry_run ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry ru&n preview")) : apply_text);
+    set_text(confirm_button, dry_run ? dry_run_button_text() : apply_text);
     set_text(continue_later_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Continue &Later")));
     set_text(undo_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "&Undo this change")));
     set_text(close_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Cl&ose")));
@@ -360,7 +393,10 @@ void CategorizationDialog::retranslate_ui()
     if (bulk_edit_button != nullptr) {
         bulk_edit_button->setToolTip(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Change the category and subcategory for all highlighted items.")));
     }
-    if (summary_label != nullptr && summary_text) summary_label->setText(summary_text());
+    if (summary_label != nullptr && summary_text) {
+        summary_label->setText(summary_text());
+        summary_label->setAccessibleName(summary_label->text());
+    }
     if (model == nullptr) return;
     model->setHorizontalHeaderLabels({tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Process")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "File")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Type")),
                                       tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Suggested filename")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Category")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Subcategory")),
@@ -503,6 +539,16 @@ void CategorizationDialog::set_summary_line(std::function<QString()> text)
     summary_label->setAccessibleName(shown);
 }
 
+void CategorizationDialog::say_summary()
+{
+    if (summary_label == nullptr || summary_label->isHidden()) return;
+    if (batch_progress != nullptr) {
+        batch_progress->focus_afterwards(summary_label);
+    } else {
+        summary_label->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void CategorizationDialog::show_loaded_summary()
 {
     int failed = 0;
@@ -553,6 +599,7 @@ void CategorizationDialog::show_batch_summary()
             .arg(skipped)
             .arg(failed);
     });
+    say_summary();
 }
 
 QString CategorizationDialog::status_text(int status)

@@ -246,6 +246,11 @@ public:
     void say_cache_loss(const std::string& reason);
     void say_history_loss(const std::string& reason);
     void show_batch_summary();
+    // The Apply button's text in a dry run, with the key Apply has.
+    static QString dry_run_button_text();
+    // The summary takes the focus, once, so that a screen reader says what
+    // the batch did; after a batch, once the batch has ended.
+    void say_summary();
     int status_from_item(const QStandardItem* item) const;
     void update_preview_column(int row);
     // Columns sized to their texts within a share of the table each, so that

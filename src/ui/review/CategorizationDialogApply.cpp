@@ -765,10 +765,14 @@ void CategorizationDialog::report_apply_outcome(ApplyRun& run)
         if (run.failure) show_batch_failure(*run.failure);
         return;
     }
-    show_close_button();
     show_batch_summary();
     if (run.cache_loss) say_cache_loss(*run.cache_loss);
     if (run.history_loss) say_history_loss(*run.history_loss);
+    // The summary takes the focus as the batch ends, before Apply (which may
+    // have it) goes: the focus moves once, and is heard once.
+    batch_progress = nullptr;
+    run.progress.reset();
+    show_close_button();
 }
 
 void CategorizationDialog::add_summary_line(const char* source_text, const std::string& reason)

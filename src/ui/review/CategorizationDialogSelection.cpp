@@ -294,7 +294,13 @@ void CategorizationDialog::on_bulk_edit_clicked()
                                  tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Bulk editing categories is unavailable while picture rename-only mode is active.")));
         return;
     }
-    const std::vector<int> rows = selected_row_indices();
+    std::vector<int> rows = selected_row_indices();
+    // Nothing highlighted: the row the keyboard is on (a review just opened
+    // has its cursor on a row and no highlight) is the one meant.
+    const QModelIndex current =
+        table_view != nullptr && table_view->selectionModel() != nullptr ? table_view->selectionModel()->currentIndex()
+                                                                          : QModelIndex();
+    if (rows.empty() && current.isValid()) rows.push_back(current.row());
     if (rows.empty()) {
         QMessageBox::information(this, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "No items selected")),
                                  tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Highlight one or more rows to edit their categories.")));

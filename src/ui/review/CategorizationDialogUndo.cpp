@@ -65,6 +65,8 @@ void CategorizationDialog::on_undo_button_clicked()
             } catch (const std::exception& error) {
                 if (!failure) failure.emplace(std::string(), error.what());
             }
+            // The summary takes the focus once the buttons are as they stay.
+            progress.focus_afterwards(nullptr);
         }
         batch_progress = nullptr;
     }
@@ -83,14 +85,15 @@ void CategorizationDialog::on_undo_button_clicked()
                                                "%n could not be taken back; their Status says why.", nullptr,
                                                still_out);
         });
+        // Said once, wherever the focus was, before the Undo button (which
+        // may have it) goes; Tab goes on from there to the buttons.
+        say_summary();
         if (move_history.empty()) {
             restore_action_buttons();
             if (undo_button != nullptr) {
                 undo_button->setEnabled(false);
                 undo_button->setVisible(false);
             }
-            // The undo button took the focus with it; Apply is where it goes.
-            ReviewBatchProgress::settle_focus(this, focusWidget());
         }
     }
     // Otherwise the moves that could not come back keep the undo button and

@@ -67,15 +67,36 @@ ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgre
     }
     if (window_ != nullptr) {
         focus_ = window_->focusWidget();
-        for (QObject* child : window_->children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            if (widget == nullptr || widget->isWindow() || !widget->isEnabled()) continue;
-            if (widget == label_ || widget == bar_) continue;
-            widget->setEnabled(false);
-            disabled_.emplace_back(widget);
-        }
+        disable_around(window_);
     }
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+void ReviewBatchProgress::disable_around(QWidget* parent)
+{
+    // Disabling the control that has the focus (or a panel around it) the
+    // usual way hands the focus to the next control, which is disabled in
+    // turn: the focus would hop through the window within milliseconds, and
+    // a screen reader would read every hop. The control with the focus and
+    // the panels that hold it are disabled without that hand-over; the
+    // filter keeps the input from them in any case.
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow() || !widget->isEnabled()) continue;
+        if (widget == label_ || widget == bar_) continue;
+        if (focus_ != nullptr && (widget == focus_ || widget->isAncestorOf(focus_))) {
+            widget->setAttribute(Qt::WA_ForceDisabled, true);
+            widget->setAttribute(Qt::WA_Disabled, true);
+            QEvent changed(QEvent::EnabledChange);
+            QCoreApplication::sendEvent(widget, &changed);
+            widget->update();
+            disabled_.emplace_back(widget);
+            disable_around(widget);
+            continue;
+        }
+        widget->setEnabled(false);
+        disabled_.emplace_back(widget);
+    }
 }
 
 ReviewBatchProgress::~ReviewBatchProgress()
@@ -89,7 +110,7 @@ ReviewBatchProgress::~ReviewBatchProgress()
     }
     if (label_ != nullptr) label_->hide();
     if (bar_ != nullptr) bar_->hide();
-    settle_focus(window_, focus_);
+    if (!focus_placed_by_caller_) settle_focus(window_, focus_);
     // What was asked for meanwhile happens now, once the batch is over. A
     // window beneath closing takes the batch's window with it, first.
     if (close_requested_ && window_ != nullptr && !window_closing_ &&

@@ -24,9 +24,13 @@ class QWidget;
 // request to close the window or one beneath it, or to quit, ends the batch
 // after the row in progress (close_requested) and is carried out once the
 // batch has ended; the quit key pressed in the batch's windows is such a
-// request to quit, which the label names until the batch has ended. It shows itself only once the batch has run for a moment.
-// Afterwards the keyboard focus goes back to the control that had it, or,
-// when the batch hid that control, to the window's default button.
+// request to quit, which the label names until the batch has ended. It shows
+// itself only once the batch has run for a moment.
+// The focus stays on its control, disabled too, instead of running through
+// the controls as they are disabled, each hop heard by a screen reader;
+// afterwards it goes, once, to the control the batch named for its outcome,
+// back to the one that had it, or, when the batch hid that control, to the
+// window's default button.
 class ReviewBatchProgress : public QObject {
 public:
     enum class Kind { Loading, Recording, Applying, Previewing, Undoing };
@@ -51,6 +55,14 @@ public:
     // it is left): a request meanwhile to close it again is moot, while one
     // for a window beneath or to quit is still carried out afterwards.
     void window_closing() { window_closing_ = true; }
+    // Where the focus goes once the batch has ended (the line that says its
+    // outcome), instead of back to the control that had it; nullptr: it
+    // stays where it rests, for the caller to place once.
+    void focus_afterwards(QWidget* widget)
+    {
+        focus_ = widget;
+        focus_placed_by_caller_ = widget == nullptr;
+    }
     // The count last given to advance (or restart's 0).
     int done() const { return done_; }
     // The window, one beneath it or the program was asked to close while
@@ -74,6 +86,9 @@ protected:
 
 private:
     void take_break(int done);
+    // Disables the children of parent; the focused control and the panels
+    // that hold it without handing the focus on.
+    void disable_around(QWidget* parent);
     // The window or one beneath it (its parents' windows).
     bool is_batch_window(QObject* watched) const;
     void note_close_request();
@@ -96,6 +111,7 @@ private:
     bool language_changed_ = false;
     std::vector<QPointer<QWidget>> disabled_;
     QPointer<QWidget> focus_;
+    bool focus_placed_by_caller_ = false;
     std::vector<QPointer<QWidget>> batch_windows_;
     std::vector<QPointer<QObject>> close_later_;
     BatchActivity::Scope activity_;

@@ -15,6 +15,7 @@
 #include "ui/review/ReviewHistorySearch.hpp"
 #include "ui/review/ReviewPathDelegate.hpp"
 #include "ui/widgets/UndoProgressWindow.hpp"
+#include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QAbstractItemView>
 #include <QBrush>
@@ -93,6 +94,7 @@ ReviewHistoryDialog::ReviewHistoryDialog(ReviewHistoryStore& store, IStorageProv
     setup_ui();
     retranslate_ui();
     load_entries();
+    WindowMnemonics::enable(this);
 }
 
 ReviewHistoryDialog::~ReviewHistoryDialog() = default;

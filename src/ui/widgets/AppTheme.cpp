@@ -362,6 +362,10 @@ QString review_dialog_style_sheet(const QPalette& palette)
         QTableView#tsryReviewTable::item:selected:focus {
             border: 2px solid %7;
         }
+        QLabel#tsryReviewSummaryLabel:focus {
+            border: 2px solid %27;
+            border-radius: 4px;
+        }
     )");
     return fill(pattern,
                 {hex(c.panel_background), hex(c.border), hex(c.table_background), hex(c.alternate_background),

@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QLineEdit>
+#include <QAction>
 #include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -139,6 +141,34 @@ void announce_tab_changes(QTabWidget* tabs)
         QAccessibleEvent event(tabs->tabBar(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     });
+}
+
+void name_tab_pages(QTabWidget* tabs)
+{
+    if (tabs == nullptr) return;
+    for (int i = 0; i < tabs->count(); ++i) {
+        QWidget* page = tabs->widget(i);
+        if (page == nullptr) continue;
+        // The tab's text as it reads: a single "&" marker dropped, "&&" kept as "&".
+        const QString text = tabs->tabText(i);
+        QString name;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (text[at] == u'&' && at + 1 < text.size()) ++at;
+            name += text[at];
+        }
+        page->setAccessibleName(name);
+    }
+}
+
+void enable_named_clear_button(QLineEdit* edit)
+{
+    if (edit == nullptr) return;
+    edit->setClearButtonEnabled(true);
+    if (auto* clear = edit->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
+        const QString name = QCoreApplication::translate("CacheMaintenanceDialog", "Clear");
+        clear->setText(name);
+        clear->setToolTip(name);
+    }
 }
 
 } // namespace DialogUtils

@@ -9,6 +9,7 @@
 class QAbstractItemView;
 class QBoxLayout;
 class QDialogButtonBox;
+class QLineEdit;
 class QMessageBox;
 class QPushButton;
 class QTableView;
@@ -67,5 +68,13 @@ struct ActionRow {
     QDialogButtonBox* close_box = nullptr;
 };
 ActionRow add_action_row(QBoxLayout& layout, QWidget& parent, const QStringList& labels);
+
+// Names each page of the tabs after its tab: a screen reader meets the page
+// as a pane of its own.
+void name_tab_pages(QTabWidget* tabs);
+
+// Turns on the field's clear button and names it ("Clear"), which Qt leaves
+// without a name for a screen reader.
+void enable_named_clear_button(QLineEdit* edit);
 
 } // namespace DialogUtils

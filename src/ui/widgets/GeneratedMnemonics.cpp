@@ -48,6 +48,42 @@ QString plain_text(const QString& text)
     return MenuMnemonicController::strip_mnemonic_markers(text);
 }
 
+QString marked_with_free_letter(const QString& given, std::set<QChar>& used, bool suffix_before_colon,
+                                bool bracket_when_cased)
+{
+    const QString plain = plain_text(given);
+    const auto take = [&](QChar c) { return usable(c) && used.insert(c.toLower()).second; };
+    // The translator's letter, when it is still free.
+    const qsizetype at = marked_position(given);
+    if (at >= 0 && given.size() > at && take(given[at])) return given;
+    // The first free initial of a word, then any free letter or digit.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            const bool initial = i == 0 || !plain[i - 1].isLetterOrNumber();
+            if ((pass == 1 || initial) && take(plain[i])) return marked(plain, i);
+        }
+    }
+    // A name with cased letters, all of them taken, has no key: a letter
+    // added in brackets is for names written without any (unless the key
+    // must be that one letter).
+    const bool cased = std::any_of(plain.begin(), plain.end(), [](QChar c) { return usable(c) && !c.isDigit(); });
+    if (cased && !bracket_when_cased) return escaped(plain);
+    // A name written without Latin, Cyrillic or other cased letters; a
+    // field's label keeps its closing colon or ellipsis last.
+    qsizetype tail = plain.size();
+    while (suffix_before_colon && tail > 0 && (plain[tail - 1] == u':' || plain[tail - 1] == u'\uff1a' || plain[tail - 1] == u'\u2026' ||
+                        plain[tail - 1] == u'.' || plain[tail - 1].isSpace())) {
+        --tail;
+    }
+    for (char16_t c = u'a'; c <= u'z'; ++c) {
+        if (take(QChar(c))) {
+            return escaped(plain.left(tail)) + QStringLiteral("(&") + QChar(c).toUpper() + u')' +
+                   escaped(plain.mid(tail));
+        }
+    }
+    return escaped(plain);
+}
+
 void assign(QMenu* menu)
 {
     if (menu == nullptr) return;
@@ -55,33 +91,7 @@ void assign(QMenu* menu)
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action->text().isEmpty()) continue;
         const QString given = action->text();
-        const QString plain = plain_text(given);
-        const auto take = [&](QChar c) { return usable(c) && used.insert(c.toLower()).second; };
-
-        QString result;
-        // The translator's letter, when it is still free.
-        const qsizetype at = marked_position(given);
-        if (at >= 0 && given.size() > at && take(given[at])) result = given;
-        // The first free initial of a word, then any free letter or digit.
-        for (int pass = 0; pass < 2 && result.isEmpty(); ++pass) {
-            for (qsizetype i = 0; i < plain.size(); ++i) {
-                const bool initial = i == 0 || !plain[i - 1].isLetterOrNumber();
-                if ((pass == 1 || initial) && take(plain[i])) {
-                    result = marked(plain, i);
-                    break;
-                }
-            }
-        }
-        // A name with cased letters, all of them taken, has no key: a letter
-        // added in brackets is for names written without any.
-        const bool cased = std::any_of(plain.begin(), plain.end(), [](QChar c) { return usable(c) && !c.isDigit(); });
-        // A name written without Latin, Cyrillic or other cased letters.
-        if (result.isEmpty() && !cased) {
-            for (char16_t c = u'a'; c <= u'z' && result.isEmpty(); ++c) {
-                if (take(QChar(c))) result = escaped(plain) + QStringLiteral("(&") + QChar(c).toUpper() + u')';
-            }
-        }
-        if (result.isEmpty()) result = escaped(plain);
+        const QString result = marked_with_free_letter(given, used);
         if (result != given) action->setText(result);
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
+
+#include <set>
 
 class QMenu;
 
@@ -15,6 +18,14 @@ namespace GeneratedMnemonics {
 
 // The entries' texts, re-marked; separators and empty texts are left alone.
 void assign(QMenu* menu);
+
+// The text marked with a letter not in used (which takes it): the given
+// letter while it is free, else as for a menu entry; with
+// suffix_before_colon a "(&X)" suffix goes before a closing colon or
+// ellipsis, as a field's label has it; with bracket_when_cased a name with
+// cased letters, all taken, gets the suffix too instead of no key.
+QString marked_with_free_letter(const QString& given, std::set<QChar>& used, bool suffix_before_colon = false,
+                                bool bracket_when_cased = false);
 
 // The text without its markers: a single "&" and a "(&X)" suffix go, "&&"
 // becomes "&".

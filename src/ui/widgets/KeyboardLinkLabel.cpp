@@ -1,6 +1,9 @@
 #include "ui/widgets/KeyboardLinkLabel.hpp"
 
+#include "ui/widgets/KeyboardLinkAccessible.hpp"
+
 #include <QFocusEvent>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -14,6 +17,12 @@ KeyboardLinkLabel::KeyboardLinkLabel(const QString& url, const QString& text, QW
 KeyboardLinkLabel::KeyboardLinkLabel(const QString& html, int links, QWidget* parent)
     : QLabel(parent), links_(std::max(1, links))
 {
+    // Marked before the text is set: setting it may make Qt's own
+    // interface for the label, which is then kept.
+    if (links_ == 1) {
+        const QRegularExpressionMatch href = QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(html);
+        if (href.hasMatch()) KeyboardLinkAccessible::mark(this, href.captured(1));
+    }
     setText(html);
     setTextFormat(Qt::RichText);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

@@ -25,12 +25,9 @@ TEST_F(SuitabilityBenchmarkBackendChoiceTest, OnlyBackendsThisBuildHasAreOffered
     SuitabilityBenchmarkDialog dialog(settings, nullptr, env().make_dir("runtime"));
     auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("benchmarkBackendCombo"));
     ASSERT_NE(combo, nullptr);
-    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-    ASSERT_NE(model, nullptr);
+    // Listed is offered: a screen reader reads a disabled entry out too.
     QStringList offered;
-    for (int i = 0; i < model->rowCount(); ++i) {
-        if (model->item(i)->isEnabled()) offered << model->item(i)->data(Qt::UserRole).toString();
-    }
+    for (int i = 0; i < combo->count(); ++i) offered << combo->itemData(i).toString();
     EXPECT_EQ(offered, (QStringList{"auto", "all", "cpu"}));
 }
 

@@ -19,9 +19,11 @@
 #include "ui/main_window/MainApp.hpp"
 #include "ui/benchmark/BenchmarkRunEnvironment.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -186,11 +188,20 @@ TEST_F(SuitabilityBenchmarkDialogTest, ABusyLockLeavesEverythingAsItWasAndNoMode
     ASSERT_TRUE(holder.waitForReadyRead(20000));
     ASSERT_TRUE(holder.readLine().startsWith("LOCKED "));
 
+    // What a screen reader hears of a run that did not start: an alert with
+    // the reason, not only a line in the log.
+    const auto alert = [this] {
+        auto* label = child<QLabel>("benchmarkOutcomeLabel");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        if (!label->isVisible() || face == nullptr || face->role() != QAccessible::AlertMessage) return QString();
+        return face->text(QAccessible::Name);
+    };
     QTest::mouseClick(child<QPushButton>("benchmarkRunButton"), Qt::LeftButton);
     QStringList expected = before;
     expected << "The analysis runtime is busy. Wait for the current analysis or compatibility check to finish, then "
                 "try again.";
     EXPECT_EQ(log_lines(), expected);
+    EXPECT_EQ(alert(), expected.last());
     EXPECT_FALSE(dialog->running());
     EXPECT_TRUE(child<QPushButton>("benchmarkRunButton")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("benchmarkStopButton")->isEnabled());
@@ -206,6 +217,7 @@ TEST_F(SuitabilityBenchmarkDialogTest, ABusyLockLeavesEverythingAsItWasAndNoMode
     QTest::mouseClick(child<QPushButton>("benchmarkRunButton"), Qt::LeftButton);
     EXPECT_EQ(log_lines(), QStringList{"No usable local LLM files detected. Download a model or add a valid custom "
                                        "GGUF model to run the benchmark."});
+    EXPECT_EQ(alert(), log_lines().value(0));
     EXPECT_FALSE(dialog->running());
     EXPECT_TRUE(lock_free());
 }

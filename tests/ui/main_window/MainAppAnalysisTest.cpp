@@ -19,6 +19,7 @@
 #include "categorize/WhitelistTestFixtures.hpp"
 #include <QMessageBox>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -225,13 +226,28 @@ TEST_F(MainAppAnalysisTest, ALocalChoiceWithoutRuntimeOpensTheModelSelection)
     EXPECT_FALSE(w.analysis_thread.joinable());
 }
 
+// Return in the question whether to restart for a backend keeps the program
+// running, whatever the window holds; the restart is a choice of its own.
+TEST_F(MainAppAnalysisTest, TheRestartQuestionKeepsTheProgramRunningOnReturn)
+{
+    for (const bool queued : {true, false}) {
+        SCOPED_TRACE(queued);
+        MessageBoxAnswerer answerer({QStringLiteral("<Return>")});
+        EXPECT_FALSE(MainApp::ask_to_restart_for_backend(nullptr, queued));
+        ASSERT_EQ(answerer.seen.size(), 1U);
+        EXPECT_EQ(answerer.seen.front().default_button, "Restart later");
+    }
+    MessageBoxAnswerer answerer({QStringLiteral("Restart Tessary")});
+    EXPECT_TRUE(MainApp::ask_to_restart_for_backend(nullptr, true));
+}
+
 TEST_F(MainAppAnalysisTest, CancelCloseAndShutdownEndAHangingRequestInTime)
 {
     {
         MainApp& w = open_on_folder(3);
         MessageBoxAnswerer answerer;
         expect_bounded_end([&] { w.on_analyze_clicked(); });
-        EXPECT_EQ(status(), "Analysis cancelled");
+        EXPECT_EQ(w.status_alert_label->text(), "Analysis cancelled");
         // The late outcome is handled as cancelled: no review, no box.
         QCoreApplication::processEvents();
         EXPECT_FALSE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }, 300ms));
@@ -328,6 +344,13 @@ TEST_F(MainAppAnalysisTest, StopInTheDialogLogsEachTimeAndAnnouncesOnce)
     // The stop aborts the request; the run ends on its own.
     ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }));
     EXPECT_TRUE(lock_files_gone());
+    // The end is said as an alert, not only written in the status bar.
+    ASSERT_TRUE(wait_for([&] { return !w.status_alert_label->isHidden(); }));
+    EXPECT_EQ(w.status_alert_label->text(), "Analysis cancelled");
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(w.status_alert_label.data());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), "Analysis cancelled");
 }
 
 // Escape and the close button of "Analyzing Files" stop the run as Stop

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -363,20 +364,32 @@ TEST_F(MainWindowStateBinderTest, PictureAnalysisNeedsTheVisualModelFiles)
 {
     MainApp& w = open();
     ASSERT_FALSE(w.visual_llm_files_available());
-    for (const QString answer : {QStringLiteral("Cancel"), QStringLiteral("OK")}) {
+    // "OK" opens the model selection; it is cancelled here, so no files
+    // arrive.
+    int selections_opened = 0;
+    QTimer rejecter;
+    rejecter.setInterval(5);
+    QObject::connect(&rejecter, &QTimer::timeout, [&selections_opened] {
+        auto* dialog = dynamic_cast<LLMSelectionDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        ++selections_opened;
+        dialog->reject();
+    });
+    rejecter.start();
+    // Return answers with the default: the multi-gigabyte download is not it.
+    for (const QString answer : {QStringLiteral("<Return>"), QStringLiteral("Cancel"), QStringLiteral("OK")}) {
         SCOPED_TRACE(answer.toStdString());
         MessageBoxAnswerer answerer({answer});
-        // "OK" opens the model selection; it is cancelled here, so no
-        // files arrive.
-        if (answer == QLatin1String("OK")) on_next_modal<LLMSelectionDialog>([](LLMSelectionDialog& d) { d.reject(); });
+        const int opened_before = selections_opened;
         w.analyze_images_checkbox->click();
+        EXPECT_EQ(selections_opened - opened_before, answer == QLatin1String("OK") ? 1 : 0);
         ASSERT_EQ(answerer.seen.size(), 1U);
         const SeenBox& box = answerer.seen.front();
         EXPECT_EQ(box.title, "Download required");
         EXPECT_EQ(box.text, "Image analysis requires visual LLM files. Download them now?");
         EXPECT_EQ(box.icon, QMessageBox::Information);
         EXPECT_EQ(box.buttons, (QStringList{"OK", "Cancel"}));
-        EXPECT_EQ(box.default_button, "OK");
+        EXPECT_EQ(box.default_button, "Cancel");
         // Without files the option stays off either way.
         EXPECT_FALSE(w.analyze_images_checkbox->isChecked());
         EXPECT_FALSE(settings->get_analyze_images_by_content());

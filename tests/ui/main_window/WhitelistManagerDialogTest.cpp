@@ -58,7 +58,8 @@ struct Form {
     QStringList row_labels() const
     {
         QStringList labels;
-        for (QLabel* label : rows_area()->widget()->findChildren<QLabel*>()) labels << label->text();
+        // Without the Alt+letter the window gives them.
+        for (QLabel* label : rows_area()->widget()->findChildren<QLabel*>()) labels << label->text().remove('&');
         return labels;
     }
     QLineEdit* row(int index) const { return rows().value(index); }

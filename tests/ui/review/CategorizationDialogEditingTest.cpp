@@ -341,6 +341,7 @@ TEST_F(CategorizationDialogEditingTest, BulkEditChangesTheHighlightedLabels)
         {
             MessageBoxAnswerer answerer;
             highlight(*dialog, {});
+            dialog->table_view->selectionModel()->clearCurrentIndex();
             dialog->bulk_edit_button->click();
             ASSERT_EQ(answerer.seen.size(), 1u);
             EXPECT_EQ(answerer.seen[0].title, "No items selected");
@@ -353,8 +354,10 @@ TEST_F(CategorizationDialogEditingTest, BulkEditChangesTheHighlightedLabels)
             auto* form = editor.findChild<QFormLayout*>();
             ASSERT_NE(form, nullptr);
             ASSERT_EQ(form->rowCount(), 2);
-            EXPECT_EQ(qobject_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget())->text(), "Category");
-            EXPECT_EQ(qobject_cast<QLabel*>(form->itemAt(1, QFormLayout::LabelRole)->widget())->text(), "Subcategory");
+            EXPECT_EQ(qobject_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget())->text().remove('&'),
+                      "Category");
+            EXPECT_EQ(qobject_cast<QLabel*>(form->itemAt(1, QFormLayout::LabelRole)->widget())->text().remove('&'),
+                      "Subcategory");
             ASSERT_NE(editor.subcategory_edit, nullptr);
             EXPECT_EQ(editor.category_edit->placeholderText(), "Leave empty to keep existing");
             EXPECT_EQ(editor.subcategory_edit->placeholderText(), "Leave empty to keep existing");
@@ -385,6 +388,23 @@ TEST_F(CategorizationDialogEditingTest, BulkEditChangesTheHighlightedLabels)
         EXPECT_FALSE(dialog->summary_label->isHidden());
         EXPECT_EQ(dialog->summary_label->text(),
                   "Edited 2 row(s); 2 highlighted row(s) left unchanged: they are renamed without moving.");
+
+        // Nothing highlighted, the keyboard on a row (as when the review has
+        // just opened): that row is the one edited.
+        highlight(*dialog, {});
+        dialog->table_view->selectionModel()->setCurrentIndex(
+            dialog->model->index(row_of(*dialog, "c.pdf"), Dialog::kColumnCategory), QItemSelectionModel::NoUpdate);
+        ModalDialogDriver current("Edit selected items", [](QDialog& shown) {
+            auto& editor = static_cast<BulkEditDialog&>(shown);
+            editor.category_edit->setText("Moved");
+            editor.ok_button->click();
+        });
+        MessageBoxAnswerer no_box;
+        dialog->bulk_edit_button->click();
+        EXPECT_TRUE(current.acted());
+        EXPECT_TRUE(no_box.seen.empty()) << no_box.seen.front().text.toStdString();
+        EXPECT_EQ(labels("c.pdf"), "Moved/Things");
+        EXPECT_EQ(labels("b.txt"), "Notes/Receipts");
     });
 
     // Documents renamed in place while other rows still need their labels:

@@ -5,6 +5,7 @@
 #include "storage/LocalFsProvider.hpp"
 #include "ui/review/ReviewTableIcons.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -140,14 +141,18 @@ TEST_F(CategorizationDialogTest, AFreshDialogShowsItsEmptyTableAndControls)
         }
         EXPECT_FALSE(dialog->styleSheet().isEmpty());
 
-        EXPECT_EQ(dialog->confirm_button->text(), "Apply &changes");
+        EXPECT_EQ(dialog->confirm_button->text(), "Apply cha&nges");
         dialog->dry_run_checkbox->setChecked(true);
         EXPECT_EQ(dialog->confirm_button->text(), "Dry ru&n preview");
         dialog->dry_run_checkbox->setChecked(false);
-        EXPECT_EQ(dialog->confirm_button->text(), "Apply &changes");
+        EXPECT_EQ(dialog->confirm_button->text(), "Apply cha&nges");
 
         const QString tip = dialog->tip_label->text();
         EXPECT_TRUE(tip.contains("data:image/png;base64,") || tip.contains("[edit]")) << tip.toStdString();
+        // A screen reader reads the icon as the pencil it shows, not as U+FFFC.
+        QAccessibleInterface* tip_face = QAccessible::queryAccessibleInterface(dialog->tip_label.data());
+        ASSERT_NE(tip_face, nullptr);
+        EXPECT_EQ(tip_face->text(QAccessible::Name), QString::fromUtf8("Tip: Click \u270E cells or press F2 to rename them."));
         EXPECT_TRUE(tip.startsWith("Tip: Click ")) << tip.toStdString();
         EXPECT_TRUE(dialog->is_dialog_valid());
     }

@@ -70,6 +70,60 @@ protected:
         return display.screen_reader_heard().split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QRegularExpression("^FOCUS "));
     }
 
+    // What a screen reader says: the focus moves and the alerts, in order.
+    static QStringList said(RealDisplay& display)
+    {
+        return display.screen_reader_heard()
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .filter(QRegularExpression("^(FOCUS|ALERT) "));
+    }
+
+    // Presses the keys and waits until something said since matches the
+    // pattern; everything said since the keys.
+    static QStringList say_after(RealDisplay& display, const QString& keys, const QRegularExpression& until)
+    {
+        const qsizetype before = said(display).size();
+        display.key(keys);
+        QStringList since;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            since = said(display).mid(before);
+            if (!since.filter(until).isEmpty()) break;
+            std::this_thread::sleep_for(20ms);
+        }
+        return since;
+    }
+
+    // Tab until the control heard matches (as hear() matches); each Tab
+    // waits for its own focus event only.
+    static bool tab_to(RealDisplay& display, const QString& expected, int most = 40)
+    {
+        for (int tab = 0; tab < most; ++tab) {
+            const qsizetype before = focus_heard(display).size();
+            display.key(QStringLiteral("Tab"));
+            const auto deadline = std::chrono::steady_clock::now() + 5s;
+            while (focus_heard(display).size() == before && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(20ms);
+            }
+            const QStringList heard = focus_heard(display);
+            if (!heard.isEmpty() && heard.last() == QStringLiteral("FOCUS ") + expected) return true;
+        }
+        return false;
+    }
+
+    // Until the folder holds that many files (the rest moved out).
+    bool wait_for_files_in_folder(std::size_t expected)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::size_t count = 0;
+            for (const auto& entry : fs::directory_iterator(folder)) count += entry.is_regular_file() ? 1 : 0;
+            if (count == expected) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
     // Presses the keys (or types the text after "type:"), then waits until
     // what took the focus last matches what is expected to be heard ("role:
     // name", a trailing * matching any rest of the name; nothing when no
@@ -253,6 +307,120 @@ TEST_F(ReviewKeyboardRealDisplayTest, ThePluginTabListSaysTheTabItShows)
                    {"Tab", "*"},
                    {"shift+Tab", "page tab list: Folder structure plugins"},
                    {"Escape", ""}});
+    quit(display, program);
+}
+
+// Apply and Undo say what they did once each, by the summary taking the
+// focus, whether the button was pressed with Space or its mnemonic; the
+// focus does not run through the buttons the batch disables, and Tab goes
+// on from the summary.
+TEST_F(ReviewKeyboardRealDisplayTest, ApplyAndUndoSayTheirOutcomeOnce)
+{
+    RealDisplay display;
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(start(display, program));
+    ASSERT_TRUE(open_review(display)) << "no review after Analyze";
+    ASSERT_TRUE(tab_to(display, QStringLiteral("push button: Apply changes")))
+        << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+
+    const QRegularExpression moved(QStringLiteral("^FOCUS label: Moved or renamed: 3 .*Skipped: 0 .*Failed: 0$"));
+    const QRegularExpression undone(QStringLiteral("^FOCUS label: Undone: 3 change\\(s\\) taken back\\.$"));
+    struct Step {
+        const char* keys;
+        const QRegularExpression& outcome;
+        std::size_t files_left;
+    };
+    QStringList all;
+    for (const Step& step : {Step{"space", moved, 0}, Step{"alt+u", undone, 3}, Step{"alt+n", moved, 0}}) {
+        const QStringList since = say_after(display, QString::fromLatin1(step.keys), step.outcome);
+        ASSERT_TRUE(wait_for_files_in_folder(step.files_left)) << step.keys;
+        // The summary is the one thing said; the next Tab leaves it.
+        const QStringList then = since + say_after(display, QStringLiteral("Tab"), QRegularExpression("^FOCUS "));
+        all << QStringLiteral("-- ") + QString::fromLatin1(step.keys) << then;
+        ASSERT_EQ(then.size(), 2) << step.keys << ": " << then.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(step.outcome.match(then.first()).hasMatch()) << then.first().toStdString();
+        EXPECT_FALSE(then.last().contains(QStringLiteral("label:"))) << then.last().toStdString();
+    }
+    fs::create_directories(pictures);
+    std::ofstream(pictures / "heard.txt") << all.join(QLatin1Char('\n')).toStdString() << '\n';
+    quit(display, program);
+}
+
+// The whole job by keys alone, on the three screens a keyboard user met it
+// on (the last at scale 2): Tab to "Analyze folder" and Space, the review
+// opens on its table, Tab to Apply and Space, Tab on from the summary, then
+// Alt+U for Undo and Escape to close. Every outcome is heard once, and what a screen reader
+// heard is kept beside the pictures.
+TEST_F(ReviewKeyboardRealDisplayTest, TheWholeJobIsDoneByKeysOnEveryScreen)
+{
+    struct Screen {
+        int width;
+        int height;
+        const char* scale;
+    };
+    for (const Screen screen : {Screen{1024, 768, "1"}, Screen{1366, 768, "1"}, Screen{1920, 1080, "2"}}) {
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "@" + screen.scale;
+        SCOPED_TRACE(size);
+        env().set("QT_SCALE_FACTOR", screen.scale);
+        for (const char* name : {"invoice.txt", "letter.txt", "scan.txt"}) {
+            if (!fs::exists(folder / name)) {
+                for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                    if (entry.path().filename() == name) {
+                        fs::rename(entry.path(), folder / name);
+                        break;
+                    }
+                }
+            }
+        }
+        RealDisplay display(screen.width, screen.height);
+        QProcess program;
+        ASSERT_NO_FATAL_FAILURE(start(display, program));
+        ASSERT_TRUE(tab_to(display, QStringLiteral("push button: Analyze folder")))
+            << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+        const QStringList opened =
+            say_after(display, QStringLiteral("space"), QRegularExpression(QStringLiteral("^FOCUS table cell: ")));
+        ASSERT_FALSE(opened.filter(QRegularExpression(QStringLiteral("^FOCUS table cell: "))).isEmpty())
+            << opened.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE(tab_to(display, QStringLiteral("push button: Apply changes")))
+            << focus_heard(display).join(QStringLiteral(" | ")).toStdString();
+        const QStringList applied = say_after(display, QStringLiteral("space"), QRegularExpression("^FOCUS label: Moved"));
+        ASSERT_TRUE(wait_for_files_in_folder(0));
+        // On from the summary, as a user does once it is read.
+        say_after(display, QStringLiteral("Tab"), QRegularExpression("^FOCUS "));
+        const QStringList undone = say_after(display, QStringLiteral("alt+u"), QRegularExpression("^FOCUS label: Undone"));
+        ASSERT_TRUE(wait_for_files_in_folder(3));
+        display.capture(pictures / (size + ".png"));
+        const QStringList closed = say_after(display, QStringLiteral("Escape"), QRegularExpression("^FOCUS "));
+        EXPECT_EQ(applied.filter(QRegularExpression("^FOCUS ")).size(), 1) << applied.join(" | ").toStdString();
+        EXPECT_EQ(undone.filter(QRegularExpression("^FOCUS ")).size(), 1) << undone.join(" | ").toStdString();
+        EXPECT_TRUE(display.wait_for_no_window(QStringLiteral("^Review and Confirm")));
+        fs::create_directories(pictures);
+        std::ofstream(pictures / (size + ".txt")) << said(display).join(QLatin1Char('\n')).toStdString() << '\n';
+        quit(display, program);
+    }
+}
+
+// Stop in the progress window ends the run, and "Analysis cancelled" is
+// said as an alert, once.
+TEST_F(ReviewKeyboardRealDisplayTest, ACancelledRunIsSaid)
+{
+    std::ofstream(folder / "unsorted.txt") << "not in the cache";
+    endpoint.hold_until_released();
+    RealDisplay display;
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(start(display, program));
+    ASSERT_TRUE(display.click_button(QStringLiteral("Tessary"), QStringLiteral("Analyze folder")));
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (endpoint.started_requests() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_GE(endpoint.started_requests(), 1u);
+    ASSERT_TRUE(display.widgets().wait_for(QStringLiteral("Analyzing"), QStringLiteral("push button"),
+                                           QStringLiteral("Stop Analysis")));
+    const QStringList since = say_after(display, QStringLiteral("alt+s"), QRegularExpression("^ALERT "));
+    endpoint.release_answers();
+    EXPECT_EQ(since.filter(QRegularExpression("^ALERT ")), QStringList{QStringLiteral("ALERT Analysis cancelled")})
+        << since.join(QStringLiteral(" | ")).toStdString();
     quit(display, program);
 }
 

@@ -12,6 +12,7 @@
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/StoragePluginManager.hpp"
+#include "ui/widgets/FocusRingStyle.hpp"
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/model_selection/CustomApiDialog.hpp"
@@ -81,7 +82,7 @@ namespace tessary::screenshots {
 
 void apply_theme(Theme theme)
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new FocusRingStyle(QStringLiteral("Fusion")));
     QPalette p;
     const auto set = [&p](QPalette::ColorRole role, const char* color) {
         p.setColor(QPalette::All, role, QColor(QString::fromLatin1(color)));

@@ -11,6 +11,7 @@
 #include "storage/StoragePluginManager.hpp"
 #include "support/LocalRuntimeSupport.hpp"
 #include "ui/review/CategorizationDialog.hpp"
+#include "ui/review/BulkEditDialog.hpp"
 #include "ui/review/DryRunPreviewDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/model_selection/CustomApiDialog.hpp"
@@ -374,6 +375,10 @@ std::vector<InterfaceWindow> interface_windows()
         {"clear cache", {}, [](const auto& visit) { maintenance(visit, &MainApp::show_cache_cleanup_dialog); }},
         {"review history", {}, [](const auto& visit) { maintenance(visit, &MainApp::show_review_history_dialog); }},
         {"dry run preview", {}, dry_run_preview},
+        {"bulk edit", {}, [](const auto& visit) {
+             BulkEditDialog dialog(true);
+             visit_shown(dialog, visit);
+         }},
     };
 }
 

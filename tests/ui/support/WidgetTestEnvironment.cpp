@@ -2,6 +2,8 @@
 
 #include "config/Utils.hpp"
 #include "ui/widgets/ComboBoxAccessible.hpp"
+#include "ui/widgets/AlertLabelAccessible.hpp"
+#include "ui/widgets/KeyboardLinkAccessible.hpp"
 #include "ui/widgets/MessageBoxIconAccessible.hpp"
 
 #include <QFile>
@@ -41,6 +43,8 @@ void prepare_widget_application()
     // icons are.
     ComboBoxAccessible::install();
     MessageBoxIconAccessible::install();
+    AlertLabelAccessible::install();
+    KeyboardLinkAccessible::install();
 }
 
 } // namespace tessary::test

@@ -1,16 +1,27 @@
 #include "WindowChecks.hpp"
 
+#include "ui/widgets/MenuMnemonicController.hpp"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QFrame>
+#include <QProgressBar>
+#include <QStackedWidget>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -105,12 +116,33 @@ QStringList faults_on_screen(QWidget& window)
         // A tab pane hands its focus to its tab bar, yet a screen reader
         // meets it as a focusable pane of its own.
         const bool pane = qobject_cast<QTabWidget*>(widget) != nullptr;
-        const bool reached = reached_by_tab(widget) || is_view(widget) || is_picture(widget) || pane;
+        // Read in the tree though Tab passes them: a progress bar, the page
+        // a tab shows, a frame grouping a section, a field's own button.
+        const bool tab_page = widget->parentWidget() != nullptr &&
+                              qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()) != nullptr &&
+                              qobject_cast<QStackedWidget*>(widget->parentWidget()) != nullptr;
+        const auto* frame = qobject_cast<const QFrame*>(widget);
+        const bool section = frame != nullptr && frame->metaObject() == &QFrame::staticMetaObject &&
+                             frame->frameShape() == QFrame::StyledPanel;
+        const bool field_button = qobject_cast<QToolButton*>(widget) != nullptr &&
+                                  qobject_cast<QLineEdit*>(widget->parentWidget()) != nullptr;
+        const bool read_anyway = qobject_cast<QProgressBar*>(widget) != nullptr || tab_page || section || field_button;
+        const bool reached =
+            reached_by_tab(widget) || is_view(widget) || is_picture(widget) || pane || read_anyway;
         if (!reached) continue;
         const QString name = accessible_text(widget, QAccessible::Name);
         if (name.isEmpty()) {
             faults << describe(*widget) + QStringLiteral(" has no name");
             continue;
+        }
+        // A label that is one link is read as a link, with the action that opens it.
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->openExternalLinks() &&
+                                                        label->text().count(QStringLiteral("<a ")) == 1) {
+            QAccessibleInterface* link = QAccessible::queryAccessibleInterface(label);
+            if (link == nullptr || link->role() != QAccessible::Link || link->actionInterface() == nullptr ||
+                link->actionInterface()->actionNames().isEmpty()) {
+                faults << describe(*widget) + QStringLiteral(" \"%1\" is a link read as something else").arg(name);
+            }
         }
         if (has_invisible_character(name)) faults << describe(*widget) + QStringLiteral(" is named with an invisible character");
         if (has_mnemonic_marker(name)) faults << describe(*widget) + QStringLiteral(" \"%1\" keeps its mnemonic marker").arg(name);
@@ -151,6 +183,99 @@ QStringList on_every_tab(QWidget& window, QStringList (*check)(QWidget&))
 }
 
 } // namespace
+
+namespace {
+
+// The letters a text marks with "&" ("&&" is a plain ampersand).
+QList<QChar> marked_letters(const QString& text)
+{
+    QList<QChar> letters;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        letters << text[i + 1].toLower();
+    }
+    return letters;
+}
+
+// The form layout a label sits in as the label of a row, if any.
+bool labels_a_form_row(const QLabel& label)
+{
+    const QWidget* parent = label.parentWidget();
+    if (parent == nullptr) return false;
+    for (const QFormLayout* form : parent->findChildren<QFormLayout*>()) {
+        int row = -1;
+        QFormLayout::ItemRole role{};
+        form->getWidgetPosition(const_cast<QLabel*>(&label), &row, &role);
+        if (row < 0 || role != QFormLayout::LabelRole) continue;
+        QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+        return field != nullptr && (field->widget() != nullptr || field->layout() != nullptr);
+    }
+    return false;
+}
+
+QStringList mnemonic_faults_on_screen(QWidget& window)
+{
+    QStringList faults;
+    std::map<QChar, QString> first_with;
+    const auto check = [&](const QWidget& widget, const QString& text) {
+        const QList<QChar> letters = marked_letters(text);
+        if (letters.size() != 1) {
+            faults << describe(widget) + QStringLiteral(" \"%1\" has %2 mnemonics").arg(text).arg(letters.size());
+            return;
+        }
+        const auto [first, inserted] = first_with.emplace(letters.front(), describe(widget) + QStringLiteral(" \"%1\"").arg(text));
+        if (!inserted) {
+            faults << QStringLiteral("%1 and %2 \"%3\" share Alt+%4")
+                          .arg(first->second, describe(widget), text, QString(letters.front()));
+        }
+    };
+    // The menu bar's titles take their letters first: a control of the
+    // window with one of them would make Alt+letter ambiguous.
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        for (QAction* action : bar->actions()) {
+            // Their markers show only while Alt is held; the full titles
+            // are kept with their menus.
+            const QString title =
+                action->menu() != nullptr ? MenuMnemonicController::mnemonic_title(action->menu()) : action->text();
+            const QList<QChar> letters = marked_letters(title);
+            if (action->isVisible() && letters.size() == 1) {
+                first_with.emplace(letters.front(), QStringLiteral("the menu \"%1\"").arg(action->text()));
+            }
+        }
+    }
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!shown_in(*widget, window)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->text().isEmpty() || qobject_cast<QToolButton*>(button) != nullptr) continue;
+            if (qobject_cast<QDialogButtonBox*>(button->parentWidget()) != nullptr &&
+                static_cast<QDialogButtonBox*>(button->parentWidget())->standardButton(button) != QDialogButtonBox::NoButton) {
+                continue;
+            }
+            check(*button, button->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            if (group->isCheckable() && !group->title().isEmpty()) check(*group, group->title());
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            const QString text = label->text().trimmed();
+            const bool field_label = label->buddy() != nullptr || labels_a_form_row(*label) ||
+                                     (text.endsWith(QLatin1Char(':')) && label->textFormat() != Qt::RichText && !label->wordWrap());
+            if (!field_label || text.isEmpty()) continue;
+            if (label->buddy() == nullptr) {
+                faults << describe(*label) + QStringLiteral(" \"%1\" labels a field but has no buddy").arg(text);
+                continue;
+            }
+            check(*label, text);
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+QStringList mnemonic_faults(QWidget& window) { return on_every_tab(window, mnemonic_faults_on_screen); }
 
 QStringList accessibility_faults(QWidget& window) { return on_every_tab(window, faults_on_screen); }
 

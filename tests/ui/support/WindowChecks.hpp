@@ -18,6 +18,13 @@ namespace tessary::test {
 //     different things, so the user cannot tell them apart).
 QStringList accessibility_faults(QWidget& window);
 
+// What a keyboard user cannot reach by Alt+letter in a shown window: every
+// button, check box and radio button with a text, every checkable group and
+// every label of a field (one with a buddy, one of a form, or one ending in
+// a colon) needs exactly one mnemonic, the label's buddy set, and no two of
+// them the same letter. Buttons of a button box (OK, Cancel) keep Qt's own.
+QStringList mnemonic_faults(QWidget& window);
+
 // The views of a shown window that keep the Tab key for moving between
 // their cells, so that the keyboard cannot leave them.
 QStringList views_trapping_tab(QWidget& window);
