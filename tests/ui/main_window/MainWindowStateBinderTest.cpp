@@ -363,7 +363,7 @@ TEST_F(MainWindowStateBinderTest, PictureAnalysisNeedsTheVisualModelFiles)
 {
     MainApp& w = open();
     ASSERT_FALSE(w.visual_llm_files_available());
-    for (const QString answer : {QStringLiteral("Cancel"), QStringLiteral("OK")}) {
+    for (const QString& answer : {QStringLiteral("Cancel"), QStringLiteral("OK")}) {
         SCOPED_TRACE(answer.toStdString());
         MessageBoxAnswerer answerer({answer});
         // "OK" opens the model selection; it is cancelled here, so no

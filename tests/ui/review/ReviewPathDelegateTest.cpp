@@ -55,7 +55,7 @@ TEST(ReviewPathDelegateTest, RightToLeftNamesKeepTheOrderOfThePath)
 
 TEST(ReviewPathDelegateTest, ALeftToRightPathIsShownAsItIs)
 {
-    for (const QString path : {QStringLiteral("/home/ana/Documents/Invoices/a.pdf"),
+    for (const QString& path : {QStringLiteral("/home/ana/Documents/Invoices/a.pdf"),
                                QStringLiteral("C:\\Daten\\Rechnungen\\ü.pdf"), QString()}) {
         EXPECT_EQ(ReviewPathDelegate::shown_text(path), path);
     }
