@@ -51,6 +51,14 @@ TEST(ReviewPathDelegateTest, RightToLeftNamesKeepTheOrderOfThePath)
             EXPECT_LT(x[i - 1], x[i]) << path.toStdString() << ": " << names[static_cast<int>(i)].toStdString();
         }
     }
+    // A category and its subcategory, as the history shows them.
+    for (const QStringList& names : {QStringList{"مستندات", "ملاحظات"}, QStringList{"מסמכים", "חשבוניות"}}) {
+        const QString path = names.join(QStringLiteral(" / "));
+        const std::vector<qreal> x = name_positions(ReviewPathDelegate::shown_text(path), names);
+        for (std::size_t i = 1; i < x.size(); ++i) {
+            EXPECT_LT(x[i - 1], x[i]) << path.toStdString() << ": " << names[static_cast<int>(i)].toStdString();
+        }
+    }
 }
 
 TEST(ReviewPathDelegateTest, ALeftToRightPathIsShownAsItIs)
