@@ -13,7 +13,11 @@
 #   app                        the program
 # A folder may include its own layer and every layer below it, never one
 # above; ui and updates never include app; Qt Widgets headers appear only in
-# ui, updates and app. Prints each offending line and exits 1.
+# ui, updates and app. A folder's heavy internals (a header that brings in
+# the llama.cpp runtime's own headers) are included from another folder only
+# by the files that build on that runtime, listed in runtime_builders: a
+# check by file name or extension takes its answer from config/FileFamily
+# instead. Prints each offending line and exits 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,6 +42,22 @@ if [ -n "$qt_widgets_dir" ]; then
         widget_header[$name]=1
     done
 fi
+
+# The files outside a heavy header's folder that construct or drive what it
+# declares.
+declare -A runtime_builders=(
+    [src/analysis/LlmClientFactory.cpp]=1
+    [src/ui/benchmark/BenchmarkTestHooks.hpp]=1
+    [src/ui/benchmark/BenchmarkTextChecks.cpp]=1
+    [src/content/VisualGpuPreflight.cpp]=1
+    [src/content/LlavaImageAnalyzerLoading.cpp]=1
+)
+declare -A heavy_header=()
+while IFS= read -r -d '' header; do
+    if grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(ggml[^>]*|llama|mtmd[^>]*)\.h>' "$header"; then
+        heavy_header[${header#src/}]=1
+    fi
+done < <(find src -type f \( -name '*.hpp' -o -name '*.h' \) -print0)
 
 failures=0
 report() { printf '%s\n' "$1"; failures=$((failures + 1)); }
@@ -69,6 +89,9 @@ while IFS= read -r -d '' file; do
                 elif [ "$own" -eq 4 ] && [ "${level[$target_folder]}" -eq 4 ] && [ "$folder" = headless ] &&
                      [ "$target_folder" != headless ]; then
                     report "$file:$line_no: headless includes a window folder: $line"
+                elif [ -n "${heavy_header[$target]+x}" ] && [ "$target_folder" != "$folder" ] &&
+                     [ -z "${runtime_builders[$file]+x}" ]; then
+                    report "$file:$line_no: includes $target_folder's runtime internals without building on them: $line"
                 fi
             fi
         fi

@@ -1,8 +1,8 @@
 #include "analysis/AnalysisEntryRouter.hpp"
 
+#include "config/FileFamily.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
-#include "content/LlavaImageAnalyzer.hpp"
 
 #include <sys/stat.h>
 
@@ -43,7 +43,7 @@ void AnalysisEntryRouter::split_entries_for_analysis(
         }
 
         const auto path = Utils::utf8_to_path(entry.full_path);
-        if (LlavaImageAnalyzer::is_supported_image(path)) {
+        if (FileFamily::is_analysable_image(path)) {
             if (process_documents_only && !process_images_only) {
                 continue;
             }

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisEntryRouter.hpp"
 #include "analysis/ModelServerFailureText.hpp"
 #include "analysis/ResultsCoordinator.hpp"
+#include "config/FileFamily.hpp"
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
 #include "config/TextEncoding.hpp"
@@ -10,7 +11,6 @@
 #include "content/DocumentCreationDate.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/ImageAnalyzer.hpp"
-#include "content/LlavaImageAnalyzer.hpp"
 #include "llm/ChatCompletionCancelled.hpp"
 #include "llm/ICancellableLLMClient.hpp"
 #include "llm/ILLMClient.hpp"
@@ -291,7 +291,7 @@ void AnalysisRun::list_pending_entries()
                 return true;
             }
             const auto path = Utils::utf8_to_path(entry.full_path);
-            const bool keep = (opt_.process_images_only && LlavaImageAnalyzer::is_supported_image(path)) ||
+            const bool keep = (opt_.process_images_only && FileFamily::is_analysable_image(path)) ||
                               (opt_.process_documents_only && DocumentTextAnalyzer::is_supported_document(path));
             return !keep;
         });
@@ -578,7 +578,7 @@ void AnalysisRun::suggest_media_names_and_translate()
             return false;
         }
         const auto path = Utils::utf8_to_path(ResultsCoordinator::full_path_of(file));
-        return LlavaImageAnalyzer::is_supported_image(path) || DocumentTextAnalyzer::is_supported_document(path) ||
+        return FileFamily::is_analysable_image(path) || DocumentTextAnalyzer::is_supported_document(path) ||
                MediaRenameMetadataService::is_supported_media(path);
     };
     for (auto& file : cached) {
@@ -657,7 +657,7 @@ void AnalysisRun::apply_picture_dates(std::vector<CategorizedFile>& entries)
     for (auto& file : entries) {
         if (file.type != FileType::File || file.category.empty()) continue;
         const auto path = Utils::utf8_to_path(ResultsCoordinator::full_path_of(file));
-        if (!LlavaImageAnalyzer::is_supported_image(path)) continue;
+        if (!FileFamily::is_analysable_image(path)) continue;
         const std::string key = key_of(file);
         std::string date;
         if (auto known = image_capture_dates_.find(key); known != image_capture_dates_.end()) {

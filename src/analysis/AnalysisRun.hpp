@@ -103,6 +103,15 @@ private:
     // --- Content analysis ----------------------------------------------------
     void image_pass_stored_evidence();
     void image_pass_analysis();
+    // The pictures an image pass goes through, in order, each with its key
+    // and whether its labels are settled: a settled one is left out when
+    // only pictures are renamed.
+    struct ImagePassEntry {
+        const FileEntry* entry;
+        std::string key;
+        bool settled;
+    };
+    std::vector<ImagePassEntry> image_pass_entries() const;
     void analyse_one_image(const FileEntry& entry, ImageAnalyzer& analyzer,
                            const std::optional<ContentAnalysisCache::Key>& key, bool settled, bool cached);
     void report_image_diagnostics(const FileEntry& entry, const ImageAnalysisResult& result);

@@ -4,11 +4,11 @@
 #include "analysis/AnalysisCoordinator.hpp"
 #include "analysis/AnalysisRun.hpp"
 #include "analysis/ResultsCoordinator.hpp"
+#include "config/FileFamily.hpp"
 #include "config/Settings.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
-#include "content/LlavaImageAnalyzer.hpp"
 #include "routing/FolderStructurePattern.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "routing/FolderTreeRoutingExplanation.hpp"
@@ -32,7 +32,7 @@ EntryFamily family_of(const CategorizedFile& file)
         return {};
     }
     const auto path = Utils::utf8_to_path(ResultsCoordinator::full_path_of(file));
-    return {LlavaImageAnalyzer::is_supported_image(path), DocumentTextAnalyzer::is_supported_document(path)};
+    return {FileFamily::is_analysable_image(path), DocumentTextAnalyzer::is_supported_document(path)};
 }
 
 // Takes generated date suffixes of the family's kind off both category

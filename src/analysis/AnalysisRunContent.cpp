@@ -36,21 +36,30 @@ void AnalysisRun::analyse_content()
     }
 }
 
+std::vector<AnalysisRun::ImagePassEntry> AnalysisRun::image_pass_entries() const
+{
+    std::vector<ImagePassEntry> entries;
+    entries.reserve(image_entries_.size());
+    for (const FileEntry& entry : image_entries_) {
+        std::string key = key_of(entry);
+        const bool settled = settled_keys_.contains(key);
+        if (settled && opt_.rename_images_only) continue;
+        entries.push_back({&entry, std::move(key), settled});
+    }
+    return entries;
+}
+
 // Pictures whose evidence or failure is already stored need no analyzer.
 void AnalysisRun::image_pass_stored_evidence()
 {
     const ContentAnalysisCache cache = ctx_.database.content_analysis_cache();
     std::vector<FileEntry> kept;
     kept.reserve(image_entries_.size());
-    for (const FileEntry& entry : image_entries_) {
+    for (const auto& [picture, key, settled] : image_pass_entries()) {
         if (poll_stop()) {
             break;
         }
-        const std::string key = key_of(entry);
-        const bool settled = settled_keys_.contains(key);
-        if (settled && opt_.rename_images_only) {
-            continue;
-        }
+        const FileEntry& entry = *picture;
         const bool cached = cached_image_positions_.contains(key);
         const auto content_key = ContentAnalysisCache::make_key(
             Utils::utf8_to_path(entry.full_path), AnalysisCoordinator::content_analyzer_id(ctx_.settings, true));

@@ -142,15 +142,11 @@ void AnalysisRun::image_pass_analysis()
     }
 
     const ContentAnalysisCache cache = ctx_.database.content_analysis_cache();
-    for (const FileEntry& entry : image_entries_) {
+    for (const auto& [picture, key, settled] : image_pass_entries()) {
         if (poll_stop()) {
             break;
         }
-        const std::string key = key_of(entry);
-        const bool settled = settled_keys_.contains(key);
-        if (settled && opt_.rename_images_only) {
-            continue;
-        }
+        const FileEntry& entry = *picture;
         const bool cached = cached_image_positions_.contains(key);
         analysed_images_.push_back(entry);
         record_capture_date(entry);

@@ -3,10 +3,10 @@
 #include "analysis/MovableCategorizedFile.hpp"
 
 #include "analysis/ReviewNameValidator.hpp"
+#include "config/FileFamily.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
-#include "content/LlavaImageAnalyzer.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 
 #include <algorithm>
@@ -139,7 +139,7 @@ std::string to_lower_copy_str(std::string text)
 bool is_supported_image_entry(const std::string& dir_path, const std::string& file_name, FileType type)
 {
     return type == FileType::File &&
-           LlavaImageAnalyzer::is_supported_image(Utils::utf8_to_path(dir_path) / Utils::utf8_to_path(file_name));
+           FileFamily::is_analysable_image(Utils::utf8_to_path(dir_path) / Utils::utf8_to_path(file_name));
 }
 
 bool is_supported_document_entry(const std::string& dir_path, const std::string& file_name, FileType type)

@@ -1,6 +1,7 @@
 #include "config/FileFamily.hpp"
 
 #include "config/TextEncoding.hpp"
+#include "config/Utils.hpp"
 
 #include <array>
 #include <string>
@@ -15,6 +16,16 @@ const ExtensionSet& image_extensions()
     static const ExtensionSet set = {
         ".jpg", ".jpeg", ".png", ".bmp", ".gif", ".webp", ".tif", ".tiff", ".tga", ".psd", ".hdr",
         ".pic", ".pnm",  ".ppm", ".pgm", ".pbm", ".heic", ".heif", ".avif", ".ico", ".svg",
+    };
+    return set;
+}
+
+// The image family's formats the image model's decoder reads.
+const ExtensionSet& analysable_image_extensions()
+{
+    static const ExtensionSet set = {
+        ".jpg", ".jpeg", ".png", ".bmp", ".gif", ".webp", ".tga",
+        ".psd", ".hdr",  ".pic", ".pnm", ".ppm", ".pgm",  ".pbm",
     };
     return set;
 }
@@ -112,4 +123,10 @@ FileFamilyKind FileFamily::of_file_name(std::string_view file_name)
         return FileFamilyKind::Font;
     }
     return FileFamilyKind::Generic;
+}
+
+bool FileFamily::is_analysable_image(const std::filesystem::path& path)
+{
+    const std::string extension = TextEncoding::to_lower_ascii(Utils::path_to_utf8(path.extension()));
+    return !extension.empty() && analysable_image_extensions().count(extension) != 0;
 }

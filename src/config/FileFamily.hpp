@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,4 +26,8 @@ public:
     // empty when there is none.
     static std::string extension_lower(std::string_view file_name);
     static bool is_document_extension(std::string_view extension);
+    // Whether the image model can read the file, by its extension as the
+    // path library defines it (none for "README" or ".png"), A-Z lowered:
+    // the still formats the runtime decodes, a subset of the Image family.
+    static bool is_analysable_image(const std::filesystem::path& path);
 };

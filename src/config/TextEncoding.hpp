@@ -23,6 +23,9 @@ public:
     static bool is_ascii_space(char c);
     // Every byte below 0x80 (an empty text too).
     static bool is_ascii(std::string_view text);
+    // A byte that continues a UTF-8 sequence (10xxxxxx): never the first byte
+    // of a character, so a cut before it splits one.
+    static bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
     // The text without ASCII white space at either end.
     static std::string_view trim_ascii_view(std::string_view text);
     static std::string trim_ascii(std::string_view text);

@@ -17,16 +17,10 @@ namespace {
 
 constexpr const char* kCancelledMessage = "Document analysis cancelled.";
 
-bool is_continuation(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x80 && byte <= 0xBF;
-}
-
 // n moved back so that the first n bytes of text end on a character boundary.
 std::size_t back_to_boundary(const std::string& text, std::size_t n)
 {
-    while (n > 0 && n < text.size() && is_continuation(text[n])) --n;
+    while (n > 0 && n < text.size() && TextEncoding::is_utf8_continuation(text[n])) --n;
     return n;
 }
 

@@ -63,12 +63,6 @@ std::string extension_lower(const std::filesystem::path& path)
     return TextEncoding::to_lower_ascii(Utils::path_to_utf8(path.extension()));
 }
 
-bool is_continuation(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x80 && byte <= 0xBF;
-}
-
 // Decoded with undecodable bytes dropped, in composed form.
 QString sanitize_utf8_text(const std::string& text)
 {
@@ -144,7 +138,7 @@ std::string DocumentTextAnalyzer::bound_text(const std::string& text, std::uint6
     if (text.empty()) return {};
     // Drop an incomplete last character.
     std::size_t lead = text.size() - 1;
-    while (lead > 0 && is_continuation(text[lead])) --lead;
+    while (lead > 0 && TextEncoding::is_utf8_continuation(text[lead])) --lead;
     const auto lead_byte = static_cast<unsigned char>(text[lead]);
     std::size_t announced = 1;
     if (lead_byte >= 0xF0 && lead_byte <= 0xF7) {
@@ -160,15 +154,15 @@ std::string DocumentTextAnalyzer::bound_text(const std::string& text, std::uint6
     const auto limit = static_cast<std::size_t>(max_bytes);
     if (limit <= 5) {
         for (std::size_t back = 0; back <= 4 && back <= limit; ++back) {
-            if (!is_continuation(text[limit - back])) return text.substr(0, limit - back);
+            if (!TextEncoding::is_utf8_continuation(text[limit - back])) return text.substr(0, limit - back);
         }
         return {};
     }
 
     std::size_t head = 3 * limit - 15 < 4 ? 0 : (3 * limit - 15) / 4;
-    while (head > 0 && is_continuation(text[head])) --head;
+    while (head > 0 && TextEncoding::is_utf8_continuation(text[head])) --head;
     std::size_t tail = m - limit + head + 5;
-    while (tail < m && is_continuation(text[tail])) ++tail;
+    while (tail < m && TextEncoding::is_utf8_continuation(text[tail])) ++tail;
     return text.substr(0, head) + "\n...\n" + text.substr(tail, m - tail);
 }
 

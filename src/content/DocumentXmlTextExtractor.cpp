@@ -1,6 +1,7 @@
 #include "content/DocumentXmlTextExtractor.hpp"
 
 #include "config/RegularFile.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
 
@@ -71,12 +72,6 @@ struct EntryCloser {
     void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
 
-bool is_continuation(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x80 && byte <= 0xBF;
-}
-
 std::string read_entry(zip_file_t* entry, std::uint64_t max_bytes, const std::function<bool()>& cancel)
 {
     XmlDevice device(entry, cancel);
@@ -125,7 +120,7 @@ std::string read_entry(zip_file_t* entry, std::uint64_t max_bytes, const std::fu
             const bool cut = take > room;
             if (cut) {
                 take = room;
-                while (take > 0 && is_continuation(piece_bytes[static_cast<qsizetype>(take)])) --take;
+                while (take > 0 && TextEncoding::is_utf8_continuation(piece_bytes[static_cast<qsizetype>(take)])) --take;
             }
             collected.append(piece_bytes.constData(), take);
             if (cut || collected.size() >= max_bytes) return collected;

@@ -22,8 +22,8 @@ struct mtmd_bitmap;
 
 // The local vision analyzer: a GGUF text model and its multimodal projector
 // run in-process through the run-time loaded llama.cpp and mtmd libraries.
-// The analysis run, review naming and the headless host ask
-// is_supported_image before any analyzer exists; that test needs no runtime.
+// Which files it reads is FileFamily::is_analysable_image, asked before any
+// analyzer exists and without the runtime.
 class LlavaImageAnalyzer : public ImageAnalyzer {
 public:
     // Loads model, projector and context; throws std::runtime_error.
@@ -36,10 +36,6 @@ public:
     LlavaImageAnalyzer& operator=(const LlavaImageAnalyzer&) = delete;
 
     ImageAnalysisResult analyze(const std::filesystem::path& image_path) override;
-
-    // Whether the file's extension (ASCII case ignored) is one of the
-    // analysable image kinds.
-    static bool is_supported_image(const std::filesystem::path& path);
 
     static std::string trim(std::string text);
     static std::string sanitize_filename(const std::string& text, std::size_t max_words, std::size_t max_length);

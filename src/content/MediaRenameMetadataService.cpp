@@ -134,14 +134,6 @@ bool open_from_stream(MediaInfo& info, const std::filesystem::path& path)
     return accepted != 0;
 }
 
-bool has_non_ascii(const std::string& text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool MediaRenameMetadataService::is_supported_media(const std::filesystem::path& path)
@@ -174,7 +166,7 @@ MediaRenameMetadataService::extract_metadata(const std::filesystem::path& path)
     const std::wstring wide_path =
         QString::fromUtf8(utf8_path.data(), static_cast<qsizetype>(utf8_path.size())).toStdWString();
     if (info.Open(wide_path) == 0) {
-        if (!has_non_ascii(utf8_path) || !open_from_stream(info, path)) return std::nullopt;
+        if (TextEncoding::is_ascii(utf8_path) || !open_from_stream(info, path)) return std::nullopt;
     }
 
     MetadataFields fields;

@@ -7,11 +7,11 @@
 #include "analysis/AnalysisQueueLog.hpp"
 #include "analysis/ResultsCoordinator.hpp"
 #include "categorize/CategorizationService.hpp"
+#include "config/FileFamily.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/ImageAnalyzer.hpp"
-#include "content/LlavaImageAnalyzer.hpp"
 #include "content/MediaRenameMetadataService.hpp"
 #include "llm/ILLMClient.hpp"
 
@@ -218,7 +218,7 @@ void HeadlessAnalysisWorkflowHost::apply_rename_only_preferences(std::vector<Cat
             continue;
         }
         const std::filesystem::path name = Utils::utf8_to_path(entry.fileName);
-        if (LlavaImageAnalyzer::is_supported_image(name)) {
+        if (FileFamily::is_analysable_image(name)) {
             entry.renameOnly = settings_.get_rename_images_only();
         } else if (DocumentTextAnalyzer::is_supported_document(name)) {
             entry.renameOnly = settings_.get_rename_documents_only();

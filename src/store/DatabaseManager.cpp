@@ -2,6 +2,7 @@
 
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
+#include "storage/StoragePathKeys.hpp"
 #include "store/SqliteConnectionLock.hpp"
 #include "store/SqliteSavepoint.hpp"
 #include "store/SqliteWriteAheadLog.hpp"
@@ -526,18 +527,8 @@ std::string DatabaseManager::path_comparison_key(const std::string& path) const
 bool DatabaseManager::path_within(const std::string& path, const std::string& directory, bool recursive) const
 {
     const std::string path_key = path_comparison_key(path);
-    std::string prefix = path_comparison_key(directory);
-    if (path_key == prefix) {
-        return true;
-    }
-    if (!recursive) {
-        return false;
-    }
-    const char separator = prefix.find('\\') != std::string::npos ? '\\' : '/';
-    if (!prefix.empty() && prefix.back() != separator) {
-        prefix += separator;
-    }
-    return path_key.compare(0, prefix.size(), prefix) == 0;
+    const std::string directory_key = path_comparison_key(directory);
+    return path_key == directory_key || (recursive && StoragePathKeys::lies_below(path_key, directory_key));
 }
 
 bool DatabaseManager::ensure_path_aliases() const

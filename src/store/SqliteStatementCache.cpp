@@ -1,6 +1,7 @@
 #include "store/SqliteStatementCache.hpp"
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 SqliteStatementCache::Use::Use(SqliteStatementCache* owner, std::uint64_t generation, Map::node_type node)
@@ -17,7 +18,13 @@ SqliteStatementCache::Use::~Use()
 
 SqliteStatementCache::Use SqliteStatementCache::acquire(sqlite3* db, const std::string& sql)
 {
-    assert(!worker_commit.called_while_waiting() && "a store was used while the thread waits for its commit");
+    if (worker_commit.called_while_waiting()) {
+        // Going on would run this statement inside the commit the thread
+        // waits for, on the same connection: the batch would be corrupted.
+        // Checked in every build; it costs one comparison.
+        std::fputs("Tessary: a store was used while the thread waits for its commit\n", stderr);
+        std::abort();
+    }
     std::uint64_t generation = 0;
     {
         std::lock_guard lock(mutex_);

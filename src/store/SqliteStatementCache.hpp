@@ -44,7 +44,7 @@ public:
 
     // A statement for sql on db; check ok() before use. Never while the
     // calling thread waits for a worker commit of the same store (checked
-    // in debug builds).
+    // in every build: the program stops rather than corrupt the batch).
     Use acquire(sqlite3* db, const std::string& sql);
     // Finalises every statement kept; one in use now is finalised when its
     // use ends.

@@ -7,6 +7,7 @@
 #include "storage/IStorageProvider.hpp"
 #include "storage/LocalFileTransfer.hpp"
 #include "storage/LocalFsProvider.hpp"
+#include "storage/StoragePathKeys.hpp"
 #include "storage/StorageProviderRegistry.hpp"
 #include "store/UndoEntryCheck.hpp"
 
@@ -91,12 +92,9 @@ bool lies_under(const IStorageProvider& provider, const std::string& path, const
     if (path.empty() || folder.empty()) return false;
     const std::string path_key =
         provider.comparison_key(Utils::path_to_utf8(Utils::utf8_to_path(path).lexically_normal()));
-    fs::path folder_path = Utils::utf8_to_path(folder).lexically_normal();
-    if (folder_path.filename().empty() && folder_path.has_relative_path()) folder_path = folder_path.parent_path();
-    std::string prefix = provider.comparison_key(Utils::path_to_utf8(folder_path));
-    if (prefix.empty()) return false;
-    if (prefix.back() != '/') prefix.push_back('/');
-    return path_key.size() > prefix.size() && path_key.compare(0, prefix.size(), prefix) == 0;
+    const fs::path folder_path = Utils::utf8_to_path(folder).lexically_normal();
+    const std::string folder_key = provider.comparison_key(Utils::path_to_utf8(folder_path));
+    return !folder_key.empty() && StoragePathKeys::lies_below(path_key, folder_key);
 }
 
 // The plan undo's wording of a failed check.

@@ -334,7 +334,7 @@ TEST_F(ProgramTest, WithoutAHomeNothingIsMadeBelowTheRootOrInTheWorkingFolder)
               std::string::npos)
         << outcome.err;
     EXPECT_TRUE(fs::is_empty(working));
-    if (!root_had_local) EXPECT_FALSE(fs::exists("/.local"));
+    if (!root_had_local) { EXPECT_FALSE(fs::exists("/.local")); }
 }
 
 // SIGTERM, SIGINT or SIGHUP to the running window ends it the way its close

@@ -977,31 +977,37 @@ TEST_F(CategorizationServiceTest, AServerStillLoadingItsModelIsWaitedFor)
 // stops its own inference.
 TEST_F(CategorizationServiceTest, TheWatchedClientStillGetsEachRequestsDeadline)
 {
+    // The pass owns the client and destroys it on return: what it was told is
+    // kept out here.
+    using Deadlines = std::vector<std::optional<std::chrono::steady_clock::time_point>>;
     struct TimedClient : ScriptedClient, ILLMRequestControl {
-        using ScriptedClient::ScriptedClient;
+        TimedClient(std::shared_ptr<Script> script, std::shared_ptr<Deadlines> seen)
+            : ScriptedClient(std::move(script)), deadlines(std::move(seen))
+        {
+        }
         void set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline) override
         {
-            deadlines.push_back(deadline);
+            deadlines->push_back(deadline);
         }
-        std::vector<std::optional<std::chrono::steady_clock::time_point>> deadlines;
+        std::shared_ptr<Deadlines> deadlines;
     };
-    TimedClient* made = nullptr;
+    const auto deadlines = std::make_shared<Deadlines>();
+    int made = 0;
     script->steps = {Client::answer("Finance : Taxes")};
     const auto before = std::chrono::steady_clock::now();
     const auto results = service->categorize_entries(
         {file("a.txt")}, true, stop, {}, {}, {}, {},
         [&]() -> std::unique_ptr<ILLMClient> {
-            auto client = std::make_unique<TimedClient>(script);
-            made = client.get();
-            return client;
+            ++made;
+            return std::make_unique<TimedClient>(script, deadlines);
         },
         {}, {}, {}, nullptr);
     ASSERT_EQ(results.size(), 1u);
-    ASSERT_NE(made, nullptr);
-    ASSERT_EQ(made->deadlines.size(), 2u); // set for the request, then cleared
-    ASSERT_TRUE(made->deadlines[0].has_value());
-    EXPECT_GE(*made->deadlines[0], before + std::chrono::seconds(service->resolve_llm_timeout(true)));
-    EXPECT_FALSE(made->deadlines[1].has_value());
+    ASSERT_EQ(made, 1);
+    ASSERT_EQ(deadlines->size(), 2u); // set for the request, then cleared
+    ASSERT_TRUE((*deadlines)[0].has_value());
+    EXPECT_GE(*(*deadlines)[0], before + std::chrono::seconds(service->resolve_llm_timeout(true)));
+    EXPECT_FALSE((*deadlines)[1].has_value());
 }
 
 // Answers that would hide what a label is, or hand over the pieces of a

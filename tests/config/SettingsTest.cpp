@@ -81,7 +81,7 @@ TEST_F(SettingsTest, ConfigFileFollowsTheConfigurationVariables)
     // all, rather than one below "/" or the working folder.
     ScopedEnvVar config("TESSARY_CONFIG_DIR", std::nullopt);
     ScopedEnvVar data("XDG_DATA_HOME", std::nullopt);
-    for (const std::optional<std::string> home : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    for (const std::optional<std::string>& home : {std::optional<std::string>(), std::optional<std::string>("")}) {
         ScopedEnvVar home_var("HOME", home);
         const Settings settings;
         EXPECT_EQ(settings.get_config_dir(), "");

@@ -92,3 +92,20 @@ TEST(TextEncodingPlaceSlug, MakesAFileNamePiece)
         EXPECT_EQ(TextEncoding::place_slug(c.in), c.out) << c.in;
     }
 }
+
+// The byte tests the media and document readers share: only 10xxxxxx
+// continues a character; a text is ASCII while no byte is 0x80 or above.
+TEST(TextEncodingBytes, TellContinuationsAndAsciiApart)
+{
+    struct Case { char byte; bool continuation; };
+    const Case cases[] = {{'a', false}, {'\x7F', false}, {'\x80', true}, {'\xBF', true},
+                          {'\xC0', false}, {'\xC3', false}, {'\xF0', false}, {'\xFF', false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextEncoding::is_utf8_continuation(c.byte), c.continuation)
+            << static_cast<int>(static_cast<unsigned char>(c.byte));
+    }
+    EXPECT_TRUE(TextEncoding::is_ascii(""));
+    EXPECT_TRUE(TextEncoding::is_ascii("/home/user/clip.mp4"));
+    EXPECT_FALSE(TextEncoding::is_ascii("/home/user/cl\xC3\xADp.mp4"));
+    EXPECT_FALSE(TextEncoding::is_ascii("\x80"));
+}

@@ -105,7 +105,7 @@ TEST(TranslationManagerTest, TheInterfaceLanguageSetsTheDefaultLocale)
     const QLocale system = QLocale::system();
     for (const auto& info : manager.available_languages()) {
         const QLocale chosen = TranslationManager::locale_for(info.language);
-        if (chosen.language() == system.language()) EXPECT_EQ(chosen, system) << info.code.toStdString();
+        if (chosen.language() == system.language()) { EXPECT_EQ(chosen, system) << info.code.toStdString(); }
     }
 }
 

@@ -168,7 +168,7 @@ TEST_F(UtilsEnvironmentTest, DefaultModelFolderFollowsOverrideThenVariablesThenD
 
     // An empty HOME is no home folder: no relative ".local/share/…".
     env().set("XDG_DATA_HOME", std::nullopt);
-    for (const std::optional<std::string> home : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    for (const std::optional<std::string>& home : {std::optional<std::string>(), std::optional<std::string>("")}) {
         env().set("HOME", home);
         try {
             Utils::get_default_llm_destination();

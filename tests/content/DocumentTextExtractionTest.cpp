@@ -1,11 +1,11 @@
 #include "ContentFixtures.hpp"
 #include "IsolatedTest.hpp"
 
+#include "config/FileFamily.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentToolProcess.hpp"
 #include "content/DocumentFileRoutines.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
-#include "content/LlavaImageAnalyzer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,10 @@ TEST(SupportedFiles, ImagesByExtension)
 {
     for (const char* name : {"photo.JPG", "scan.Tiff.png", "a.jpeg", "b.bmp", "c.gif", "d.webp", "e.tga", "f.psd",
                              "g.hdr", "h.pic", "i.pnm", "j.ppm", "k.pgm", "l.pbm"}) {
-        EXPECT_TRUE(LlavaImageAnalyzer::is_supported_image(name)) << name;
+        EXPECT_TRUE(FileFamily::is_analysable_image(name)) << name;
     }
     for (const char* name : {"photo.tif", "archive.tar.gz", "README", ".png", "x.heic"}) {
-        EXPECT_FALSE(LlavaImageAnalyzer::is_supported_image(name)) << name;
+        EXPECT_FALSE(FileFamily::is_analysable_image(name)) << name;
     }
 }
 

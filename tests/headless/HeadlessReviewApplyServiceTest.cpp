@@ -882,7 +882,7 @@ TEST_F(HeadlessReviewApplyServiceTest, ALinkThatWouldNoLongerReachItsTargetStays
         const fs::path at = c.moves ? out / "Notes" / "Shared" / c.name : in / c.name;
         EXPECT_EQ(fs::read_symlink(at), c.target);
         EXPECT_TRUE(fs::exists(at)) << "the link no longer reaches " << c.target;
-        if (!c.moves) EXPECT_EQ(entry.message, "Not moved: a link that would no longer reach its target.");
+        if (!c.moves) { EXPECT_EQ(entry.message, "Not moved: a link that would no longer reach its target."); }
     }
     EXPECT_EQ(result.moved_count, 1u);
 }

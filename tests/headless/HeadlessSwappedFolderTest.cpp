@@ -57,8 +57,8 @@ TEST_F(HeadlessSwappedFolderTest, AFolderSwappedForALinkLetsNoFileOut)
     ASSERT_TRUE(plan.has_value());
     for (const auto& problem : trial.plan_problems(plan->toStdString())) ADD_FAILURE() << problem;
     for (const auto& entry : result.entries) {
-        if (entry.moved) EXPECT_TRUE(fs::is_regular_file(entry.destination)) << entry.destination;
-        if (entry.skipped) EXPECT_TRUE(fs::is_regular_file(entry.source)) << entry.source << ": " << entry.message;
+        if (entry.moved) { EXPECT_TRUE(fs::is_regular_file(entry.destination)) << entry.destination; }
+        if (entry.skipped) { EXPECT_TRUE(fs::is_regular_file(entry.source)) << entry.source << ": " << entry.message; }
     }
 
     swapper.start();

@@ -201,7 +201,7 @@ TEST_F(BackendPackCatalogTest, TheBackendsRootIsNamedByTheDigestOfThePackList)
 
     // No home folder known (HOME unset or empty): never a root below "/" or
     // the working folder, but the packs beside the program.
-    for (const std::optional<std::string> home : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    for (const std::optional<std::string>& home : {std::optional<std::string>(), std::optional<std::string>("")}) {
         env().set("HOME", home);
         EXPECT_EQ(BackendInstallPaths::root(app()), app());
     }

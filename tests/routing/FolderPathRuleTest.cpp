@@ -157,11 +157,11 @@ TEST(FolderCatalogTest, ConstructorSortsBytewise)
 TEST(FolderDepthMessageTest, TextsPerStatus)
 {
     using Status = FolderTreeCatalog::DepthValidationResult::Status;
-    EXPECT_EQ(FolderTreeCatalog::depth_validation_message({Status::TooDeep, "a/b/c/d", ""}, 3),
+    EXPECT_EQ(FolderTreeCatalog::depth_validation_message({Status::TooDeep, "a/b/c/d", "", {}}, 3),
               "The destination contains folders deeper than 3 levels:\na/b/c/d\n\n"
               "Select a more specific destination folder or reorganize this branch.");
-    EXPECT_EQ(FolderTreeCatalog::depth_validation_message({Status::Error, "/x", "No such file or directory"}, 3),
+    EXPECT_EQ(FolderTreeCatalog::depth_validation_message({Status::Error, "/x", "No such file or directory", {}}, 3),
               "Could not validate the destination folder structure:\n/x\n\nNo such file or directory");
-    EXPECT_EQ(FolderTreeCatalog::depth_validation_message({Status::Ok, "", ""}, 3), "");
-    EXPECT_EQ(FolderTreeCatalog::depth_validation_message({Status::Cancelled, "", ""}, 3), "");
+    EXPECT_EQ(FolderTreeCatalog::depth_validation_message({Status::Ok, "", "", {}}, 3), "");
+    EXPECT_EQ(FolderTreeCatalog::depth_validation_message({Status::Cancelled, "", "", {}}, 3), "");
 }

@@ -65,6 +65,9 @@ TEST_F(DatabaseManagerPathTest, PathWithinCases)
         {"/a/b", "/a/b/", true, false},
         {"X:\\data\\x", "X:\\data", true, true},
         {"X:\\database", "X:\\data", true, false},
+        // A backslash is a letter of a name on this system, not a separator.
+        {"/a\\b/c", "/a\\b", true, true},
+        {"/a\\b\\c", "/a\\b", true, false},
         {"/anything/at/all", "", true, true},
         {"/a", "", false, false},
         {"", "", false, true},

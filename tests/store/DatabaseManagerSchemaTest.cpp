@@ -322,6 +322,13 @@ TEST_F(DatabaseManagerSchemaTest, AStopEndsTheWaitForAnotherWritersLock)
         started.store(true);
         return db.resolve_category("Work", "Invoices");
     });
+    // Leaving the test ends the other writer's lock before the future goes
+    // (its end waits for the call): a stop that no longer ends the wait fails
+    // the check below instead of holding the test for the busy timeout.
+    struct LockEnd {
+        RawConnection& holder;
+        ~LockEnd() { holder.exec("ROLLBACK;"); }
+    } lock_end{other};
     while (!started.load()) {
         std::this_thread::yield();
     }

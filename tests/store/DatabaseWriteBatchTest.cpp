@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 using namespace tessary::test;
@@ -244,26 +245,111 @@ TEST_F(DatabaseWriteBatchTest, FrequenciesAreExactAtEveryCommit)
     EXPECT_EQ(frequency(), (std::vector<std::vector<std::string>>{{"4"}}));
 }
 
+namespace {
+
+// Holds every commit of a connection opened while it lives until a break of
+// the waiting owner has begun, so the owner really waits in its breaks
+// however fast the disk is. It watches each new connection of the process
+// (an automatic extension) for a COMMIT starting to run, which it holds on
+// the committing thread; only commits made while it is armed are held, and
+// never longer than a minute.
+class HeldCommits {
+public:
+    HeldCommits()
+    {
+        current() = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&HeldCommits::on_open));
+    }
+    ~HeldCommits()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&HeldCommits::on_open));
+        current() = nullptr;
+    }
+    HeldCommits(const HeldCommits&) = delete;
+    HeldCommits& operator=(const HeldCommits&) = delete;
+
+    void arm() { armed_ = true; }
+    // Called by a break: lets the held commit go on.
+    void break_began() { break_began_ = true; }
+    int held() const { return held_; }
+
+private:
+    static HeldCommits*& current()
+    {
+        static HeldCommits* instance = nullptr;
+        return instance;
+    }
+    static int on_open(sqlite3* db, const char**, const sqlite3_api_routines*)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &HeldCommits::on_statement, current());
+        return SQLITE_OK;
+    }
+    static int on_statement(unsigned, void* self, void*, void* sql)
+    {
+        auto* held = static_cast<HeldCommits*>(self);
+        if (held == nullptr || !held->armed_ || sql == nullptr ||
+            !std::string_view(static_cast<const char*>(sql)).starts_with("COMMIT")) {
+            return 0;
+        }
+        ++held->held_;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!held->break_began_ && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(1ms);
+        }
+        return 0; // the commit goes on
+    }
+
+    std::atomic<bool> armed_{false};
+    std::atomic<bool> break_began_{false};
+    std::atomic<int> held_{0};
+};
+
+} // namespace
+
 // The commit of a window's batch runs on a worker while the window answers;
 // a store call from one of those answers would share the connection with
-// the commit. A debug build stops there instead of corrupting the batch;
+// the commit. Every build stops there instead of corrupting the batch;
 // calls from the breaks that leave the store alone go through.
 TEST_F(DatabaseWriteBatchTest, AStoreCallFromABreakOfItsOwnCommitIsCaught)
 {
     int breaks = 0;
     {
-        DatabaseWriteBatch batch(*db_, std::chrono::hours(1), [&breaks] { ++breaks; });
-        ASSERT_TRUE(store("a.pdf"));
+        HeldCommits held;
+        DatabaseManager database(Utils::path_to_utf8(env().config_dir()), 50ms);
+        ASSERT_TRUE(database.is_open());
+        DatabaseWriteBatch batch(database, std::chrono::hours(1), [&breaks, &held] {
+            ++breaks;
+            held.break_began();
+        });
+        DatabaseManager::ResolvedCategory resolved;
+        resolved.category = "Finance";
+        resolved.subcategory = "Invoices";
+        ASSERT_TRUE(database.insert_or_update_file_with_categorization("a.pdf", "F", "/in", resolved, false, "",
+                                                                        false, false));
+        held.arm();
         EXPECT_TRUE(batch.finish());
+        EXPECT_EQ(held.held(), 1);
     }
+    EXPECT_GT(breaks, 0);
     EXPECT_EQ(visible_rows(), 1u);
-#ifndef NDEBUG
     EXPECT_DEATH(
         {
-            DatabaseWriteBatch batch(*db_, std::chrono::hours(1), [this] { store("from-a-break.pdf"); });
-            store("b.pdf");
+            HeldCommits held;
+            DatabaseManager database(Utils::path_to_utf8(env().config_dir()), 50ms);
+            DatabaseManager::ResolvedCategory resolved;
+            resolved.category = "Finance";
+            resolved.subcategory = "Invoices";
+            const auto store_in = [&](const char* name) {
+                return database.insert_or_update_file_with_categorization(name, "F", "/in", resolved, false, "",
+                                                                          false, false);
+            };
+            DatabaseWriteBatch batch(database, std::chrono::hours(1), [&] {
+                held.break_began();
+                store_in("from-a-break.pdf");
+            });
+            store_in("b.pdf");
+            held.arm();
             batch.finish();
         },
         "waits for its commit");
-#endif
 }

@@ -354,6 +354,16 @@ bool RealDisplay::activate(unsigned long window) const
         .has_value();
 }
 
+bool RealDisplay::window_manager_caught_up(unsigned long window) const
+{
+    const auto before = geometry(window);
+    if (!before) return false;
+    return run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                                           QString::number(window), QString::number(before->x + 1),
+                                           QString::number(before->y)})
+        .has_value();
+}
+
 void RealDisplay::move_pointer(int x, int y) const
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y)});

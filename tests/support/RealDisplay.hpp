@@ -66,6 +66,11 @@ public:
     // The window's inside (without the frame) in screen coordinates.
     std::optional<Geometry> geometry(unsigned long window) const;
     bool activate(unsigned long window) const;
+    // Returns once the window manager has handled every input sent before
+    // (a key it turns into a close request, say): it moves the window by a
+    // pixel, which the manager does in turn after the rest, and waits for
+    // the move. The window's program need not answer meanwhile.
+    bool window_manager_caught_up(unsigned long window) const;
 
     // A left click as a hand makes it: move, press, a short hold, release.
     void click(int x, int y) const;

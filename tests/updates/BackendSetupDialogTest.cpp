@@ -344,7 +344,7 @@ TEST_F(BackendSetupDialogTest, AfterAZipInstallTheFocusIsOnTheNextStep)
         QWidget* focused = dialog.focusWidget();
         ASSERT_NE(focused, nullptr);
         EXPECT_TRUE(focused->isVisible() && focused->isEnabled()) << focused->objectName().toStdString();
-        if (next != nullptr) EXPECT_EQ(focused->objectName().toStdString(), next);
+        if (next != nullptr) { EXPECT_EQ(focused->objectName().toStdString(), next); }
     }
 }
 

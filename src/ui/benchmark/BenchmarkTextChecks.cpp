@@ -140,6 +140,67 @@ struct StepRuns {
     }
 };
 
+// What a failed model says first: an early run's detail (warm-up, init),
+// then a timed run's, else that the backend did not finish.
+std::string failure_detail(const StepRuns& categorization, const StepRuns& document)
+{
+    const StepResult* early[] = {&categorization.runs[0], &categorization.runs[1], &document.runs[0],
+                                 &document.runs[1]};
+    for (const StepResult* r : early) {
+        if (!r->success && !r->detail.empty()) return r->detail;
+    }
+    for (const StepRuns* step : {&categorization, &document}) {
+        for (int i = kTimedFirst; i < kRuns; ++i) {
+            const StepResult& r = step->runs[i];
+            if (!r.success && !r.detail.empty()) return r.detail;
+        }
+    }
+    return "The requested backend did not complete all checks.";
+}
+
+// The account of one step in the log: its verdict, the warm-up, init and
+// timed runs (coloured where the log takes markup), why it failed and the
+// backend it ran on.
+struct StepLog {
+    std::function<void(const QString&)> plain;
+    const std::function<void(const QString&)>& rich_log;
+    const BenchmarkBackendInfo& info;
+
+    void account(const StepRuns& step, const char* title, double median, PerfClass cls,
+                 const ThresholdPair& thresholds) const
+    {
+        plain(QCoreApplication::translate("QObject", title)
+                  .arg(step.ok ? QCoreApplication::translate("QObject", "done")
+                               : QCoreApplication::translate("QObject", "failed")));
+        const std::vector<double> timed = step.timed_seconds();
+        const QString warm_up = QCoreApplication::translate("QObject", "    Warm-up: %1");
+        const QString init = QCoreApplication::translate("QObject", "    Init: %1");
+        const QString per_item = QCoreApplication::translate("QObject", "    Per-item (median of %1): %2");
+        const QString per_runs = QCoreApplication::translate("QObject", "    Per-item runs: %1");
+        const int timed_count = kRuns - kTimedFirst;
+        if (rich_log) {
+            const auto run_colour = [](const StepResult& r) { return r.success ? PerfClass::Optimal : PerfClass::Slow; };
+            rich_log(warm_up.arg(colored_seconds(to_seconds(step.runs[0].duration), run_colour(step.runs[0]))));
+            rich_log(init.arg(colored_seconds(to_seconds(step.runs[1].duration), run_colour(step.runs[1]))));
+            rich_log(per_item.arg(timed_count).arg(colored_seconds(median, cls)));
+            rich_log(per_runs.arg(
+                colored_seconds_list(timed, [&](double s) { return rate_seconds(s, step.ok, thresholds); })));
+        } else {
+            plain(warm_up.arg(q(format_duration(step.runs[0].duration))));
+            plain(init.arg(q(format_duration(step.runs[1].duration))));
+            plain(per_item.arg(timed_count).arg(q(format_seconds(median))));
+            plain(per_runs.arg(q(join_duration_list(timed))));
+        }
+        if (!step.ok) {
+            if (const std::string detail = step.first_detail(); !detail.empty()) {
+                plain(QCoreApplication::translate("QObject", "Details: %1").arg(from_utf8(detail)));
+            }
+        }
+        plain(QCoreApplication::translate("QObject", "Backend used: %1")
+                  .arg(build_backend_note(step.target, info, step.fell_back)));
+    }
+};
+
 } // namespace
 
 std::string trim_copy(const std::string& text)
@@ -301,70 +362,18 @@ TextModelOutcome run_text_model_checks(const std::vector<LocalModel>& models, co
             merge_worst(outcome.categorization_class, cat_class);
             merge_worst(outcome.document_class, doc_class);
 
-            if (!categorization.ok || !document.ok) {
-                const StepResult* early[] = {&categorization.runs[0], &categorization.runs[1], &document.runs[0],
-                                             &document.runs[1]};
-                for (const StepResult* r : early) {
-                    if (!r->success && !r->detail.empty()) {
-                        outcome.detail = r->detail;
-                        break;
-                    }
-                }
-                for (const StepRuns* step : {&categorization, &document}) {
-                    for (int i = kTimedFirst; i < kRuns && outcome.detail.empty(); ++i) {
-                        const StepResult& r = step->runs[i];
-                        if (!r.success && !r.detail.empty()) outcome.detail = r.detail;
-                    }
-                }
-                if (outcome.detail.empty()) {
-                    outcome.detail = "The requested backend did not complete all checks.";
-                }
-            }
+            if (!categorization.ok || !document.ok) outcome.detail = failure_detail(categorization, document);
 
             outcome.models.push_back(TextModelOutcome::ModelPerf{model.label, model.choice, cat_class, doc_class,
                                                                  cat_median, doc_median, categorization.ok,
                                                                  document.ok});
 
             if (plain_log) {
-                const auto account = [&](const StepRuns& step, const char* title, double median, PerfClass cls,
-                                         const ThresholdPair& thresholds) {
-                    plain(QCoreApplication::translate("QObject", title)
-                              .arg(step.ok ? QCoreApplication::translate("QObject", "done")
-                                           : QCoreApplication::translate("QObject", "failed")));
-                    const std::vector<double> timed = step.timed_seconds();
-                    const QString warm_up = QCoreApplication::translate("QObject", "    Warm-up: %1");
-                    const QString init = QCoreApplication::translate("QObject", "    Init: %1");
-                    const QString per_item = QCoreApplication::translate("QObject", "    Per-item (median of %1): %2");
-                    const QString per_runs = QCoreApplication::translate("QObject", "    Per-item runs: %1");
-                    const int timed_count = kRuns - kTimedFirst;
-                    if (rich_log) {
-                        const auto run_colour = [](const StepResult& r) {
-                            return r.success ? PerfClass::Optimal : PerfClass::Slow;
-                        };
-                        rich_log(warm_up.arg(colored_seconds(to_seconds(step.runs[0].duration), run_colour(step.runs[0]))));
-                        rich_log(init.arg(colored_seconds(to_seconds(step.runs[1].duration), run_colour(step.runs[1]))));
-                        rich_log(per_item.arg(timed_count).arg(colored_seconds(median, cls)));
-                        rich_log(per_runs.arg(colored_seconds_list(timed, [&](double s) {
-                            return rate_seconds(s, step.ok, thresholds);
-                        })));
-                    } else {
-                        plain(warm_up.arg(q(format_duration(step.runs[0].duration))));
-                        plain(init.arg(q(format_duration(step.runs[1].duration))));
-                        plain(per_item.arg(timed_count).arg(q(format_seconds(median))));
-                        plain(per_runs.arg(q(join_duration_list(timed))));
-                    }
-                    if (!step.ok) {
-                        if (const std::string detail = step.first_detail(); !detail.empty()) {
-                            plain(QCoreApplication::translate("QObject", "Details: %1").arg(from_utf8(detail)));
-                        }
-                    }
-                    plain(QCoreApplication::translate("QObject", "Backend used: %1")
-                              .arg(build_backend_note(step.target, info, step.fell_back)));
-                };
-                account(categorization, QT_TRANSLATE_NOOP("QObject", "Categorization: %1"), cat_median, cat_class,
-                        cat_thresholds);
-                account(document, QT_TRANSLATE_NOOP("QObject", "Document analysis: %1"), doc_median, doc_class,
-                        doc_thresholds);
+                const StepLog log{plain, rich_log, info};
+                log.account(categorization, QT_TRANSLATE_NOOP("QObject", "Categorization: %1"), cat_median, cat_class,
+                            cat_thresholds);
+                log.account(document, QT_TRANSLATE_NOOP("QObject", "Document analysis: %1"), doc_median, doc_class,
+                            doc_thresholds);
             }
 
             client.reset();

@@ -80,6 +80,8 @@ private:
     void request_stop();
     void set_running_state(bool running);
     void finish_benchmark(bool completed);
+    // Offers only the backends this session has (and "all" and "auto").
+    void enable_backend_choices(const std::vector<std::string>& keys);
     void save_settings_or_report();
     // Logs the failed save and shows it once.
     void run_benchmark_worker();

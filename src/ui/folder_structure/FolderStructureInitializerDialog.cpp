@@ -143,7 +143,44 @@ void FolderStructureInitializerDialog::build()
     tabs_->setObjectName(QStringLiteral("folderStructureTabWidget"));
     layout->addWidget(tabs_, 1);
 
-    // 1. Starter structure
+    build_starter_page();
+    build_next_folder_page();
+    build_archive_index_page();
+    build_validation_page();
+    DialogUtils::name_tab_pages(tabs_);
+
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    // Never the default button: Return while typing a path must not create
+    // folders that no undo removes (a button box makes its first accepting
+    // button the default, hence the action role).
+    action_button_ = buttons_->addButton(tr_dialog("Create"), QDialogButtonBox::ActionRole);
+    action_button_->setDefault(false);
+    action_button_->setObjectName(QStringLiteral("folderStructureCreateButton"));
+    layout->addWidget(buttons_);
+
+    // Languages in the given order; the default joins at the end when the
+    // model's list lacks it, so the category language is always offered.
+    std::vector<CategoryLanguage> languages =
+        options_.languages.empty() ? all_category_languages() : options_.languages;
+    if (std::find(languages.begin(), languages.end(), options_.default_language) == languages.end()) {
+        languages.push_back(options_.default_language);
+    }
+    for (CategoryLanguage language : languages) {
+        language_selector_->addItem(FolderStructureUiText::language_name(language), static_cast<int>(language));
+    }
+    language_selector_->setCurrentIndex(
+        language_selector_->findData(static_cast<int>(options_.default_language)));
+
+    poll_timer_ = new QTimer(this);
+    poll_timer_->setInterval(25);
+
+    connect_controls();
+}
+
+// The starter structures in the chosen folder language, with the folders
+// each would create.
+void FolderStructureInitializerDialog::build_starter_page()
+{
     starter_page_ = new QWidget(tabs_);
     auto* starter_layout = new QVBoxLayout(starter_page_);
     auto* language_form = new QFormLayout();
@@ -182,8 +219,11 @@ void FolderStructureInitializerDialog::build()
     lists_row->addLayout(details, 3);
     starter_layout->addLayout(lists_row, 1);
     tabs_->addTab(starter_page_, tr_dialog("Starter structure"));
+}
 
-    // 2. Next folder
+// The next Johnny.Decimal folder for an area, previewed before it is made.
+void FolderStructureInitializerDialog::build_next_folder_page()
+{
     next_folder_page_ = new QWidget(tabs_);
     auto* next_layout = new QVBoxLayout(next_folder_page_);
     auto* next_form = new QFormLayout();
@@ -205,8 +245,11 @@ void FolderStructureInitializerDialog::build()
     next_layout->addWidget(next_status_label_);
     next_layout->addStretch(1);
     tabs_->addTab(next_folder_page_, tr_dialog("Next folder"));
+}
 
-    // 3. Archive index
+// A readable map of the archive: the plugin's widget when it is there.
+void FolderStructureInitializerDialog::build_archive_index_page()
+{
     archive_index_page_ = new QWidget(tabs_);
     auto* index_layout = new QVBoxLayout(archive_index_page_);
     if (johnny_decimal_plugin_) {
@@ -224,8 +267,11 @@ void FolderStructureInitializerDialog::build()
         index_layout->addWidget(index_view_, 1);
     }
     tabs_->addTab(archive_index_page_, tr_dialog("Archive index"));
+}
 
-    // 4. Validation report
+// The report of what is wrong in an existing archive.
+void FolderStructureInitializerDialog::build_validation_page()
+{
     validation_page_ = new QWidget(tabs_);
     auto* validation_layout = new QVBoxLayout(validation_page_);
     validation_layout->addWidget(wrapped_label(tr_dialog("Check an existing Johnny.Decimal archive for duplicate "
@@ -240,33 +286,10 @@ void FolderStructureInitializerDialog::build()
     new JohnnyDecimalValidationHighlighter(report_view_);
     validation_layout->addWidget(report_view_, 1);
     tabs_->addTab(validation_page_, tr_dialog("Validation report"));
-    DialogUtils::name_tab_pages(tabs_);
+}
 
-    buttons_ = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    // Never the default button: Return while typing a path must not create
-    // folders that no undo removes (a button box makes its first accepting
-    // button the default, hence the action role).
-    action_button_ = buttons_->addButton(tr_dialog("Create"), QDialogButtonBox::ActionRole);
-    action_button_->setDefault(false);
-    action_button_->setObjectName(QStringLiteral("folderStructureCreateButton"));
-    layout->addWidget(buttons_);
-
-    // Languages in the given order; the default joins at the end when the
-    // model's list lacks it, so the category language is always offered.
-    std::vector<CategoryLanguage> languages =
-        options_.languages.empty() ? all_category_languages() : options_.languages;
-    if (std::find(languages.begin(), languages.end(), options_.default_language) == languages.end()) {
-        languages.push_back(options_.default_language);
-    }
-    for (CategoryLanguage language : languages) {
-        language_selector_->addItem(FolderStructureUiText::language_name(language), static_cast<int>(language));
-    }
-    language_selector_->setCurrentIndex(
-        language_selector_->findData(static_cast<int>(options_.default_language)));
-
-    poll_timer_ = new QTimer(this);
-    poll_timer_->setInterval(25);
-
+void FolderStructureInitializerDialog::connect_controls()
+{
     connect(template_list_, &QListWidget::currentItemChanged, this, [this] {
         cancel_running_translation();
         update_selection();

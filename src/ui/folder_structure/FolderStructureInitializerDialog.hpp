@@ -76,6 +76,11 @@ private:
     using TranslationKey = std::pair<int, int>; // (template row index, folder language)
 
     void build();
+    void build_starter_page();
+    void build_next_folder_page();
+    void build_archive_index_page();
+    void build_validation_page();
+    void connect_controls();
     void populate_templates();
     void update_selection();
     void begin_translation();

@@ -321,27 +321,16 @@ void FolderStructurePluginDialog::update_selection_state()
 
 void FolderStructurePluginDialog::start_catalog_refresh(bool show_errors)
 {
-    if (!manager_) return;
-    if (refresh_busy_.exchange(true)) return;
-    update_selection_state();
-
-    BackgroundCatalogRefresh::start(this, manager_, show_errors);
+    BackgroundCatalogRefresh::start_unless_running(this, manager_, refresh_busy_, show_errors);
 }
 
 void FolderStructurePluginDialog::finish_catalog_refresh(bool success, const std::string& error, bool show_errors)
 {
-    refresh_busy_.store(false);
-    if (success) {
-        populate_plugins();
-        update_selection_state();
-        return;
-    }
-    update_selection_state();
-    if (show_errors) {
+    BackgroundCatalogRefresh::finish(this, refresh_busy_, success, show_errors, [this, &error] {
         show_plugin_warning(this, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Update check failed")),
                             error.empty() ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Failed to check for folder-structure plugin updates."))
                                           : QString::fromStdString(error));
-    }
+    });
 }
 
 void FolderStructurePluginDialog::update_plugin_enabled_state(QTreeWidgetItem* item, int column)

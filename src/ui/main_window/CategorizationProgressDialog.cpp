@@ -1,9 +1,9 @@
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 
+#include "config/FileFamily.hpp"
 #include "config/Logger.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
-#include "content/LlavaImageAnalyzer.hpp"
 #include "ui/widgets/AppTheme.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/MenuMnemonicController.hpp"
@@ -383,7 +383,7 @@ CategorizationProgressDialog::DisplayType CategorizationProgressDialog::classify
 {
     if (entry.type == FileType::Directory) return DisplayType::Directory;
     const auto path = Utils::utf8_to_path(entry.full_path);
-    if (LlavaImageAnalyzer::is_supported_image(path)) return DisplayType::Image;
+    if (FileFamily::is_analysable_image(path)) return DisplayType::Image;
     if (DocumentTextAnalyzer::is_supported_document(path)) return DisplayType::Document;
     return DisplayType::File;
 }

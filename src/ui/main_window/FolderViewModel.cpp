@@ -519,12 +519,15 @@ bool FolderViewModel::step(Job& job, qint64 until_ms, const QElapsedTimer& clock
             if (known != nullptr) {
                 known->seen = true;
                 const int type = entry.directory ? -1 : type_id(entry.mime);
+                // The rank is the row's place in the listing's order, which
+                // no view shows: one early new name moves every later rank,
+                // and signalling them all would repaint the whole folder.
+                known->rank = entry.rank;
                 if (known->directory != entry.directory || known->size != entry.size ||
-                    known->modified_ms != entry.modified_ms || known->rank != entry.rank || known->type != type) {
+                    known->modified_ms != entry.modified_ms || known->type != type) {
                     known->directory = entry.directory;
                     known->size = entry.size;
                     known->modified_ms = entry.modified_ms;
-                    known->rank = entry.rank;
                     known->type = type;
                     const QModelIndex row = index_of(known);
                     dataChanged(row, row.siblingAtColumn(FolderContentsModel::kColumnCount - 1));

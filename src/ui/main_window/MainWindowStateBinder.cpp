@@ -83,6 +83,15 @@ MainWindowStateBinder::MainWindowStateBinder(MainApp& app) : app(app) {}
 
 void MainWindowStateBinder::connect_checkbox_signals()
 {
+    connect_sorting_signals();
+    connect_scan_signals();
+    connect_image_signals();
+    connect_document_signals();
+}
+
+// How files are sorted: subcategories, the style, the sorting mode.
+void MainWindowStateBinder::connect_sorting_signals()
+{
     MainApp* w = &app;
     Settings& s = app.settings;
 
@@ -130,6 +139,14 @@ void MainWindowStateBinder::connect_checkbox_signals()
         QObject::connect(app.suggest_new_folders_checkbox, &QCheckBox::toggled, w,
                          [&s](bool on) { s.set_suggest_new_folders(on); });
     }
+}
+
+// What a run looks at: files, folders, subfolders.
+void MainWindowStateBinder::connect_scan_signals()
+{
+    MainApp* w = &app;
+    Settings& s = app.settings;
+
     if (app.categorize_files_checkbox) {
         QObject::connect(app.categorize_files_checkbox, &QCheckBox::toggled, w, [this, w, &s](bool on) {
             ensure_one_checkbox_active(w->categorize_files_checkbox);
@@ -154,6 +171,14 @@ void MainWindowStateBinder::connect_checkbox_signals()
             update_image_only_controls();
         });
     }
+}
+
+// The picture options: analysis, dates and places, renaming.
+void MainWindowStateBinder::connect_image_signals()
+{
+    MainApp* w = &app;
+    Settings& s = app.settings;
+
     if (app.analyze_images_checkbox) {
         QObject::connect(app.analyze_images_checkbox, &QCheckBox::toggled, w,
                          [this](bool on) { handle_image_analysis_toggle(on); });
@@ -202,6 +227,14 @@ void MainWindowStateBinder::connect_checkbox_signals()
             update_image_analysis_controls();
         });
     }
+}
+
+// The document options: analysis, dates, renaming.
+void MainWindowStateBinder::connect_document_signals()
+{
+    MainApp* w = &app;
+    Settings& s = app.settings;
+
     if (app.analyze_documents_checkbox) {
         QObject::connect(app.analyze_documents_checkbox, &QCheckBox::toggled, w, [this, &s](bool on) {
             s.set_analyze_documents_by_content(on);

@@ -20,6 +20,10 @@ public:
     // then those of "Use a whitelist" and the whitelist selector; each only
     // for a control that exists now, with the window as context.
     void connect_checkbox_signals();
+    void connect_sorting_signals();
+    void connect_scan_signals();
+    void connect_image_signals();
+    void connect_document_signals();
     void connect_whitelist_signals();
 
     void sync_settings_to_ui();

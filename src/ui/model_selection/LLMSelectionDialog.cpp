@@ -112,6 +112,36 @@ std::string current_id(const QComboBox* combo)
     return combo->currentData().toString().toStdString();
 }
 
+// The entry with this id, or the first one when it is gone.
+void select_entry(QComboBox* combo, const std::string& id)
+{
+    const int index = combo->findData(QString::fromStdString(id));
+    if (index >= 0) {
+        combo->setCurrentIndex(index);
+    } else if (combo->count() > 0) {
+        combo->setCurrentIndex(0);
+    }
+}
+
+// A list of custom models or endpoints (each with a name and an id), filled
+// without signals: the selected one stays chosen, and with none the first
+// becomes the selection.
+template <typename Entries>
+void fill_entry_list(QComboBox* combo, const Entries& entries, std::string& selected_id)
+{
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    for (const auto& entry : entries) {
+        combo->addItem(QString::fromStdString(entry.name), QString::fromStdString(entry.id));
+    }
+    if (!selected_id.empty()) {
+        select_entry(combo, selected_id);
+    } else if (combo->count() > 0) {
+        combo->setCurrentIndex(0);
+        selected_id = current_id(combo);
+    }
+}
+
 bool has_current_item(const QComboBox* combo)
 {
     return combo != nullptr && combo->count() > 0 && combo->currentIndex() >= 0;
@@ -647,58 +677,24 @@ void LLMSelectionDialog::refresh_local_model_choices()
 
 void LLMSelectionDialog::refresh_custom_lists()
 {
-    {
-        const QSignalBlocker blocker(custom_llm_combo);
-        custom_llm_combo->clear();
-        for (const auto& llm : settings.get_custom_llms()) {
-            custom_llm_combo->addItem(QString::fromStdString(llm.name), QString::fromStdString(llm.id));
-        }
-        if (!selected_custom_llm_id.empty()) {
-            select_custom_by_id(selected_custom_llm_id);
-        } else if (custom_llm_combo->count() > 0) {
-            custom_llm_combo->setCurrentIndex(0);
-            selected_custom_llm_id = current_id(custom_llm_combo);
-        }
-    }
+    fill_entry_list(custom_llm_combo, settings.get_custom_llms(), selected_custom_llm_id);
     update_custom_buttons();
 }
 
 void LLMSelectionDialog::refresh_custom_api_lists()
 {
-    {
-        const QSignalBlocker blocker(custom_api_combo);
-        custom_api_combo->clear();
-        for (const auto& endpoint : settings.get_custom_api_endpoints()) {
-            custom_api_combo->addItem(QString::fromStdString(endpoint.name), QString::fromStdString(endpoint.id));
-        }
-        if (!selected_custom_api_id.empty()) {
-            select_custom_api_by_id(selected_custom_api_id);
-        } else if (custom_api_combo->count() > 0) {
-            custom_api_combo->setCurrentIndex(0);
-            selected_custom_api_id = current_id(custom_api_combo);
-        }
-    }
+    fill_entry_list(custom_api_combo, settings.get_custom_api_endpoints(), selected_custom_api_id);
     update_custom_api_buttons();
 }
 
 void LLMSelectionDialog::select_custom_by_id(const std::string& id)
 {
-    const int index = custom_llm_combo->findData(QString::fromStdString(id));
-    if (index >= 0) {
-        custom_llm_combo->setCurrentIndex(index);
-    } else if (custom_llm_combo->count() > 0) {
-        custom_llm_combo->setCurrentIndex(0);
-    }
+    select_entry(custom_llm_combo, id);
 }
 
 void LLMSelectionDialog::select_custom_api_by_id(const std::string& id)
 {
-    const int index = custom_api_combo->findData(QString::fromStdString(id));
-    if (index >= 0) {
-        custom_api_combo->setCurrentIndex(index);
-    } else if (custom_api_combo->count() > 0) {
-        custom_api_combo->setCurrentIndex(0);
-    }
+    select_entry(custom_api_combo, id);
 }
 
 void LLMSelectionDialog::select_llm_choice(LLMChoice choice)
@@ -867,17 +863,43 @@ bool LLMSelectionDialog::selection_complete() const
     }
 }
 
+void LLMSelectionDialog::show_saved_custom_entry(bool api, const std::string& id)
+{
+    (api ? selected_custom_api_id : selected_custom_llm_id) = id;
+    if (api) {
+        refresh_custom_api_lists();
+    } else {
+        refresh_custom_lists();
+    }
+    refresh_visual_backend_combo();
+    if (api) {
+        select_custom_api_by_id(id);
+    } else {
+        select_custom_by_id(id);
+    }
+    select_llm_choice(api ? LLMChoice::Remote_Custom : LLMChoice::Custom);
+    update_ui_for_choice();
+}
+
+void LLMSelectionDialog::show_without_custom_entry(bool api, const std::string& id)
+{
+    std::string& selected = api ? selected_custom_api_id : selected_custom_llm_id;
+    if (selected == id) selected.clear();
+    if (api) {
+        refresh_custom_api_lists();
+    } else {
+        refresh_custom_lists();
+    }
+    refresh_visual_backend_combo();
+    update_ui_for_choice();
+}
+
 void LLMSelectionDialog::handle_add_custom()
 {
     CustomLLMDialog editor(this);
     if (editor.exec() != QDialog::Accepted) return;
     const std::string id = settings.upsert_custom_llm(editor.result());
-    selected_custom_llm_id = id;
-    refresh_custom_lists();
-    refresh_visual_backend_combo();
-    select_custom_by_id(id);
-    select_llm_choice(LLMChoice::Custom);
-    update_ui_for_choice();
+    show_saved_custom_entry(false, id);
 }
 
 void LLMSelectionDialog::handle_edit_custom()
@@ -890,12 +912,7 @@ void LLMSelectionDialog::handle_edit_custom()
     CustomLLM edited = editor.result();
     edited.id = existing.id;
     const std::string id = settings.upsert_custom_llm(edited);
-    selected_custom_llm_id = id;
-    refresh_custom_lists();
-    refresh_visual_backend_combo();
-    select_custom_by_id(id);
-    select_llm_choice(LLMChoice::Custom);
-    update_ui_for_choice();
+    show_saved_custom_entry(false, id);
 }
 
 bool LLMSelectionDialog::confirm_delete(const QString& title, const QString& text)
@@ -917,10 +934,7 @@ void LLMSelectionDialog::handle_delete_custom()
         tr_text("Remove '%1' from your custom LLMs? This does not delete the file on disk.").arg(custom_llm_combo->currentText());
     if (!confirm_delete(tr_text("Delete custom model"), text)) return;
     settings.remove_custom_llm(id);
-    if (selected_custom_llm_id == id) selected_custom_llm_id.clear();
-    refresh_custom_lists();
-    refresh_visual_backend_combo();
-    update_ui_for_choice();
+    show_without_custom_entry(false, id);
 }
 
 void LLMSelectionDialog::handle_add_custom_api()
@@ -930,12 +944,7 @@ void LLMSelectionDialog::handle_add_custom_api()
     CustomApiEndpoint endpoint = editor.result();
     const std::string id = settings.upsert_custom_api_endpoint(endpoint);
     SecureErase::wipe(endpoint.api_key);
-    selected_custom_api_id = id;
-    refresh_custom_api_lists();
-    refresh_visual_backend_combo();
-    select_custom_api_by_id(id);
-    select_llm_choice(LLMChoice::Remote_Custom);
-    update_ui_for_choice();
+    show_saved_custom_entry(true, id);
 }
 
 void LLMSelectionDialog::handle_edit_custom_api()
@@ -950,12 +959,7 @@ void LLMSelectionDialog::handle_edit_custom_api()
     edited.id = existing.id;
     const std::string id = settings.upsert_custom_api_endpoint(edited);
     SecureErase::wipe(edited.api_key);
-    selected_custom_api_id = id;
-    refresh_custom_api_lists();
-    refresh_visual_backend_combo();
-    select_custom_api_by_id(id);
-    select_llm_choice(LLMChoice::Remote_Custom);
-    update_ui_for_choice();
+    show_saved_custom_entry(true, id);
 }
 
 void LLMSelectionDialog::handle_delete_custom_api()
@@ -966,10 +970,7 @@ void LLMSelectionDialog::handle_delete_custom_api()
                              .arg(custom_api_combo->currentText());
     if (!confirm_delete(tr_text("Delete custom API"), text)) return;
     settings.remove_custom_api_endpoint(id);
-    if (selected_custom_api_id == id) selected_custom_api_id.clear();
-    refresh_custom_api_lists();
-    refresh_visual_backend_combo();
-    update_ui_for_choice();
+    show_without_custom_entry(true, id);
 }
 
 void LLMSelectionDialog::handle_storage_dir_changed(const QString& text)

@@ -116,6 +116,11 @@ private:
     void handle_add_custom_api();
     void handle_edit_custom_api();
     void handle_delete_custom_api();
+    // After a custom model (api false) or endpoint (api true) was saved: the
+    // lists again with it selected and chosen. After one was removed: the
+    // lists without it, its selection gone.
+    void show_saved_custom_entry(bool api, const std::string& id);
+    void show_without_custom_entry(bool api, const std::string& id);
     void handle_storage_dir_changed(const QString& text);
     void browse_model_storage_dir();
     void reset_model_storage_dir();

@@ -206,25 +206,14 @@ void StoragePluginDialog::update_plugin_description(const StoragePluginManifest&
 
 void StoragePluginDialog::start_catalog_refresh(bool show_errors)
 {
-    if (!manager_) return;
-    if (refreshing_.exchange(true)) return;
-    update_selection_state();
-
-    BackgroundCatalogRefresh::start(this, manager_, show_errors);
+    BackgroundCatalogRefresh::start_unless_running(this, manager_, refreshing_, show_errors);
 }
 
 void StoragePluginDialog::finish_catalog_refresh(bool success, const std::string& error, bool show_errors)
 {
-    refreshing_.store(false);
-    if (success) {
-        populate_plugins();
-        update_selection_state();
-        return;
-    }
-    update_selection_state();
-    if (show_errors) {
+    BackgroundCatalogRefresh::finish(this, refreshing_, success, show_errors, [this, &error] {
         report_failure(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Update check failed")), error, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Failed to check for storage plugin updates.")));
-    }
+    });
 }
 
 void StoragePluginDialog::report_failure(const QString& title, const std::string& error, const QString& fallback)

@@ -14,6 +14,7 @@
 #include "support/LocalRuntimeSupport.hpp"
 
 #include "analysis/AnalysisRuntimeLock.hpp"
+#include "content/ImageAnalyzerFactory.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "ui/main_window/MainApp.hpp"
@@ -639,6 +640,22 @@ protected:
 TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEverything)
 {
     env().set("TMPDIR", Utils::path_to_utf8(env().make_dir("tmp")));
+    // A bounded run on the real runtime: every request answers in a few
+    // tokens on two threads, so its length hangs neither on what the noise
+    // model happens to generate nor on how many cores a loaded machine
+    // spins for it.
+    env().set("TESSARY_LLM_OUTPUT_TOKENS", "4");
+    env().set("TESSARY_LLM_THREADS", "2");
+    BenchmarkTestHooks::set_image_analyzer_maker([](const VisualLlmRuntime::Backend& backend,
+                                                    ImageAnalyzerSettings settings) {
+        settings.max_output_tokens = 4;
+        settings.context_tokens = 512;
+        settings.threads = 2;
+        return ImageAnalyzerFactory::create(backend, std::move(settings));
+    });
+    struct MakerReset {
+        ~MakerReset() { BenchmarkTestHooks::reset_image_analyzer_maker(); }
+    } maker_reset;
     CustomLLM llm;
     llm.id = "tiny";
     llm.name = "tiny";
@@ -672,7 +689,9 @@ TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEveryth
     }
     EXPECT_TRUE(d->findChild<QPushButton*>("benchmarkStopButton")->isEnabled());
     EXPECT_TRUE(d->findChild<QProgressBar*>("benchmarkProgressBar")->isVisible());
-    ASSERT_TRUE(wait_for([d] { return !d->running(); }, std::chrono::seconds(240)));
+    // The run's end, however long the machine takes (the test's own time
+    // limit is the only bound).
+    ASSERT_TRUE(wait_for([d] { return !d->running(); }, std::chrono::seconds(280)));
 
     const QStringList lines = view->toPlainText().split('\n', Qt::SkipEmptyParts);
     const QStringList head = {"Starting system compatibility check...",
@@ -742,7 +761,7 @@ TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEveryth
         EXPECT_EQ(env_after.entries[i].value, env_before.entries[i].value) << env_after.entries[i].name;
     }
     const fs::path runs = env().root() / "tmp" / "tsry-benchmark";
-    if (fs::exists(runs)) EXPECT_EQ(std::distance(fs::directory_iterator(runs), {}), 0);
+    if (fs::exists(runs)) { EXPECT_EQ(std::distance(fs::directory_iterator(runs), {}), 0); }
 
     QTest::mouseClick(d->findChild<QPushButton*>("benchmarkCloseButton"), Qt::LeftButton);
     EXPECT_FALSE(w.benchmark_dialog);

@@ -565,7 +565,7 @@ TEST_F(JohnnyDecimalTabsTest, IndexAndReportFollowTheProfileKindAndNeverClose)
         MessageBoxAnswerer answers;
         action->click();
         EXPECT_TRUE(dialog->isVisible());
-        if (index_view) EXPECT_TRUE(index_view->toPlainText().contains("10-19 Finance"));
+        if (index_view) { EXPECT_TRUE(index_view->toPlainText().contains("10-19 Finance")); }
         if (index_widget) {
             auto* tree = index_widget->findChild<QTreeWidget*>("johnnyDecimalIndexTree");
             ASSERT_NE(tree, nullptr);
@@ -585,7 +585,7 @@ TEST_F(JohnnyDecimalTabsTest, IndexAndReportFollowTheProfileKindAndNeverClose)
         EXPECT_EQ(report->toPlainText(), "Choose a destination folder.");
         EXPECT_FALSE(action->isEnabled());
         tabs->setCurrentIndex(2);
-        if (index_view) EXPECT_EQ(index_view->toPlainText(), "Choose a destination folder.");
+        if (index_view) { EXPECT_EQ(index_view->toPlainText(), "Choose a destination folder."); }
     }
 }
 

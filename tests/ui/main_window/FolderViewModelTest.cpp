@@ -157,4 +157,31 @@ TEST_F(FolderViewModelTest, AfterAHoldTheRowsAreThoseOnTheDisk)
     EXPECT_EQ(names(model, 51), left);
 }
 
+// One new file that sorts first moves every later row's place in the
+// listing's order, which no view shows: only the row whose shown values
+// changed is signalled, not the whole folder after it.
+TEST_F(FolderViewModelTest, ANewFileSignalsOnlyTheRowsWhoseShownValuesChanged)
+{
+    const auto name = [](int i) { return "b" + std::to_string(100 + i) + ".txt"; };
+    for (int i = 0; i < 200; ++i) write(name(i), 1);
+    FolderViewModel model;
+    model.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+    model.setRootPath(QString::fromStdString(folder.string()));
+    ASSERT_EQ(names(model, 200).size(), 200u);
+
+    std::vector<std::string> signalled;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& top_left, const QModelIndex& bottom_right) {
+                         for (int row = top_left.row(); row <= bottom_right.row(); ++row) {
+                             signalled.push_back(model.fileName(top_left.siblingAtRow(row)).toStdString());
+                         }
+                     });
+    write(name(50), 7);
+    write("a.txt", 1);
+    const QModelIndex root = model.index(QString::fromStdString(folder.string()));
+    ASSERT_TRUE(wait_for([&] { return model.rowCount(root) == 201 && !model.busy(); }));
+    ASSERT_TRUE(wait_for([&] { return model.size(model.index(QString::fromStdString((folder / name(50)).string()))) == 7; }));
+    EXPECT_EQ(signalled, (std::vector<std::string>{name(50)}));
+}
+
 } // namespace

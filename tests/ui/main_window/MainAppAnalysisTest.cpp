@@ -248,9 +248,10 @@ TEST_F(MainAppAnalysisTest, CancelCloseAndShutdownEndAHangingRequestInTime)
         MessageBoxAnswerer answerer;
         expect_bounded_end([&] { w.on_analyze_clicked(); });
         EXPECT_EQ(w.status_alert_label->text(), "Analysis cancelled");
-        // The late outcome is handled as cancelled: no review, no box.
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }, 300ms));
+        // The late outcome is handled as cancelled: no review, no box, once
+        // everything the ended run posted has been delivered.
+        ASSERT_TRUE(deliver_posted_calls());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(answerer.seen.empty());
         EXPECT_EQ(w.analyze_button->text(), "Analyze folder");
     }
@@ -258,7 +259,8 @@ TEST_F(MainAppAnalysisTest, CancelCloseAndShutdownEndAHangingRequestInTime)
         MainApp& w = open_on_folder(3);
         MessageBoxAnswerer answerer;
         expect_bounded_end([&] { w.close(); });
-        EXPECT_FALSE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }, 300ms));
+        ASSERT_TRUE(deliver_posted_calls());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(answerer.seen.empty());
     }
     {
@@ -395,7 +397,7 @@ TEST_F(MainAppAnalysisTest, AStopDuringARequestIsLoggedAsInformation)
     ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }));
     EXPECT_TRUE(log.contains("info|Analysis stopped: API request cancelled.")) << log.text();
     for (const std::string& line : log.lines()) {
-        if (line.find("cancelled") != std::string::npos) EXPECT_NE(line.rfind("error|", 0), 0u) << line;
+        if (line.find("cancelled") != std::string::npos) { EXPECT_NE(line.rfind("error|", 0), 0u) << line; }
     }
 }
 
@@ -921,7 +923,11 @@ TEST_F(MainAppAnalysisTest, TheVisualQuestionIsAskedOnceAndACloseAnswersIt)
         EXPECT_LT(took, 2s);
         EXPECT_TRUE(lock_files_gone());
         EXPECT_EQ(w.progress_dialog, nullptr);
-        EXPECT_FALSE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }, 300ms));
+        // A box the ended run would still open is answered and counted.
+        MessageBoxAnswerer late_boxes;
+        ASSERT_TRUE(deliver_posted_calls());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(late_boxes.seen.empty());
     }
 }
 

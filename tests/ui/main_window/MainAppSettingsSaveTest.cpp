@@ -71,7 +71,7 @@ TEST_F(MainAppSettingsSaveTest, UnsaveableSettingsShowOneBox)
         EXPECT_TRUE(text.contains(QString::fromStdString("Could not save settings to '" + file.string() + "'.")))
             << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromStdString(c.reason))) << text.toStdString();
-        if (fs::is_regular_file(file)) EXPECT_EQ(read_text(file), before);
+        if (fs::is_regular_file(file)) { EXPECT_EQ(read_text(file), before); }
 
         window.reset();
         disk.release();

@@ -252,7 +252,7 @@ TEST_F(MainAppStorageSupportTest, InstallingSwitchesToTheDropboxProviderOnce)
 
 TEST_F(MainAppStorageSupportTest, AFailedInstallShowsTheManagersTextOrTheFallback)
 {
-    for (const std::string text : {std::string("The disk is full."), std::string()}) {
+    for (const std::string& text : {std::string("The disk is full."), std::string()}) {
         services.storage_plugins = std::make_shared<FailingInstallManager>(Utils::path_to_utf8(data_dir), text);
         MainApp& w = open();
         MessageBoxAnswerer answerer({kOfferButton});

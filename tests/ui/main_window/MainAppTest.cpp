@@ -551,7 +551,7 @@ TEST_F(MainAppTest, PromptLoggingFollowsTheActionOnlyInDevelopmentMode)
         EXPECT_FALSE(w.should_log_prompts());
         EXPECT_FALSE(w.development_prompt_logging);
         EXPECT_FALSE(settings->get_development_prompt_logging());
-        if (w.log_prompts_action) EXPECT_FALSE(w.log_prompts_action->isChecked());
+        if (w.log_prompts_action) { EXPECT_FALSE(w.log_prompts_action->isChecked()); }
     }
 }
 

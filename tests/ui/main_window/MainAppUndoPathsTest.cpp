@@ -175,7 +175,7 @@ TEST_F(MainAppUndoPathsTest, EveryUndoBringsTheExactFilesAndTheirCachedAnswersBa
             EXPECT_EQ(statuses, (QStringList{"Moved", "Moved", "Moved"}));
         }
         const std::size_t asked = endpoint->chat_requests();
-        if (row.undo != Undo::KilledWindowPlan) EXPECT_GE(asked, kNames.size());
+        if (row.undo != Undo::KilledWindowPlan) { EXPECT_GE(asked, kNames.size()); }
 
         if (row.undo != Undo::InTheDialog) w = &restart();
         if (row.undo == Undo::LastRunAfterRestart || row.undo == Undo::KilledWindowPlan) {

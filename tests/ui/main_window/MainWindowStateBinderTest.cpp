@@ -377,7 +377,7 @@ TEST_F(MainWindowStateBinderTest, PictureAnalysisNeedsTheVisualModelFiles)
     });
     rejecter.start();
     // Return answers with the default: the multi-gigabyte download is not it.
-    for (const QString answer : {QStringLiteral("<Return>"), QStringLiteral("Cancel"), QStringLiteral("OK")}) {
+    for (const QString& answer : {QStringLiteral("<Return>"), QStringLiteral("Cancel"), QStringLiteral("OK")}) {
         SCOPED_TRACE(answer.toStdString());
         MessageBoxAnswerer answerer({answer});
         const int opened_before = selections_opened;

@@ -195,7 +195,7 @@ TEST_F(LLMSelectionDialogTest, TheBuiltInDownloadControlsHideForEveryOtherChoice
         ASSERT_EQ(dialog.get_selected_llm_choice(), c.choice);
         EXPECT_FALSE(v.shown("localDownloadProgress"));
         EXPECT_FALSE(v.shown("downloadModelButton"));
-        if (c.download_disabled) EXPECT_FALSE(v.enabled("downloadModelButton"));
+        if (c.download_disabled) { EXPECT_FALSE(v.enabled("downloadModelButton")); }
     }
 }
 

@@ -261,7 +261,7 @@ TEST_F(StoragePluginDialogTest, FailedChangesShowTheirTitleAndTextOrTheFallback)
             c.act();
             const std::size_t at = c.asks ? 1 : 0;
             ASSERT_TRUE(wait_for([&] { return boxes.seen.size() > at; })) << c.title.toStdString();
-            if (c.asks) EXPECT_EQ(boxes.seen[0].text, "Uninstall the plugin Skyline?");
+            if (c.asks) { EXPECT_EQ(boxes.seen[0].text, "Uninstall the plugin Skyline?"); }
             EXPECT_EQ(boxes.seen[at].title, c.title);
             EXPECT_EQ(boxes.seen[at].text, error.empty() ? c.fallback : QString::fromStdString(error));
             EXPECT_EQ(boxes.seen[at].icon, QMessageBox::Warning);

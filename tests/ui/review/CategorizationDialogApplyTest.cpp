@@ -306,7 +306,7 @@ TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileL
         if (source_there) {
             EXPECT_EQ(read(fs::path(file.filePath) / file.fileName), "A");
         }
-        if (!test_case.intruder.empty()) EXPECT_EQ(read(test_case.intruder), "INTRUDER");
+        if (!test_case.intruder.empty()) { EXPECT_EQ(read(test_case.intruder), "INTRUDER"); }
         EXPECT_TRUE(dialog->move_history.empty());
         EXPECT_TRUE(plans().empty());
     }
@@ -1486,7 +1486,7 @@ TEST_F(CategorizationDialogApplyTest, EachDestinationIsWhereTheApplyPutsTheFile)
                 EXPECT_EQ(read(in / folders[row] / "README"), folders[row]);
             }
         }
-        if (test_case.already_there) EXPECT_EQ(read(target / "README"), "OLD");
+        if (test_case.already_there) { EXPECT_EQ(read(target / "README"), "OLD"); }
         // The dry run listed every selected row, by its own path.
         std::vector<std::pair<std::string, std::string>> expected_lines;
         for (std::size_t row = 0; row < 3; ++row) {

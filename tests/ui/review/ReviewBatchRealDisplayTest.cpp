@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
@@ -256,24 +258,39 @@ TEST_F(ReviewBatchRealDisplayTest, ClosingTheReviewDuringABatchEndsItWithPlanAnd
     const unsigned long review = open_review(display, program);
     ASSERT_NE(review, 0ul);
     click_apply(display);
+    // The batch is held while the close request is made: the program stands
+    // still until the request waits in its queue, so the request comes before
+    // the batch's end however fast or slow the machine moves files. The key
+    // goes to the review once the window manager shows it active.
     ASSERT_TRUE(display.activate(review)) << "the review could not be made the active window";
+    const auto pid = static_cast<pid_t>(program.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    struct GoesOn {
+        pid_t pid;
+        ~GoesOn() { ::kill(pid, SIGCONT); }
+    } goes_on{pid};
+    const std::size_t moved_before_close = files_in(moved_folder());
+    ASSERT_LT(moved_before_close, static_cast<std::size_t>(kFiles)) << "the batch ended before the close";
+    const bool review_active = wait_until([&] {
+        if (display.active_window() == review) return true;
+        display.activate(review);
+        return false;
+    }, 60s);
+    ASSERT_TRUE(review_active) << "the review could not be made the active window";
     QElapsedTimer closing;
     closing.start();
     display.key(QStringLiteral("alt+F4"));
-    bool closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 500ms);
-    // On a busy display the window manager now and then never turns the
-    // key into a close request (the program then receives none at all), and
-    // the batch's moves take little more than a second: while the review is
-    // still open and active, the key is pressed again soon. A second request
-    // during the closing is moot.
+    // The window manager has turned the key into the close request (and
+    // sent it) before it moves the window.
+    ASSERT_TRUE(display.window_manager_caught_up(review)) << "the window manager did not answer";
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    bool closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 60s);
     std::string retries;
-    for (int attempt = 0; attempt < 12 && !closed; ++attempt) {
+    if (!closed) {
         const auto active = display.active_window();
         retries += " after " + std::to_string(closing.elapsed()) + " ms, " + std::to_string(files_in(moved_folder())) +
                    " moved, active window '" +
                    (active ? display.window_title(*active).toStdString() : std::string("none")) + "';";
-        if (active == review) display.key(QStringLiteral("alt+F4"));
-        closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 500ms);
     }
     const qint64 took = closing.elapsed();
     display.capture(pictures / "1-closed.png");
@@ -284,7 +301,7 @@ TEST_F(ReviewBatchRealDisplayTest, ClosingTheReviewDuringABatchEndsItWithPlanAnd
                 retries.empty() ? " the first key closed it" : retries.c_str());
     EXPECT_GT(moved, 0u);
     EXPECT_LT(moved, static_cast<std::size_t>(kFiles))
-        << "the batch ran to its end; the close was pressed again" << retries;
+        << "the batch ran to its end after the close" << retries;
     EXPECT_EQ(files_in(folder) + moved, static_cast<std::size_t>(kFiles));
     // Nothing moves after the close.
     std::this_thread::sleep_for(1s);

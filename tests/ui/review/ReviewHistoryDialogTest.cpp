@@ -263,7 +263,7 @@ TEST_F(ReviewHistoryDialogTest, CellsShowEachEntry)
             QDateTime stamp = QDateTime::fromString(QString::fromStdString(c.created_at), Qt::ISODateWithMs);
             EXPECT_EQ(text(0), QLocale().toString(stamp.toLocalTime(), QLocale::ShortFormat));
         }
-        if (c.description_length == 180) EXPECT_EQ(text(5), QString(180, QLatin1Char('d')));
+        if (c.description_length == 180) { EXPECT_EQ(text(5), QString(180, QLatin1Char('d'))); }
         if (c.description_length == 181) {
             EXPECT_EQ(text(5), QString(179, QLatin1Char('d')) + QChar(0x2026));
             EXPECT_EQ(dialog->model->item(row, 5)->toolTip(), full_description_181);

@@ -26,7 +26,7 @@ void MessageBoxAnswerer::answer()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    SeenBox record{box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->textFormat(), {}, {}, {}};
+    SeenBox record{box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->textFormat(), {}, {}, {}, {}, true};
     record.detailed = box->detailedText();
     record.fits_title = box->width() >= DialogUtils::title_bar_width(*box);
     if (while_open) while_open(*box);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <memory>
+
 namespace tessary::test {
 
 bool wait_for(const std::function<bool()>& condition, std::chrono::milliseconds watchdog)
@@ -14,6 +16,14 @@ bool wait_for(const std::function<bool()>& condition, std::chrono::milliseconds 
         QThread::msleep(2);
     }
     return true;
+}
+
+bool deliver_posted_calls(std::chrono::milliseconds watchdog)
+{
+    auto delivered = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [delivered] { *delivered = true; }, Qt::QueuedConnection);
+    return wait_for([delivered] { return *delivered; }, watchdog);
 }
 
 } // namespace tessary::test

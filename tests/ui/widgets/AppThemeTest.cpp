@@ -274,7 +274,7 @@ TEST(AppTheme, TheFocusRingStandsOutFromWhatItIsDrawnOn)
                 EXPECT_GE(tessary::test::contrast(colour, p.color(surface)), 3.0)
                     << colour.name().toStdString() << " on " << p.color(surface).name().toStdString();
             }
-            if (theme.kept_highlight != nullptr) EXPECT_EQ(colour.name(), theme.kept_highlight);
+            if (theme.kept_highlight != nullptr) { EXPECT_EQ(colour.name(), theme.kept_highlight); }
         }
     }
 }
