@@ -10,12 +10,13 @@ ReviewedEntryCheck::State ReviewedEntryCheck::snapshot(const std::string& path, 
 {
     State state;
     state.type = type;
-    if (type == FileType::Directory) {
-        return state;
-    }
     const std::filesystem::path native = Utils::utf8_to_path(path);
     struct stat st{};
-    if (::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::lstat(native.c_str(), &st) != 0) {
+        return state;
+    }
+    state.identity = StorageEntryIdentity::of(st);
+    if (type == FileType::Directory || S_ISDIR(st.st_mode)) {
         return state;
     }
     state.size = static_cast<std::int64_t>(st.st_size);
@@ -28,7 +29,7 @@ std::optional<std::string> ReviewedEntryCheck::changed_since(const State& review
 {
     const bool reviewed_folder = reviewed.type == FileType::Directory;
     const bool reviewed_file = !reviewed_folder && (reviewed.type || reviewed.size || reviewed.mtime ||
-                                                    reviewed.mtime_nsec);
+                                                    reviewed.mtime_nsec || reviewed.identity.known());
     if (!reviewed_folder && !reviewed_file) {
         return std::nullopt;
     }
@@ -36,6 +37,9 @@ std::optional<std::string> ReviewedEntryCheck::changed_since(const State& review
     struct stat st{};
     if (::lstat(path.c_str(), &st) != 0) {
         return std::nullopt;
+    }
+    if (reviewed.identity.known() && StorageEntryIdentity::of(st) != reviewed.identity) {
+        return std::string("Entry changed after review: it is another file than the one reviewed.");
     }
     if (reviewed_folder) {
         bool folder = S_ISDIR(st.st_mode);

@@ -242,6 +242,13 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
     extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*options.review_file));
     (void)lock;
+    if (!result.base_refusal.empty()) {
+        status.report("failed",
+                      "Headless " + Command::operation_to_string(job.operation) +
+                          " apply refused: the destination folder is not the one reviewed." + counts,
+                      result.base_refusal, &extra);
+        return Command::kExitFailed;
+    }
     if (!result.undo_plan_error.empty()) {
         status.report("failed",
                       "Headless " + Command::operation_to_string(job.operation) +

@@ -6,6 +6,7 @@
 #include "records/CategorizedFile.hpp"
 #include "records/CategoryLanguage.hpp"
 #include "records/FileType.hpp"
+#include "storage/StorageEntryIdentity.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
 #include <spdlog/logger.h>
@@ -45,6 +46,10 @@ public:
     struct Options {
         std::string base_dir;
         std::string undo_dir;
+        // What base_dir was when the review was made (unknown for plans
+        // written before it was recorded): another folder under that name
+        // is refused and nothing moves.
+        StorageEntryIdentity base_identity;
         bool use_subcategories = true;
         bool include_subdirectories = false;
         bool apply_suggested_names = false;
@@ -103,6 +108,10 @@ public:
         // this batch (or some of them), saying why; the undo plan lists
         // every move all the same.
         std::string history_error;
+        // Not empty when the destination folder is not the one reviewed
+        // (replaced, or swapped for a link): nothing moved, and this says
+        // why.
+        std::string base_refusal;
     };
 
     // The sentence a status message ends with when the history failed:
