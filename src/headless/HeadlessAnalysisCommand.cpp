@@ -238,6 +238,7 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
                                ". Moved: " + std::to_string(result.moved_count) +
                                ". Renamed: " + std::to_string(result.renamed_count) +
                                ". Skipped: " + std::to_string(result.skipped_count) + "." +
+                               HeadlessReviewApplyService::kept_original_sentence(result) +
                                HeadlessReviewApplyService::history_failure_sentence(result);
     QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
     extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*options.review_file));

@@ -199,6 +199,16 @@ std::optional<std::string> batch_refusal(const HeadlessReviewApplyService::Optio
     return std::nullopt;
 }
 
+// A move across file systems that copied the entry but could not remove
+// the original (a read-only source): said in the entry and counted, not
+// passed off as a clean move.
+template <typename Context> void note_kept_original(Context& context, const StorageMutationResult& moved)
+{
+    if (!moved.moved_with_warning) return;
+    context.entry_result.message = moved.message;
+    ++context.result.kept_original_count;
+}
+
 void append_skipped(HeadlessReviewApplyService::Result& result, HeadlessReviewApplyService::EntryResult entry)
 {
     entry.skipped = true;
@@ -497,6 +507,15 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     return result;
 }
 
+std::string HeadlessReviewApplyService::kept_original_sentence(const Result& result)
+{
+    if (result.kept_original_count == 0) {
+        return {};
+    }
+    return " Of the moved files, " + std::to_string(result.kept_original_count) +
+           " were copied and their originals could not be removed; their entries say why.";
+}
+
 std::string HeadlessReviewApplyService::history_failure_sentence(const Result& result)
 {
     if (result.history_error.empty()) {
@@ -636,6 +655,7 @@ void HeadlessReviewApplyService::rename_branch(EntryContext& context) const
         return;
     }
     r.renamed = true;
+    note_kept_original(context, moved);
     ++context.result.renamed_count;
     context.moves.push_back(MoveRecord{context.source, r.destination, static_cast<std::int64_t>(moved.metadata.size_bytes),
                                        moved.metadata.mtime, moved.metadata.stable_identity,
@@ -751,6 +771,7 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     r.category = derived_category;
     r.subcategory = derived_subcategory;
     r.moved = true;
+    note_kept_original(context, moved);
     r.renamed = context.name_changed;
     ++context.result.moved_count;
     if (context.name_changed) {
@@ -860,6 +881,7 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
         return;
     }
     r.moved = true;
+    note_kept_original(context, moved);
     r.renamed = context.name_changed;
     ++context.result.moved_count;
     if (context.name_changed) {

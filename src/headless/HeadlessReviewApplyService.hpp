@@ -98,6 +98,9 @@ public:
         std::size_t moved_count = 0;
         std::size_t renamed_count = 0;
         std::size_t skipped_count = 0;
+        // Of the moved entries, those copied whose original could not be
+        // removed (their message says why); both copies exist.
+        std::size_t kept_original_count = 0;
         bool undo_plan_saved = false;
         bool stopped = false; // a stop request ended the batch early
         // Not empty when the undo plan could not be saved: nothing moves
@@ -117,6 +120,8 @@ public:
     // The sentence a status message ends with when the history failed:
     // empty when it did not.
     static std::string history_failure_sentence(const Result& result);
+    // Likewise for moves that left their original in place.
+    static std::string kept_original_sentence(const Result& result);
 
     using MoveRecord = ApplyMoveRecord;
 

@@ -297,15 +297,16 @@ StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, cons
         lease.emplace(origin.fd, from.name.c_str(), status);
         if (lease->outcome() == WriteLease::Outcome::InUse) return skipped(kInUse);
         if (lease->outcome() == WriteLease::Outcome::Replaced) return skipped(kNotTheReviewedEntry);
-        // A copy across file systems opens the file itself: the look was
-        // the check, the copy's own comparison guards the rest.
-        struct stat folder_status{};
-        if (::fstat(target.fd, &folder_status) != 0 || folder_status.st_dev != status.st_dev) lease->release();
     }
     const StorageEntryIdentity source_folder = identity_of(origin.fd);
-    StorageMutationResult result =
-        transfer_.move_between(origin.fd, from.name.c_str(), target.fd, to.name.c_str(),
-                               Utils::utf8_to_path(source), Utils::utf8_to_path(destination));
+    // A copy across file systems opens the file itself, and an open of
+    // ours would wait for our own lease: it goes first (the lease was the
+    // check; the copy's own comparison guards the rest).
+    StorageMutationResult result = transfer_.move_between(
+        origin.fd, from.name.c_str(), target.fd, to.name.c_str(), Utils::utf8_to_path(source),
+        Utils::utf8_to_path(destination), [&lease] {
+            if (lease) lease->release();
+        });
     if (lease) lease->release();
     if (result.success) {
         // A rename keeps the entry's size and times: the look before the

@@ -206,8 +206,12 @@ TEST_F(HeadlessSwappedFolderTest, AnAnalysedFolderSwappedDuringTheApplyLetsNoFil
               << exchanges << " exchanges" << (result.base_refusal.empty() ? "" : ", refused") << "\n";
     for (const auto& problem : trial.containment_problems()) ADD_FAILURE() << problem;
     for (const auto& entry : result.entries) {
-        if (entry.moved) EXPECT_TRUE(fs::is_regular_file(entry.destination)) << entry.destination;
-        if (entry.skipped) EXPECT_TRUE(fs::is_regular_file(entry.source)) << entry.source << ": " << entry.message;
+        if (entry.moved) {
+            EXPECT_TRUE(fs::is_regular_file(entry.destination)) << entry.destination;
+        }
+        if (entry.skipped) {
+            EXPECT_TRUE(fs::is_regular_file(entry.source)) << entry.source << ": " << entry.message;
+        }
     }
     for (const auto& row : history.entries(0)) EXPECT_TRUE(fs::is_regular_file(row.destination_path));
     if (const auto plan = UndoManager(trial.undo().string(), nullptr).latest_plan_path()) {

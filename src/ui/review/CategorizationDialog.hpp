@@ -336,7 +336,8 @@ public:
     void record_move_for_undo(int row, const std::string& source, const std::string& destination, std::uint64_t size,
                               std::int64_t mtime, const std::string& stable_identity,
                               const std::string& revision_token, std::int64_t history_id,
-                              std::vector<std::string> created_directories, const StorageMoveIdentity& identity = {});
+                              std::vector<std::string> created_directories, const StorageMoveIdentity& identity = {},
+                              const std::string& warning = {});
     // The batch's undo plan now holds exactly move_history (removed when it
     // is empty).
     void persist_move_plan();

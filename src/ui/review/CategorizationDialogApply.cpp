@@ -846,7 +846,7 @@ void CategorizationDialog::rename_form(int row, const std::string& file_name, co
                               moved.metadata.revision_token, {}, moved.metadata.identity);
     record_move_for_undo(row, source, destination, moved.metadata.size_bytes, moved.metadata.mtime,
                          moved.metadata.stable_identity, moved.metadata.revision_token, history_id, {},
-                         moved.metadata.identity);
+                         moved.metadata.identity, moved.moved_with_warning ? moved.message : std::string());
     if (database != nullptr) {
         DatabaseManager::ResolvedCategory resolved;
         if (const auto cached = database->get_categorized_file(folder, file_name, file_type)) {
@@ -966,7 +966,7 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         moved.metadata.stable_identity, moved.metadata.revision_token, row_created, moved.metadata.identity);
     record_move_for_undo(row, source, destination, moved.metadata.size_bytes, moved.metadata.mtime,
                          moved.metadata.stable_identity, moved.metadata.revision_token, history_id, row_created,
-                         moved.metadata.identity);
+                         moved.metadata.identity, moved.moved_with_warning ? moved.message : std::string());
 
     if (database != nullptr) {
         QStandardItem* category_item = model->item(row, kColumnCategory);
@@ -1108,7 +1108,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
         moved.metadata.stable_identity, moved.metadata.revision_token, row_created, moved.metadata.identity);
     record_move_for_undo(row, paths.source, paths.destination, moved.metadata.size_bytes, moved.metadata.mtime,
                          moved.metadata.stable_identity, moved.metadata.revision_token, history_id, row_created,
-                         moved.metadata.identity);
+                         moved.metadata.identity, moved.moved_with_warning ? moved.message : std::string());
     // The row shows its new name before the cache follows the file.
     if (!same_name) refresh_renamed_row(row, destination_name);
 
@@ -1197,8 +1197,15 @@ void CategorizationDialog::record_move_for_undo(int row, const std::string& sour
                                                 const std::string& stable_identity,
                                                 const std::string& revision_token, std::int64_t history_id,
                                                 std::vector<std::string> created_directories,
-                                                const StorageMoveIdentity& identity)
+                                                const StorageMoveIdentity& identity, const std::string& warning)
 {
+    // Copied, but the original is still in place: the row says so.
+    if (!warning.empty() && model != nullptr && row >= 0 && row < model->rowCount()) {
+        if (QStandardItem* status = model->item(row, kColumnStatus)) {
+            status->setData(QString::fromStdString(warning), kRoleStatusReason);
+            apply_status_text(status);
+        }
+    }
     if (active_batch != nullptr) {
         active_batch->journal_moves.push_back(ApplyMoveRecord{source, destination, static_cast<std::int64_t>(size),
                                                               mtime, stable_identity, revision_token,
