@@ -424,3 +424,38 @@ TEST_F(LocalMoveBatchTest, AFileStillBeingWrittenIsNotMoved)
     const auto moved = batch->move_entry(u(busy), u(base_ / "Images" / "ubuntu.iso"));
     EXPECT_TRUE(moved.success) << moved.message;
 }
+
+// The folder the files came from exchanged for a link to a folder outside
+// before the undo: nothing is put back outside; the folder as the move
+// recorded it is the only one taken back into.
+TEST_F(LocalMoveBatchTest, AnUndoPutsBackOnlyIntoTheFolderTheFileCameFrom)
+{
+    const fs::path in = base_ / "in";
+    const fs::path dest = root_ / "dest";
+    fs::create_directories(in);
+    write(in / "a.txt");
+    StorageMutationResult moved;
+    {
+        auto batch = provider_.begin_move_batch(u(dest));
+        moved = batch->move_entry(u(in / "a.txt"), u(dest / "Docs" / "a.txt"));
+        ASSERT_TRUE(moved.success) << moved.message;
+    }
+    const fs::path link = base_ / ".swap";
+    fs::create_directory_symlink(outside_, link);
+    ASSERT_EQ(::renameat2(AT_FDCWD, in.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE), 0);
+    StorageMoveBatch::MovedEntry entry{moved.metadata.identity, static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                       moved.metadata.mtime};
+    {
+        auto undo = provider_.begin_move_batch(u(in));
+        const auto refused = undo->undo_moved_entry(u(in / "a.txt"), u(dest / "Docs" / "a.txt"), {}, entry);
+        EXPECT_TRUE(refused.skipped);
+        EXPECT_EQ(refused.message, "Not taken back: '" + u(in) + "' is no longer the folder the entry came from.");
+        EXPECT_TRUE(fs::is_empty(outside_));
+        EXPECT_TRUE(fs::exists(dest / "Docs" / "a.txt"));
+    }
+    ASSERT_EQ(::renameat2(AT_FDCWD, in.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE), 0);
+    auto undo = provider_.begin_move_batch(u(in));
+    const auto back = undo->undo_moved_entry(u(in / "a.txt"), u(dest / "Docs" / "a.txt"), {}, entry);
+    EXPECT_TRUE(back.success) << back.message;
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+}

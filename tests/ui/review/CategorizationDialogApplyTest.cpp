@@ -1763,3 +1763,33 @@ TEST_F(CategorizationDialogApplyTest, UndoThroughALinkInTheDestinationTakesNoFor
         EXPECT_TRUE(dialog->move_history.empty());
     });
 }
+
+// The chosen folder itself exchanged with a link to a folder outside over
+// and over while Apply runs: whatever the timing, no file goes outside,
+// every file is in the chosen folder once, and the plan says where each
+// moved file is.
+TEST_F(CategorizationDialogApplyTest, AChosenFolderSwappedDuringTheApplyLetsNoFileOut)
+{
+    tessary::test::SwappedFolderTrial trial{env().make_dir("swapped-base")};
+    trial.prepare();
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < tessary::test::SwappedFolderTrial::kFiles; ++i) {
+        files.push_back(entry(trial.in(), tessary::test::SwappedFolderTrial::name_of(i), "Fonts",
+                              tessary::test::SwappedFolderTrial::subcategory_of(i)));
+    }
+    tessary::test::FolderSwapper swapper(trial.in(), trial.outside());
+    auto dialog = make_dialog();
+    run(*dialog, files, trial.in(), [&] {
+        tessary::test::MessageBoxAnswerer answerer; // the refusal, when the swap came first
+        swapper.start();
+        dialog->confirm_button->click();
+        const std::size_t exchanges = swapper.stop();
+        std::cout << "[          ] " << dialog->move_history.size() << " moved, " << exchanges << " exchanges, "
+                  << answerer.seen.size() << " refusal(s)\n";
+        for (const auto& problem : trial.containment_problems()) ADD_FAILURE() << problem;
+        for (const auto& plan : plans()) {
+            for (const auto& problem : trial.plan_problems(plan)) ADD_FAILURE() << problem;
+        }
+        for (const auto& record : dialog->move_history) EXPECT_TRUE(fs::is_regular_file(record.destination));
+    });
+}
