@@ -512,8 +512,11 @@ std::string HeadlessReviewApplyService::kept_original_sentence(const Result& res
     if (result.kept_original_count == 0) {
         return {};
     }
-    return " Of the moved files, " + std::to_string(result.kept_original_count) +
-           " were copied and their originals could not be removed; their entries say why.";
+    // The batch's sentence, not an entry's reason.
+    std::string sentence = " Of the moved files, ";
+    sentence += std::to_string(result.kept_original_count);
+    sentence += " were copied and their originals could not be removed; their entries say why.";
+    return sentence;
 }
 
 std::string HeadlessReviewApplyService::history_failure_sentence(const Result& result)
