@@ -727,10 +727,6 @@ Tätä ei voi kumota.</translation>
             <numerusform>%n ei voitu perua; niiden tila kertoo syyn.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Copied; the original could not be removed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -3960,35 +3956,7 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     </message>
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not moved: the file is in use by another program (it may still be being written).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not moved: a partial download or a lock file of another program.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not taken back: the entry there is not the one that was moved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohde muuttui tarkastuksen jälkeen: se on eri tiedosto kuin tarkastettu.</translation>
     </message>
 </context>
 <context>

@@ -731,10 +731,6 @@ This cannot be undone.</source>
             <numerusform>Не вдалося повернути %n змін; причину вказано в їхньому статусі.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Copied; the original could not be removed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -3972,35 +3968,7 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     </message>
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not moved: the file is in use by another program (it may still be being written).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not moved: a partial download or a lock file of another program.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not taken back: the entry there is not the one that was moved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис змінився після перевірки: це інший файл, а не той, що був перевірений.</translation>
     </message>
 </context>
 <context>

@@ -195,14 +195,6 @@ void CategorizationDialog::apply_status_text(QStandardItem* item) const
                           .arg(ShownReasonText::translated(reason)));
         return;
     }
-    // A move that had to copy and could not remove the original.
-    if ((status == static_cast<int>(ReviewRowStatus::Moved) ||
-         status == static_cast<int>(ReviewRowStatus::RenamedAndMoved)) &&
-        !reason.isEmpty()) {
-        item->setText(QCoreApplication::translate("CategorizationDialog", "Copied; the original could not be removed: %1")
-                          .arg(ShownReasonText::translated(reason)));
-        return;
-    }
     item->setText(status_text(status));
 }
 
