@@ -3986,6 +3986,10 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>Exception building preview record</source>
         <translation>Fejl ved oprettelse af forhåndsvisningen</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Elementet er ændret efter gennemgangen: det er en anden fil end den, der blev gennemgået.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

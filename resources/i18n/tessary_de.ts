@@ -3986,6 +3986,10 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <source>Exception building preview record</source>
         <translation>Fehler beim Erstellen des Vorschaueintrags</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Eintrag nach der Prüfung geändert: Er ist eine andere Datei als die geprüfte.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

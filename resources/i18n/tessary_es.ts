@@ -3986,6 +3986,10 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <source>Exception building preview record</source>
         <translation>Error al crear la vista previa</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>La entrada cambió después de la revisión: es otro archivo distinto del revisado.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -3986,6 +3986,10 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <source>Exception building preview record</source>
         <translation>Virhe esikatselutietueen luonnissa</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Kohde muuttui tarkastuksen jälkeen: se on eri tiedosto kuin tarkastettu.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -3986,6 +3986,10 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>Exception building preview record</source>
         <translation>Erreur lors de la création de l&apos;aperçu</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Entrée modifiée après la révision : c’est un autre fichier que celui qui a été révisé.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

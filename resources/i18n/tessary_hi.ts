@@ -3986,6 +3986,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Exception building preview record</source>
         <translation>पूर्वावलोकन रिकॉर्ड बनाते समय त्रुटि</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>समीक्षा के बाद प्रविष्टि बदल गई: यह समीक्षा की गई फ़ाइल नहीं, कोई दूसरी फ़ाइल है।</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

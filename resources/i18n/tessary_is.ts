@@ -3986,6 +3986,10 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <source>Exception building preview record</source>
         <translation>Villa við gerð forskoðunarfærslu</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Færslunni var breytt eftir yfirferð: þetta er önnur skrá en sú sem var yfirfarin.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -3986,6 +3986,10 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>Exception building preview record</source>
         <translation>Errore nella creazione dell&apos;anteprima</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Voce cambiata dopo la revisione: è un file diverso da quello revisionato.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -3974,6 +3974,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Exception building preview record</source>
         <translation>미리 보기 기록을 만드는 중 오류</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>검토 후 항목이 바뀌었습니다: 검토한 파일과 다른 파일입니다.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -3986,6 +3986,10 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <source>Exception building preview record</source>
         <translation>Feil ved oppretting av forhåndsvisningen</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Oppføringen er endret etter gjennomgangen: det er en annen fil enn den som ble gjennomgått.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

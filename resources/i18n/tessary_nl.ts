@@ -3986,6 +3986,10 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <source>Exception building preview record</source>
         <translation>Fout bij het maken van de voorbeeldregel</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Item gewijzigd na de beoordeling: het is een ander bestand dan het beoordeelde.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

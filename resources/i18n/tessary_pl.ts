@@ -3998,6 +3998,10 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <source>Exception building preview record</source>
         <translation>Błąd podczas tworzenia podglądu</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Pozycja zmieniła się po przeglądzie: to inny plik niż ten, który został przejrzany.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -3986,6 +3986,10 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <source>Exception building preview record</source>
         <translation>Erro ao criar o registo de pré-visualização</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Entrada alterada após a revisão: é outro ficheiro, não o que foi revisto.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -3998,6 +3998,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Exception building preview record</source>
         <translation>Ошибка при создании записи предпросмотра</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Запись изменилась после проверки: это другой файл, а не тот, что был проверен.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

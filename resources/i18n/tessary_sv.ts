@@ -3986,6 +3986,10 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <source>Exception building preview record</source>
         <translation>Fel när förhandsgranskningen skapades</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Posten ändrades efter granskningen: det är en annan fil än den som granskades.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -3974,6 +3974,10 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <source>Exception building preview record</source>
         <translation>Önizleme kaydı oluşturulurken hata</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Öğe incelemeden sonra değişti: incelenen dosya değil, başka bir dosya.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -3998,6 +3998,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Exception building preview record</source>
         <translation>Помилка під час створення запису попереднього перегляду</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>Запис змінився після перевірки: це інший файл, а не той, що був перевірений.</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

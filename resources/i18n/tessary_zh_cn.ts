@@ -3974,6 +3974,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Exception building preview record</source>
         <translation>创建预览记录时出错</translation>
     </message>
+    <message>
+        <source>Entry changed after review: it is another file than the one reviewed.</source>
+        <translation>条目在审阅后已更改：它不是审阅过的那个文件。</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

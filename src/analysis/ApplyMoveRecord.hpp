@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/StorageEntryIdentity.hpp"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,4 +17,6 @@ struct ApplyMoveRecord {
     std::string stable_identity;
     std::string revision_token;
     std::vector<std::string> created_directories;
+    // What the move worked on (unknown for moves recorded before it was).
+    StorageMoveIdentity identity{};
 };

@@ -13,7 +13,8 @@ namespace {
 UndoManager::Entry to_undo_entry(const ApplyUndoJournal::MoveRecord& move)
 {
     return UndoManager::Entry{move.source,          move.destination,    move.size, move.mtime,
-                              move.stable_identity, move.revision_token, move.created_directories};
+                              move.stable_identity, move.revision_token, move.created_directories,
+                              move.identity};
 }
 
 // The deepest folder that holds both folders (compared lexically).

@@ -10,12 +10,13 @@ ReviewedEntryCheck::State ReviewedEntryCheck::snapshot(const std::string& path, 
 {
     State state;
     state.type = type;
-    if (type == FileType::Directory) {
-        return state;
-    }
     const std::filesystem::path native = Utils::utf8_to_path(path);
     struct stat st{};
-    if (::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::lstat(native.c_str(), &st) != 0) {
+        return state;
+    }
+    state.identity = StorageEntryIdentity::of(st);
+    if (type == FileType::Directory || S_ISDIR(st.st_mode)) {
         return state;
     }
     state.size = static_cast<std::int64_t>(st.st_size);
@@ -28,7 +29,7 @@ std::optional<std::string> ReviewedEntryCheck::changed_since(const State& review
 {
     const bool reviewed_folder = reviewed.type == FileType::Directory;
     const bool reviewed_file = !reviewed_folder && (reviewed.type || reviewed.size || reviewed.mtime ||
-                                                    reviewed.mtime_nsec);
+                                                    reviewed.mtime_nsec || reviewed.identity.known());
     if (!reviewed_folder && !reviewed_file) {
         return std::nullopt;
     }
@@ -37,6 +38,13 @@ std::optional<std::string> ReviewedEntryCheck::changed_since(const State& review
     if (::lstat(path.c_str(), &st) != 0) {
         return std::nullopt;
     }
+    // Last of the checks: the specific ones say more where they apply.
+    const auto another_object = [&reviewed, &st]() -> std::optional<std::string> {
+        if (reviewed.identity.known() && StorageEntryIdentity::of(st) != reviewed.identity) {
+            return std::string("Entry changed after review: it is another file than the one reviewed.");
+        }
+        return std::nullopt;
+    };
     if (reviewed_folder) {
         bool folder = S_ISDIR(st.st_mode);
         struct stat target{};
@@ -44,7 +52,7 @@ std::optional<std::string> ReviewedEntryCheck::changed_since(const State& review
             folder = ::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode); // listed through its link
         }
         // A folder's size and time change with anything inside it.
-        return folder ? std::nullopt
+        return folder ? another_object()
                       : std::optional<std::string>("Entry changed after review: it was a folder and is now a file.");
     }
     if (S_ISDIR(st.st_mode)) {
@@ -58,5 +66,5 @@ std::optional<std::string> ReviewedEntryCheck::changed_since(const State& review
         (reviewed.mtime_nsec && *reviewed.mtime_nsec != static_cast<std::int64_t>(st.st_mtim.tv_nsec))) {
         return std::string("Entry changed after review: it was modified after the review.");
     }
-    return std::nullopt;
+    return another_object();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/FileType.hpp"
+#include "storage/StorageEntryIdentity.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,10 @@ public:
         std::optional<std::int64_t> size;
         std::optional<std::int64_t> mtime; // seconds since the epoch
         std::optional<std::int64_t> mtime_nsec;
+        // Which object it was: a file of the same name, size and time put
+        // in its place (or reached through a folder swapped for a link) is
+        // another.
+        StorageEntryIdentity identity{};
 
         bool operator==(const State&) const = default;
     };

@@ -12,6 +12,7 @@
 #include "config/EmbeddedEnv.hpp"
 #include "config/SystemMessages.hpp"
 #include "config/TranslationManager.hpp"
+#include "config/PrivateProfileFiles.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "config/Version.hpp"
@@ -348,6 +349,11 @@ bool initialize_loggers(Logger::ConsoleOutput console, std::string* failure)
 {
     try {
         Logger::setup_loggers(console);
+        // Owner-only from the start, and so are those an earlier version
+        // left readable by everyone: the logs and the profile's databases
+        // name every file the user sorted.
+        PrivateProfileFiles::tighten(Utils::utf8_to_path(Logger::get_log_directory()).parent_path());
+        PrivateProfileFiles::tighten(Utils::utf8_to_path(Settings().get_config_dir()));
         return true;
     } catch (const std::exception& e) {
         if (failure) *failure = std::string("Failed to initialize loggers: ") + e.what();

@@ -144,6 +144,7 @@ const std::vector<const char*>& ShownReasonText::sentences()
         QT_TRANSLATE_NOOP("ShownReasonText",
                           "Entry changed after review: its size was %1 bytes and is now %2 bytes."),
         QT_TRANSLATE_NOOP("ShownReasonText", "Entry changed after review: it was modified after the review."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Entry changed after review: it is another file than the one reviewed."),
         QT_TRANSLATE_NOOP("ShownReasonText", "The destination folder cannot be made: '%1' is a file."),
         QT_TRANSLATE_NOOP("ShownReasonText", "Destination folder leads outside the chosen folder through '%1'."),
         QT_TRANSLATE_NOOP("ShownReasonText", "Target folder must be relative."),

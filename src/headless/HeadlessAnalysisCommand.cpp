@@ -240,11 +240,19 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
                                ". Moved: " + std::to_string(result.moved_count) +
                                ". Renamed: " + std::to_string(result.renamed_count) +
                                ". Skipped: " + std::to_string(result.skipped_count) + "." +
+                               HeadlessReviewApplyService::kept_original_sentence(result) +
                                HeadlessReviewApplyService::history_failure_sentence(result);
     const HeadlessStatusJson::EntryArrays arrays(result.entries);
     QJsonObject extra = arrays.members(result, false);
     extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*options.review_file));
     (void)lock;
+    if (!result.base_refusal.empty()) {
+        status.report("failed",
+                      "Headless " + Command::operation_to_string(job.operation) +
+                          " apply refused: the destination folder is not the one reviewed." + counts,
+                      result.base_refusal, &extra);
+        return Command::kExitFailed;
+    }
     if (!result.undo_plan_error.empty()) {
         status.report("failed",
                       "Headless " + Command::operation_to_string(job.operation) +

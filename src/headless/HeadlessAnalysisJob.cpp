@@ -98,6 +98,7 @@ HeadlessReviewApplyService::Options apply_options_for(const Command::Options& op
 {
     HeadlessReviewApplyService::Options apply;
     apply.base_dir = host.destination_folder();
+    apply.base_identity = StorageEntryIdentity::at_path(apply.base_dir);
     apply.undo_dir = host.undo_dir();
     apply.use_subcategories = host.use_subcategories();
     apply.include_subdirectories = host.include_subdirectories();
@@ -358,6 +359,17 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     std::optional<DatabaseBusyWaitStop> busy_wait_stop(std::in_place, host.db_manager(), host.stop_flag());
     const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
     busy_wait_stop.reset();
+    if (!result.base_refusal.empty()) {
+        const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
+        status.report("failed",
+                      "Headless " + Command::operation_to_string(options.operation) +
+                          " apply refused: the destination folder is not the one reviewed. Review entries: " +
+                          std::to_string(result.entry_count) + ". Moved: 0. Renamed: 0. Skipped: " +
+                          std::to_string(result.skipped_count) + ".",
+                      result.base_refusal, &extra);
+        monitor.finish();
+        return Command::kExitFailed;
+    }
     if (!result.undo_plan_error.empty()) {
         const HeadlessStatusJson::EntryArrays arrays(result.entries);
         const QJsonObject extra = arrays.members(result, false);

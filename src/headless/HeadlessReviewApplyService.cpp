@@ -201,6 +201,16 @@ std::optional<std::string> batch_refusal(const HeadlessReviewApplyService::Optio
     return std::nullopt;
 }
 
+// A move across file systems that copied the entry but could not remove
+// the original (a read-only source): said in the entry and counted, not
+// passed off as a clean move.
+template <typename Context> void note_kept_original(Context& context, const StorageMutationResult& moved)
+{
+    if (!moved.moved_with_warning) return;
+    context.entry_result.message = moved.message;
+    ++context.result.kept_original_count;
+}
+
 void append_skipped(HeadlessReviewApplyService::Result& result, HeadlessReviewApplyService::EntryResult entry)
 {
     entry.skipped = true;
@@ -398,6 +408,17 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     std::unique_ptr<StorageMoveBatch> move_batch;
     if (options.apply_changes && !batch_refusal(options)) {
         move_batch = provider_.begin_move_batch(options.base_dir);
+        // The destination is opened once, and only when it is the folder
+        // the review was made for; every move goes down from it.
+        if (auto refusal = move_batch->check_base(options.base_identity)) {
+            result.base_refusal = std::move(*refusal);
+            skip_stopped_entries(working, 0, result, result.base_refusal.c_str());
+            return result;
+        }
+        for (std::size_t i = 0; i < working.size() && i < options.reviewed_states.size(); ++i) {
+            move_batch->expect_source(HeadlessEntrySources::joined(working[i].filePath, working[i].fileName),
+                                      options.reviewed_states[i].identity);
+        }
     }
     std::optional<ApplyUndoJournal> journal;
     if (options.apply_changes && !batch_refusal(options)) {
@@ -489,6 +510,18 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                       "next time.");
     }
     return result;
+}
+
+std::string HeadlessReviewApplyService::kept_original_sentence(const Result& result)
+{
+    if (result.kept_original_count == 0) {
+        return {};
+    }
+    // The batch's sentence, not an entry's reason.
+    std::string sentence = " Of the moved files, ";
+    sentence += std::to_string(result.kept_original_count);
+    sentence += " were copied and their originals could not be removed; their entries say why.";
+    return sentence;
 }
 
 std::string HeadlessReviewApplyService::history_failure_sentence(const Result& result)
@@ -630,10 +663,11 @@ void HeadlessReviewApplyService::rename_branch(EntryContext& context) const
         return;
     }
     r.renamed = true;
+    note_kept_original(context, moved);
     ++context.result.renamed_count;
     context.moves.push_back(MoveRecord{context.source, r.destination, static_cast<std::int64_t>(moved.metadata.size_bytes),
                                        moved.metadata.mtime, moved.metadata.stable_identity,
-                                       moved.metadata.revision_token, {}});
+                                       moved.metadata.revision_token, {}, moved.metadata.identity});
     record_history_entry(context.result, entry, ReviewHistoryStore::Operation::Rename, context.source, r.destination,
                          context.target_name, {}, {}, moved.metadata, {});
     context.append();
@@ -745,6 +779,7 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     r.category = derived_category;
     r.subcategory = derived_subcategory;
     r.moved = true;
+    note_kept_original(context, moved);
     r.renamed = context.name_changed;
     ++context.result.moved_count;
     if (context.name_changed) {
@@ -752,7 +787,7 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     }
     context.moves.push_back(MoveRecord{context.source, r.destination, static_cast<std::int64_t>(moved.metadata.size_bytes),
                                        moved.metadata.mtime, moved.metadata.stable_identity,
-                                       moved.metadata.revision_token, created});
+                                       moved.metadata.revision_token, created, moved.metadata.identity});
     record_history_entry(context.result, entry,
                          context.name_changed ? ReviewHistoryStore::Operation::RenameAndCategorize
                                               : ReviewHistoryStore::Operation::Categorize,
@@ -850,6 +885,7 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
         return;
     }
     r.moved = true;
+    note_kept_original(context, moved);
     r.renamed = context.name_changed;
     ++context.result.moved_count;
     if (context.name_changed) {
@@ -857,7 +893,8 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     }
     context.moves.push_back(MoveRecord{preview_paths.source, preview_paths.destination,
                                        static_cast<std::int64_t>(moved.metadata.size_bytes), moved.metadata.mtime,
-                                       moved.metadata.stable_identity, moved.metadata.revision_token, created});
+                                       moved.metadata.stable_identity, moved.metadata.revision_token, created,
+                                       moved.metadata.identity});
     record_history_entry(context.result, entry,
                          context.name_changed ? ReviewHistoryStore::Operation::RenameAndCategorize
                                               : ReviewHistoryStore::Operation::Categorize,
@@ -934,7 +971,8 @@ bool HeadlessReviewApplyService::persist_undo_plan(const Options& options, const
     entries.reserve(moves.size());
     for (const auto& move : moves) {
         entries.push_back(UndoManager::Entry{move.source, move.destination, move.size, move.mtime,
-                                             move.stable_identity, move.revision_token, move.created_directories});
+                                             move.stable_identity, move.revision_token, move.created_directories,
+                                             move.identity});
     }
     return UndoManager(options.undo_dir, nullptr).save_plan(options.base_dir, provider_.id(), entries, logger_);
 }
@@ -972,6 +1010,7 @@ void HeadlessReviewApplyService::record_history_entry(Result& result, const Cate
     record.stable_identity = metadata.stable_identity;
     record.revision_token = metadata.revision_token;
     record.created_directories = created_directories;
+    record.identity = metadata.identity;
     std::string error;
     if (!history_->record_entry(record, &error)) {
         if (result.history_error.empty()) {

@@ -6,6 +6,7 @@
 #include "records/CategorizedFile.hpp"
 #include "records/CategoryLanguage.hpp"
 #include "records/FileType.hpp"
+#include "storage/StorageEntryIdentity.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
 #include <spdlog/logger.h>
@@ -45,6 +46,10 @@ public:
     struct Options {
         std::string base_dir;
         std::string undo_dir;
+        // What base_dir was when the review was made (unknown for plans
+        // written before it was recorded): another folder under that name
+        // is refused and nothing moves.
+        StorageEntryIdentity base_identity;
         bool use_subcategories = true;
         bool include_subdirectories = false;
         bool apply_suggested_names = false;
@@ -93,6 +98,9 @@ public:
         std::size_t moved_count = 0;
         std::size_t renamed_count = 0;
         std::size_t skipped_count = 0;
+        // Of the moved entries, those copied whose original could not be
+        // removed (their message says why); both copies exist.
+        std::size_t kept_original_count = 0;
         bool undo_plan_saved = false;
         bool stopped = false; // a stop request ended the batch early
         // Not empty when the undo plan could not be saved: nothing moves
@@ -103,11 +111,17 @@ public:
         // this batch (or some of them), saying why; the undo plan lists
         // every move all the same.
         std::string history_error;
+        // Not empty when the destination folder is not the one reviewed
+        // (replaced, or swapped for a link): nothing moved, and this says
+        // why.
+        std::string base_refusal;
     };
 
     // The sentence a status message ends with when the history failed:
     // empty when it did not.
     static std::string history_failure_sentence(const Result& result);
+    // Likewise for moves that left their original in place.
+    static std::string kept_original_sentence(const Result& result);
 
     using MoveRecord = ApplyMoveRecord;
 

@@ -77,6 +77,9 @@ void insert_reviewed_state(QJsonObject& object, const CategorizedFile& entry)
 {
     const ReviewedEntryCheck::State state =
         ReviewedEntryCheck::snapshot(HeadlessEntrySources::joined(entry.filePath, entry.fileName), entry.type);
+    if (state.identity.known()) {
+        object.insert(QStringLiteral("identity"), QString::fromStdString(state.identity.text()));
+    }
     if (!state.size || !state.mtime || !state.mtime_nsec) {
         return;
     }
@@ -105,6 +108,7 @@ HeadlessReviewApplyService::ReviewedState reviewed_state_from_json(const QJsonOb
     state.size = integer_or_none(object, "size");
     state.mtime = integer_or_none(object, "mtime");
     state.mtime_nsec = integer_or_none(object, "mtimeNsec");
+    state.identity = StorageEntryIdentity::from_text(to_utf8(object.value(QLatin1String("identity")).toString()));
     return state;
 }
 
@@ -113,6 +117,11 @@ QJsonObject apply_options_to_json(const HeadlessReviewApplyService::Options& opt
     QJsonObject object;
     insert_text(object, "baseDir", options.base_dir);
     insert_text(object, "undoDir", options.undo_dir);
+    // Which folder the destination is as the review was made: the apply
+    // refuses another one of the same name (swapped for a link meanwhile).
+    if (options.base_identity.known()) {
+        object.insert(QStringLiteral("baseDirIdentity"), QString::fromStdString(options.base_identity.text()));
+    }
     object.insert(QStringLiteral("useSubcategories"), options.use_subcategories);
     object.insert(QStringLiteral("includeSubdirectories"), options.include_subdirectories);
     object.insert(QStringLiteral("applySuggestedNames"), options.apply_suggested_names);
@@ -136,6 +145,8 @@ HeadlessReviewApplyService::Options apply_options_from_json(const QJsonValue& va
     const QJsonObject object = value.isObject() ? value.toObject() : QJsonObject();
     options.base_dir = text_or_empty(object, "baseDir");
     options.undo_dir = text_or_empty(object, "undoDir");
+    options.base_identity =
+        StorageEntryIdentity::from_text(to_utf8(object.value(QLatin1String("baseDirIdentity")).toString()));
     options.use_subcategories = bool_or(object, "useSubcategories", true);
     options.include_subdirectories = bool_or(object, "includeSubdirectories", false);
     options.apply_suggested_names = bool_or(object, "applySuggestedNames", false);

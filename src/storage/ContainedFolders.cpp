@@ -67,6 +67,7 @@ ContainedFolders::ContainedFolders(const fs::path& base) : base_(written_form(ba
 ContainedFolders::~ContainedFolders()
 {
     close_all();
+    if (base_fd_ >= 0) ::close(base_fd_);
 }
 
 void ContainedFolders::close_all()
@@ -74,7 +75,9 @@ void ContainedFolders::close_all()
     for (const int fd : owned_) ::close(fd);
     owned_.clear();
     open_.clear();
-    base_fd_ = -1;
+    // The base stays pinned: looked up by its path again, it could be
+    // another folder by now.
+    if (base_fd_ >= 0) open_.emplace(base_.native(), Kept{base_fd_, ".", base_identity_});
 }
 
 fs::path ContainedFolders::written_form(const fs::path& path)
@@ -103,9 +106,65 @@ int ContainedFolders::keep(int fd)
     return fd;
 }
 
+void ContainedFolders::remember(const fs::path& key, int fd, const fs::path& reached)
+{
+    Kept kept{fd, reached.lexically_relative(base_), {}};
+    struct stat status{};
+    if (::fstat(fd, &status) == 0) kept.identity = StorageEntryIdentity::of(status);
+    open_.emplace(key.native(), std::move(kept));
+}
+
+int ContainedFolders::kept(const fs::path& key)
+{
+    const auto found = open_.find(key.native());
+    if (found == open_.end()) return -1;
+    const Kept& kept = found->second;
+    if (kept.fd == base_fd_) return kept.fd;
+    // The name as the walk reached it, from the base's descriptor: links on
+    // the way are followed here, and whatever they lead to, only the very
+    // folder that was opened passes.
+    struct stat status{};
+    if (kept.identity.known() && ::fstatat(base_fd_, kept.relative.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(status.st_mode) && StorageEntryIdentity::of(status) == kept.identity) {
+        return kept.fd;
+    }
+    // Renamed, removed or replaced: this folder and those below it are
+    // looked up afresh (their descriptors stay owned until close_all).
+    const std::string prefix = key.native() + "/";
+    for (auto it = open_.begin(); it != open_.end();) {
+        if (it->first == key.native() || it->first.starts_with(prefix)) {
+            it = open_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return -1;
+}
+
+std::error_code ContainedFolders::pin_base(const StorageEntryIdentity& reviewed)
+{
+    if (base_fd_ < 0) {
+        const std::error_code error = open_base(false);
+        if (error == std::errc::no_such_file_or_directory && !reviewed.known()) return {};
+        if (error) return reviewed.known() ? errno_code(ESTALE) : error;
+    }
+    if (reviewed.known() && base_identity_ != reviewed) {
+        // Not the folder the user reviewed: nothing is opened below it.
+        close_all();
+        open_.clear();
+        ::close(base_fd_);
+        base_fd_ = -1;
+        base_identity_ = {};
+        refused_ = true;
+        return errno_code(ESTALE);
+    }
+    return {};
+}
+
 std::error_code ContainedFolders::open_base(bool create)
 {
     if (base_fd_ >= 0) return {};
+    if (refused_) return errno_code(ESTALE);
     int fd = ::open(base_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT && create) {
         std::error_code made;
@@ -114,8 +173,15 @@ std::error_code ContainedFolders::open_base(bool create)
         fd = ::open(base_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
     if (fd < 0) return errno_code(errno);
-    base_fd_ = keep(fd);
-    open_.emplace(base_.native(), base_fd_);
+    struct stat status{};
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return errno_code(error);
+    }
+    base_fd_ = fd;
+    base_identity_ = StorageEntryIdentity::of(status);
+    open_.emplace(base_.native(), Kept{base_fd_, ".", base_identity_});
     // Where the descriptor really is, for links that name the base by its
     // resolved path.
     std::error_code ignored;
@@ -140,8 +206,8 @@ ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool cre
         opened.escape = folder;
         return opened;
     }
-    if (const auto known = open_.find(written.native()); known != open_.end()) {
-        opened.fd = known->second;
+    if (const int known = kept(written); known >= 0) {
+        opened.fd = known;
         return opened;
     }
     if (const std::error_code error = open_base(create)) {
@@ -153,7 +219,7 @@ ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool cre
         const int fd = open_beneath(base_fd_, relative);
         if (fd >= 0) {
             opened.fd = keep(fd);
-            open_.emplace(written.native(), opened.fd);
+            remember(written, opened.fd, written);
             return opened;
         }
     }
@@ -173,8 +239,8 @@ ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool cre
         steps.pop_front();
         const fs::path next = reached / step.name;
         if (step.written) walked /= step.name;
-        if (const auto known = open_.find(next.native()); known != open_.end()) {
-            current = known->second;
+        if (const int known = kept(next); known >= 0) {
+            current = known;
             reached = next;
             continue;
         }
@@ -189,7 +255,7 @@ ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool cre
         if (fd >= 0) {
             current = keep(fd);
             reached = next;
-            open_.emplace(reached.native(), current);
+            remember(reached, current, reached);
             continue;
         }
         const int open_error = errno;
@@ -221,6 +287,6 @@ ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool cre
         reached = base_;
     }
     opened.fd = current;
-    open_.emplace(written.native(), current);
+    if (current != base_fd_) remember(written, current, reached);
     return opened;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/StorageEntryIdentity.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,10 +18,17 @@
 // A link met on the way is read, and walked again from the base's
 // descriptor when what it names lies below the base (written or resolved);
 // one that leads out, or cannot be read, is the escape. The base itself is
-// opened as written and may lie behind links (that is the user's choice).
+// opened as written and may lie behind links (that is the user's choice),
+// once: pinned to its descriptor, it is never looked up by its path again,
+// and pin_base compares it with the folder the user reviewed, so a base
+// swapped for another folder or a link is refused, not moved into.
 //
 // Every folder opened stays open until the object goes, so one batch opens
-// each of its folders once. Not thread-safe.
+// each of its folders once; before a kept folder is handed out again, its
+// name is checked to still lead to it from the base (same device and
+// inode), so a folder renamed or removed meanwhile is opened (or made)
+// again by the same walk instead of receiving files under a name it no
+// longer has. Not thread-safe.
 class ContainedFolders {
 public:
     struct Opened {
@@ -43,12 +52,20 @@ public:
     // (mkdirat on the chain; the base with its ancestors as written).
     Opened open(const std::filesystem::path& folder, bool create);
 
+    // Opens the base now (a missing base is left to the first open that may
+    // make it) and, when reviewed is known, compares it: a base that is
+    // another folder than the reviewed one gives ESTALE and stays
+    // closed, and so does a reviewed base that
+    // is gone. The base's identity is then base_identity().
+    std::error_code pin_base(const StorageEntryIdentity& reviewed);
+    StorageEntryIdentity base_identity() const { return base_identity_; }
+
     // Whether folder lies below the base as written (or is the base).
     bool holds(const std::filesystem::path& folder) const;
 
-    // How many descriptors are open, and closing all of them (every Opened
-    // handed out goes with them): a batch over thousands of folders keeps
-    // below the process's limit of open files.
+    // How many descriptors are open, and closing all of them but the
+    // base's (every other Opened handed out goes with them): a batch over
+    // thousands of folders keeps below the process's limit of open files.
     std::size_t open_count() const { return owned_.size(); }
     void close_all();
 
@@ -62,7 +79,20 @@ private:
         bool written = true; // a component of the folder as asked for, not of a link's target
     };
 
+    // A folder kept from an earlier walk: its descriptor, where it lies
+    // below the base, and what it is.
+    struct Kept {
+        int fd = -1;
+        std::filesystem::path relative; // from the base, links inside it taken
+        StorageEntryIdentity identity;
+    };
+
     std::error_code open_base(bool create);
+    // The kept folder's descriptor while its name still leads to it from
+    // the base; otherwise it and every kept folder below it are forgotten,
+    // and -1.
+    int kept(const std::filesystem::path& key);
+    void remember(const std::filesystem::path& key, int fd, const std::filesystem::path& reached);
     // The base-relative components of where a link leads, or none when it
     // leads out of the base.
     std::optional<std::filesystem::path> inside_target(const std::filesystem::path& target) const;
@@ -70,9 +100,11 @@ private:
 
     std::filesystem::path base_;           // written form
     std::filesystem::path resolved_base_;  // where the base's descriptor really is
-    int base_fd_ = -1;
+    int base_fd_ = -1; // owned apart from owned_: it stays for the object's life
+    StorageEntryIdentity base_identity_;
+    bool refused_ = false; // pin_base found another folder: nothing opens
     // Folders by their written form below the base (after links inside it
     // were taken); several names may share one descriptor.
-    std::unordered_map<std::string, int> open_;
+    std::unordered_map<std::string, Kept> open_;
     std::vector<int> owned_;
 };

@@ -3,6 +3,7 @@
 #include "storage/DisableMaterialization.hpp"
 #include "config/Logger.hpp"
 #include "config/Utils.hpp"
+#include "storage/TransientFileNames.hpp"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -237,6 +238,12 @@ std::optional<FileEntry> FileScanner::build_entry(const ScanContext& context, Ca
 bool FileScanner::should_skip_entry(const ScanContext& context, Candidate& candidate) const
 {
     if (is_junk_file(candidate.name)) return true;
+    if (TransientFileNames::is_transient(candidate.name)) {
+        // Another program is still making it; the finished file is analysed
+        // once it has its own name.
+        if (context.logger) context.logger->debug("Skipping partial download or lock file '{}'", candidate.path);
+        return true;
+    }
     if (is_additional_junk_file(candidate.name, context)) {
         if (context.logger) context.logger->trace("Skipping provider-specific entry '{}'", candidate.path);
         return true;

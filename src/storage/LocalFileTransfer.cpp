@@ -552,7 +552,7 @@ StorageMutationResult LocalFileTransfer::move(const fs::path& from, const fs::pa
 
 StorageMutationResult LocalFileTransfer::move_between(int from_folder, const char* from_name, int to_folder,
                                                       const char* to_name, const fs::path& from,
-                                                      const fs::path& to) const
+                                                      const fs::path& to, const std::function<void()>& before_copy) const
 {
     StorageMutationResult result;
     if (auto hook = StorageTestHooks::before_rename()) hook(from, to);
@@ -575,6 +575,7 @@ StorageMutationResult LocalFileTransfer::move_between(int from_folder, const cha
         logger->info("Moving between filesystems using copy and remove: '{}' -> '{}'", Utils::path_to_utf8(from),
                      Utils::path_to_utf8(to));
     }
+    if (before_copy) before_copy();
     if (to_folder != AT_FDCWD) {
         return copy_and_remove_into(from, to_folder, to_name, to);
     }

@@ -44,8 +44,11 @@ public:
     // folder renamed or swapped for a link meanwhile changes nothing. The
     // paths name the two entries for the hooks and the messages; a step
     // replaced by a hook works on them.
+    // before_copy (may be empty) runs when the rename was refused across
+    // file systems, before the copy opens the source.
     StorageMutationResult move_between(int from_folder, const char* from_name, int to_folder, const char* to_name,
-                                       const std::filesystem::path& from, const std::filesystem::path& to) const;
+                                       const std::filesystem::path& from, const std::filesystem::path& to,
+                                       const std::function<void()>& before_copy = {}) const;
     // The cross-file-system path of move().
     StorageMutationResult copy_and_remove(const std::filesystem::path& from,
                                           const std::filesystem::path& to) const;

@@ -53,6 +53,7 @@ std::string normal_identity(const std::string& native)
 StorageEntryMetadata metadata_from(const std::string& native, const struct stat* status)
 {
     StorageEntryMetadata metadata;
+    if (status != nullptr) metadata.identity.entry = StorageEntryIdentity::of(*status);
     struct stat followed{};
     if (status != nullptr && S_ISLNK(status->st_mode)) {
         status = ::stat(native.c_str(), &followed) == 0 ? &followed : nullptr;

@@ -5,13 +5,17 @@
 #include "storage/LocalFileTransfer.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StorageUndoCleanup.hpp"
+#include "storage/TransientFileNames.hpp"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -23,6 +27,12 @@ constexpr const char* kDestinationExists = "Destination path already exists.";
 constexpr const char* kDestinationMissing = "Destination path is missing.";
 constexpr const char* kSourceExists = "Source path already exists.";
 constexpr const char* kLinkWouldDangle = "Not moved: a link that would no longer reach its target.";
+constexpr const char* kSourceOutside =
+    "Entry changed after review: its folder now leads outside the chosen folder.";
+constexpr const char* kNotTheReviewedEntry = "Entry changed after review: it is another file than the one reviewed.";
+constexpr const char* kInUse = "Not moved: the file is in use by another program (it may still be being written).";
+constexpr const char* kTransient = "Not moved: a partial download or a lock file of another program.";
+constexpr const char* kNotTheMovedEntry = "Not taken back: the entry there is not the one that was moved.";
 
 // Far below the usual limit of 1,024 open files, and more folders than most
 // batches use.
@@ -77,10 +87,107 @@ bool would_dangle(int folder, const char* name, const std::string& from_folder, 
            (Utils::utf8_to_path(to_folder) / target).lexically_normal();
 }
 
+StorageEntryIdentity identity_of(int fd)
+{
+    struct stat status{};
+    return ::fstat(fd, &status) == 0 ? StorageEntryIdentity::of(status) : StorageEntryIdentity{};
+}
+
+StorageEntryIdentity identity_at(int folder, const char* name)
+{
+    struct stat status{};
+    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 ? StorageEntryIdentity::of(status)
+                                                                       : StorageEntryIdentity{};
+}
+
+// A write lease on a regular file, held while it is renamed: the kernel
+// grants it only while no other process has the file open, so a download
+// still being written (or a document open in its editor) is told apart.
+// Where the file system or the file's owner allow no lease, there is
+// nothing to tell and the move goes on.
+class WriteLease {
+public:
+    enum class Outcome { Held, InUse, Unavailable, Replaced };
+
+    WriteLease(int folder, const char* name, const struct stat& looked_at)
+    {
+        fd_ = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) {
+            // Another holder's lease makes a non-blocking open fail at once.
+            outcome_ = errno == EWOULDBLOCK ? Outcome::InUse : Outcome::Unavailable;
+            return;
+        }
+        struct stat opened{};
+        if (::fstat(fd_, &opened) != 0 || StorageEntryIdentity::of(opened) != StorageEntryIdentity::of(looked_at)) {
+            outcome_ = Outcome::Replaced;
+            return;
+        }
+        // A lease broken by another process's open is told by a signal;
+        // SIGURG is ignored unless asked for, where SIGIO would end us.
+        ::fcntl(fd_, F_SETSIG, SIGURG);
+        if (::fcntl(fd_, F_SETLEASE, F_WRLCK) == 0) {
+            outcome_ = Outcome::Held;
+        } else {
+            outcome_ = errno == EAGAIN || errno == EBUSY ? Outcome::InUse : Outcome::Unavailable;
+        }
+    }
+    ~WriteLease() { release(); }
+    WriteLease(const WriteLease&) = delete;
+    WriteLease& operator=(const WriteLease&) = delete;
+
+    Outcome outcome() const { return outcome_; }
+    // Before the file is opened again by this process (a copy across file
+    // systems): our own open would wait for our own lease to be given up.
+    void release()
+    {
+        if (fd_ < 0) return;
+        if (outcome_ == Outcome::Held) ::fcntl(fd_, F_SETLEASE, F_UNLCK);
+        ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+    Outcome outcome_ = Outcome::Unavailable;
+};
+
+// An absolute folder opened with no link followed at any component; -1
+// with errno (ELOOP or ENOTDIR for a link on the way) otherwise.
+int open_without_links(const std::string& folder)
+{
+    open_how how{};
+    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    for (;;) {
+        const long fd = ::syscall(SYS_openat2, AT_FDCWD, folder.c_str(), &how, sizeof how);
+        if (fd >= 0) return static_cast<int>(fd);
+        if (errno == EAGAIN || errno == EINTR) continue;
+        if (errno != ENOSYS && errno != E2BIG) return -1;
+        break;
+    }
+    // A kernel without openat2: one name at a time from the root.
+    int current = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const fs::path& name : fs::path(folder).relative_path()) {
+        if (current < 0) return -1;
+        if (name.empty() || name == ".") continue;
+        const int next = ::openat(current, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        ::close(current);
+        current = next;
+        errno = error;
+    }
+    return current;
+}
+
+std::string not_the_folder(const char* role, const std::string& folder)
+{
+    return std::string("Not taken back: '") + folder + "' is no longer the folder the entry " + role + ".";
+}
+
 } // namespace
 
 LocalMoveBatch::LocalMoveBatch(const LocalFileTransfer& transfer, const std::string& base)
-    : contained_(Utils::utf8_to_path(base)), transfer_(transfer)
+    : base_(base), contained_(Utils::utf8_to_path(base)), transfer_(transfer)
 {
 }
 
@@ -99,17 +206,12 @@ void LocalMoveBatch::close_folders()
 {
     for (const auto& [folder, fd] : origins_) ::close(fd);
     origins_.clear();
-    targets_.clear();
     contained_.close_all();
 }
 
 LocalMoveBatch::Folder LocalMoveBatch::target_folder(const std::string& folder, bool create, bool may_lie_elsewhere)
 {
     Folder found;
-    if (const auto known = targets_.find(folder); known != targets_.end()) {
-        found.fd = known->second;
-        return found;
-    }
     const fs::path path = Utils::utf8_to_path(folder);
     if (may_lie_elsewhere && !contained_.holds(path)) {
         // Not the batch's own folder (an undo's way back to a source that
@@ -121,7 +223,6 @@ LocalMoveBatch::Folder LocalMoveBatch::target_folder(const std::string& folder, 
     found.fd = opened.fd;
     found.error = opened.error;
     if (opened.escape) found.escape = Utils::path_to_utf8(*opened.escape);
-    if (found.fd >= 0) targets_.emplace(folder, found.fd);
     return found;
 }
 
@@ -170,10 +271,19 @@ StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, cons
     keep_open_folders_few();
     const Split from = split(source);
     const Split to = split(destination);
-    const Folder origin = origin_folder(from.folder);
+    if (TransientFileNames::is_transient(from.name)) return skipped(kTransient);
+    // A source below the base comes down from the base's descriptor too:
+    // its folder swapped for a link since gives nothing of elsewhere.
+    const Folder origin = contained_.holds(Utils::utf8_to_path(from.folder)) ? target_folder(from.folder, false, false)
+                                                                             : origin_folder(from.folder);
+    if (origin.escape) return skipped(kSourceOutside);
     struct stat status{};
     if (origin.fd < 0 || ::fstatat(origin.fd, from.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         return skipped(kSourceMissing);
+    }
+    if (const auto expected = expected_sources_.find(source);
+        expected != expected_sources_.end() && expected->second != StorageEntryIdentity::of(status)) {
+        return skipped(kNotTheReviewedEntry);
     }
     const Folder target = target_folder(to.folder, true, false);
     if (target.escape) return skipped(DestinationContainment::refusal(*target.escape));
@@ -182,13 +292,29 @@ StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, cons
         return skipped(kLinkWouldDangle);
     }
 
-    StorageMutationResult result =
-        transfer_.move_between(origin.fd, from.name.c_str(), target.fd, to.name.c_str(),
-                               Utils::utf8_to_path(source), Utils::utf8_to_path(destination));
+    std::optional<WriteLease> lease;
+    if (S_ISREG(status.st_mode)) {
+        lease.emplace(origin.fd, from.name.c_str(), status);
+        if (lease->outcome() == WriteLease::Outcome::InUse) return skipped(kInUse);
+        if (lease->outcome() == WriteLease::Outcome::Replaced) return skipped(kNotTheReviewedEntry);
+    }
+    const StorageEntryIdentity source_folder = identity_of(origin.fd);
+    // A copy across file systems opens the file itself, and an open of
+    // ours would wait for our own lease: it goes first (the lease was the
+    // check; the copy's own comparison guards the rest).
+    StorageMutationResult result = transfer_.move_between(
+        origin.fd, from.name.c_str(), target.fd, to.name.c_str(), Utils::utf8_to_path(source),
+        Utils::utf8_to_path(destination), [&lease] {
+            if (lease) lease->release();
+        });
+    if (lease) lease->release();
     if (result.success) {
         // A rename keeps the entry's size and times: the look before the
         // move describes what arrived.
         result.metadata = LocalFsProvider::metadata_from_status(destination, &status);
+        result.metadata.identity.entry = identity_at(target.fd, to.name.c_str());
+        result.metadata.identity.source_folder = source_folder;
+        result.metadata.identity.destination_folder = identity_of(target.fd);
     } else if (!exists_at(origin.fd, from.name.c_str())) {
         return skipped(kSourceMissing);
     } else if (exists_at(target.fd, to.name.c_str())) {
@@ -202,18 +328,93 @@ StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, cons
 StorageMutationResult LocalMoveBatch::undo_move(const std::string& source, const std::string& destination,
                                                 const std::vector<std::string>& created_directories)
 {
+    return undo_moved_entry(source, destination, created_directories, {});
+}
+
+std::optional<std::string> LocalMoveBatch::check_base(const StorageEntryIdentity& reviewed)
+{
+    if (!contained_.pin_base(reviewed)) return std::nullopt;
+    return "Nothing was moved: '" + Utils::path_to_utf8(ContainedFolders::written_form(
+                                        Utils::utf8_to_path(base_))) +
+           "' is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).";
+}
+
+StorageEntryIdentity LocalMoveBatch::base_identity() const
+{
+    return contained_.base_identity();
+}
+
+void LocalMoveBatch::expect_source(const std::string& source, const StorageEntryIdentity& reviewed)
+{
+    if (reviewed.known()) expected_sources_[source] = reviewed;
+}
+
+LocalMoveBatch::Folder LocalMoveBatch::moved_into_folder(const std::string& folder, const StorageEntryIdentity& recorded)
+{
+    Folder found;
+    if (const auto known = origins_.find(folder); known != origins_.end()) {
+        found.fd = known->second;
+        return found;
+    }
+    found.fd = open_without_links(folder);
+    if (found.fd < 0 && (errno == ELOOP || errno == ENOTDIR) && recorded.known()) {
+        // The user's own path may run through a link; the folder it leads
+        // to is taken only when it is the very folder of the move.
+        found.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (found.fd >= 0 && identity_of(found.fd) != recorded) {
+            ::close(found.fd);
+            found.fd = -1;
+            found.escape = folder;
+            return found;
+        }
+    } else if (found.fd < 0 && (errno == ELOOP || errno == ENOTDIR)) {
+        found.escape = folder;
+        return found;
+    }
+    if (found.fd < 0) {
+        found.error = std::error_code(errno, std::generic_category());
+        return found;
+    }
+    origins_.emplace(folder, found.fd);
+    return found;
+}
+
+StorageMutationResult LocalMoveBatch::undo_moved_entry(const std::string& source, const std::string& destination,
+                                                       const std::vector<std::string>& created_directories,
+                                                       const MovedEntry& moved)
+{
     // Back from where the move put the entry to where it was. Below the
     // base the entry is taken from the folder reached without leaving it:
     // a folder swapped for a link meanwhile gives back nothing of elsewhere.
+    // Elsewhere (a destination apart from the sources) the way there
+    // follows no link the move did not take. And only the entry the move
+    // put there goes back: a file of the same name, size and time that
+    // took its place stays.
     keep_open_folders_few();
     const Split from = split(destination);
     const Split to = split(source);
-    const Folder origin = contained_.holds(Utils::utf8_to_path(from.folder)) ? target_folder(from.folder, false, false)
-                                                                             : origin_folder(from.folder);
+    const Folder origin = contained_.holds(Utils::utf8_to_path(from.folder))
+                              ? target_folder(from.folder, false, false)
+                              : moved_into_folder(from.folder, moved.identity.destination_folder);
     if (origin.escape) return skipped(DestinationContainment::refusal(*origin.escape));
-    if (origin.fd < 0 || !exists_at(origin.fd, from.name.c_str())) return skipped(kDestinationMissing);
+    if (origin.fd < 0) return skipped(kDestinationMissing);
+    if (moved.identity.destination_folder.known() && identity_of(origin.fd) != moved.identity.destination_folder) {
+        return skipped(not_the_folder("was moved into", from.folder));
+    }
+    struct stat status{};
+    if (::fstatat(origin.fd, from.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return skipped(kDestinationMissing);
+    if (moved.identity.entry.known()) {
+        if (StorageEntryIdentity::of(status) != moved.identity.entry) return skipped(kNotTheMovedEntry);
+    } else if ((moved.size > 0 && S_ISREG(status.st_mode) && moved.size != static_cast<std::int64_t>(status.st_size)) ||
+               (moved.mtime > 0 && moved.mtime != static_cast<std::int64_t>(status.st_mtim.tv_sec))) {
+        return skipped(kNotTheMovedEntry);
+    }
     Folder target = target_folder(to.folder, false, true);
     if (target.escape) return skipped(DestinationContainment::refusal(*target.escape));
+    if (target.fd >= 0 && moved.identity.source_folder.known() &&
+        identity_of(target.fd) != moved.identity.source_folder) {
+        return skipped(not_the_folder("came from", to.folder));
+    }
     if (target.fd >= 0 && exists_at(target.fd, to.name.c_str())) return skipped(kSourceExists);
     if (target.fd < 0) {
         target = target_folder(to.folder, true, true);

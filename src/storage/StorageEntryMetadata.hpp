@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/StorageEntryIdentity.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -10,4 +12,6 @@ struct StorageEntryMetadata {
     std::int64_t mtime = 0;
     std::string stable_identity;
     std::string revision_token;
+    // Which objects the move worked on, where the provider can tell.
+    StorageMoveIdentity identity{};
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "storage/StorageEntryIdentity.hpp"
 #include "storage/StorageMutationResult.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,4 +33,32 @@ public:
     // IStorageProvider's undo_move with the created directories.
     virtual StorageMutationResult undo_move(const std::string& source, const std::string& destination,
                                             const std::vector<std::string>& created_directories) = 0;
+
+    // Opens the base now and holds on to it for the batch; a base that is
+    // not the folder reviewed (when its identity is known) is refused with
+    // the reason, and then nothing of the batch moves. The base batch of a
+    // provider without open folders cannot tell and answers none.
+    virtual std::optional<std::string> check_base(const StorageEntryIdentity& reviewed);
+    // The base's identity as the batch opened it (unknown where it cannot
+    // tell), for the undo plan.
+    virtual StorageEntryIdentity base_identity() const;
+    // The entry at source was this object when it was reviewed: a move
+    // finds another there (a decoy of the same name, size and time) and
+    // skips it as changed after review.
+    virtual void expect_source(const std::string& source, const StorageEntryIdentity& reviewed);
+
+    // What an undo knows of the move it takes back: the objects the move
+    // recorded, and for moves recorded without them, size and time (0 or
+    // less: unknown).
+    struct MovedEntry {
+        StorageMoveIdentity identity{};
+        std::int64_t size = 0;
+        std::int64_t mtime = 0;
+    };
+    // undo_move that takes back only the entry that was moved, from the
+    // folder it went into, into the folder it came from; anything else
+    // there is skipped with the reason and stays where it is.
+    virtual StorageMutationResult undo_moved_entry(const std::string& source, const std::string& destination,
+                                                   const std::vector<std::string>& created_directories,
+                                                   const MovedEntry& moved);
 };

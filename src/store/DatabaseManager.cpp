@@ -1,5 +1,7 @@
 #include "store/DatabaseManager.hpp"
 
+
+#include "config/PrivateProfileFiles.hpp"
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StoragePathKeys.hpp"
@@ -131,6 +133,8 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
     std::error_code ec;
     std::filesystem::create_directories(Utils::utf8_to_path(config_dir), ec);
 
+    // Owner-only: it names the user's files.
+    PrivateProfileFiles::prepare_file(Utils::utf8_to_path(db_file));
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(db_file.c_str(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);

@@ -1,6 +1,8 @@
 #include "store/ReviewHistoryStore.hpp"
 
+
 #include "config/Logger.hpp"
+#include "config/PrivateProfileFiles.hpp"
 #include "config/Utils.hpp"
 #include "store/SqliteStatement.hpp"
 
@@ -27,7 +29,7 @@ constexpr const char* kNotOpen = "Review history database is not open.";
 constexpr const char* kSelectColumns =
     "SELECT id, created_at_utc, provider_id, operation, source_path, destination_path, original_file_name, "
     "final_file_name, category, subcategory, file_description, size_bytes, mtime, stable_identity, "
-    "revision_token, created_directories, undone, undone_at_utc FROM review_history";
+    "revision_token, created_directories, undone, undone_at_utc, move_identity FROM review_history";
 
 template <typename... Args>
 void log_error(const char* format, const Args&... args)
@@ -118,6 +120,26 @@ std::vector<std::string> parse_directories(const std::string& text)
     return directories;
 }
 
+// What a move worked on, as one column: the entry, the folder it came
+// from and the folder it went into, each "<device>:<inode>" or empty.
+std::string serialise_move_identity(const StorageMoveIdentity& identity)
+{
+    if (!identity.entry.known() && !identity.source_folder.known() && !identity.destination_folder.known()) return {};
+    return identity.entry.text() + ";" + identity.source_folder.text() + ";" + identity.destination_folder.text();
+}
+
+StorageMoveIdentity parse_move_identity(const std::string& text)
+{
+    StorageMoveIdentity identity;
+    const std::size_t first = text.find(';');
+    const std::size_t second = first == std::string::npos ? std::string::npos : text.find(';', first + 1);
+    if (second == std::string::npos) return identity;
+    identity.entry = StorageEntryIdentity::from_text(text.substr(0, first));
+    identity.source_folder = StorageEntryIdentity::from_text(text.substr(first + 1, second - first - 1));
+    identity.destination_folder = StorageEntryIdentity::from_text(text.substr(second + 1));
+    return identity;
+}
+
 ReviewHistoryStore::Entry read_entry(const SqliteStatement& statement)
 {
     ReviewHistoryStore::Entry entry;
@@ -139,6 +161,7 @@ ReviewHistoryStore::Entry read_entry(const SqliteStatement& statement)
     entry.created_directories = parse_directories(statement.column_text(15));
     entry.undone = statement.column_int(16) != 0;
     entry.undone_at_utc = statement.column_text(17);
+    entry.identity = parse_move_identity(statement.column_text(18));
     return entry;
 }
 
@@ -178,6 +201,8 @@ ReviewHistoryStore::ReviewHistoryStore(std::string directory) : directory_(std::
     }
 
     db_path_ = Utils::path_to_utf8(folder / kDatabaseFileName);
+    // Owner-only: it names the user's files.
+    PrivateProfileFiles::prepare_file(Utils::utf8_to_path(db_path_));
     sqlite3* handle = nullptr;
     // Serialised: a window's batch commits on a worker thread while it paints.
     if (sqlite3_open_v2(db_path_.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -234,7 +259,8 @@ CREATE TABLE IF NOT EXISTS review_history (
     revision_token TEXT NOT NULL DEFAULT '',
     created_directories TEXT NOT NULL DEFAULT '[]',
     undone INTEGER NOT NULL DEFAULT 0,
-    undone_at_utc TEXT NOT NULL DEFAULT ''
+    undone_at_utc TEXT NOT NULL DEFAULT '',
+    move_identity TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS idx_review_history_created ON review_history(created_at_utc);
 CREATE INDEX IF NOT EXISTS idx_review_history_final_file ON review_history(final_file_name);
@@ -242,14 +268,26 @@ CREATE INDEX IF NOT EXISTS idx_review_history_category ON review_history(categor
 )SQL";
     if (!exec_sql(db_, kSchema)) return false;
 
-    // Databases written before the created-directories column existed.
-    SqliteStatement columns = prepare_statement(db_, "PRAGMA table_info(review_history);", nullptr);
-    if (columns.ok()) {
-        while (columns.step() == SQLITE_ROW) {
-            if (columns.column_text(1) == "created_directories") return true;
+    // Databases written before the created-directories column, or the
+    // identities of the moves, existed.
+    bool has_created_directories = false;
+    bool has_move_identity = false;
+    {
+        SqliteStatement columns = prepare_statement(db_, "PRAGMA table_info(review_history);", nullptr);
+        if (columns.ok()) {
+            while (columns.step() == SQLITE_ROW) {
+                const std::string name = columns.column_text(1);
+                has_created_directories = has_created_directories || name == "created_directories";
+                has_move_identity = has_move_identity || name == "move_identity";
+            }
         }
     }
-    return exec_sql(db_, "ALTER TABLE review_history ADD COLUMN created_directories TEXT NOT NULL DEFAULT '[]';");
+    if (!has_created_directories &&
+        !exec_sql(db_, "ALTER TABLE review_history ADD COLUMN created_directories TEXT NOT NULL DEFAULT '[]';")) {
+        return false;
+    }
+    return has_move_identity ||
+           exec_sql(db_, "ALTER TABLE review_history ADD COLUMN move_identity TEXT NOT NULL DEFAULT '';");
 }
 
 std::optional<std::int64_t> ReviewHistoryStore::record_entry(const Entry& entry, std::string* error)
@@ -263,8 +301,8 @@ std::optional<std::int64_t> ReviewHistoryStore::record_entry(const Entry& entry,
             db_,
             "INSERT INTO review_history (created_at_utc, provider_id, operation, source_path, destination_path, "
             "original_file_name, final_file_name, category, subcategory, file_description, size_bytes, mtime, "
-            "stable_identity, revision_token, created_directories, undone, undone_at_utc) "
-            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0, '');",
+            "stable_identity, revision_token, created_directories, undone, undone_at_utc, move_identity) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0, '', ?16);",
             error);
         if (!insert_statement_.ok()) return std::nullopt;
     }
@@ -292,6 +330,7 @@ std::optional<std::int64_t> ReviewHistoryStore::record_entry(const Entry& entry,
     statement.bind_text(13, entry.stable_identity);
     statement.bind_text(14, entry.revision_token);
     statement.bind_text(15, serialise_directories(entry.created_directories));
+    statement.bind_text(16, serialise_move_identity(entry.identity));
 
     if (statement.step() == SQLITE_DONE) {
         return sqlite3_last_insert_rowid(db_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/StorageEntryIdentity.hpp"
 #include "store/SqliteStatement.hpp"
 #include "store/SqliteOpenFiles.hpp"
 
@@ -40,6 +41,8 @@ public:
         std::vector<std::string> created_directories;
         bool undone = false;
         std::string undone_at_utc;
+        // What the move worked on (unknown for rows recorded before it was).
+        StorageMoveIdentity identity{};
     };
 
     static constexpr const char* kDatabaseFileName = "review_history.sqlite";

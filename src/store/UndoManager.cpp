@@ -57,6 +57,12 @@ UndoManager::Entry entry_from_json(const QJsonObject& object)
     entry.mtime = object.value("mtime").toInteger(0);
     entry.stable_identity = exact_member(object, "stable_identity");
     entry.revision_token = exact_member(object, "revision_token");
+    const auto identity = [&object](const char* key) {
+        return StorageEntryIdentity::from_text(to_utf8(object.value(QLatin1String(key)).toString()));
+    };
+    entry.identity.entry = identity("identity");
+    entry.identity.source_folder = identity("source_folder_identity");
+    entry.identity.destination_folder = identity("destination_folder_identity");
     const QJsonArray folders = object.value("created_directories").toArray();
     const QJsonArray folder_bytes = object.value("created_directoriesBytes").toArray();
     for (qsizetype i = 0; i < folders.size(); ++i) {
@@ -202,6 +208,14 @@ QByteArray UndoManager::serialize_entry(const Entry& entry)
     insert_text("destination", entry.destination);
     insert_text("stable_identity", entry.stable_identity);
     insert_text("revision_token", entry.revision_token);
+    // Which objects the move worked on: the undo takes back only that
+    // entry, from that folder, into that folder.
+    const auto insert_identity = [&object](const char* key, const StorageEntryIdentity& identity) {
+        if (identity.known()) object.insert(QLatin1String(key), QString::fromStdString(identity.text()));
+    };
+    insert_identity("identity", entry.identity.entry);
+    insert_identity("source_folder_identity", entry.identity.source_folder);
+    insert_identity("destination_folder_identity", entry.identity.destination_folder);
     object.insert("size", static_cast<qint64>(entry.size));
     object.insert("mtime", static_cast<qint64>(entry.mtime));
     QJsonArray folders;
@@ -455,8 +469,8 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
             continue;
         }
 
-        const StorageMutationResult moved =
-            moves_back->undo_move(entry.source, entry.destination, entry.created_directories);
+        const StorageMutationResult moved = moves_back->undo_moved_entry(
+            entry.source, entry.destination, entry.created_directories, {entry.identity, entry.size, entry.mtime});
         if (moved.success) {
             ++result.restored_count;
             restored[static_cast<std::size_t>(index)] = true;

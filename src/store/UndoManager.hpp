@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "storage/StorageEntryIdentity.hpp"
+
 #include <spdlog/logger.h>
 
 #include <cstdint>
@@ -30,6 +32,9 @@ public:
         std::string stable_identity;
         std::string revision_token;
         std::vector<std::string> created_directories;
+        // What the move worked on; unknown for plans written before it was
+        // recorded (their undo compares size and time instead).
+        StorageMoveIdentity identity{};
     };
 
     struct UndoResult {

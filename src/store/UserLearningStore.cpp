@@ -1,8 +1,10 @@
 #include "store/UserLearningStore.hpp"
+
 #include "config/CallWithBreaks.hpp"
 
 #include "config/FileFamily.hpp"
 #include "config/Logger.hpp"
+#include "config/PrivateProfileFiles.hpp"
 #include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
@@ -262,6 +264,8 @@ UserLearningStore::UserLearningStore(std::string config_dir) : db_path(database_
     }
 
     const std::string path_text = Utils::path_to_utf8(db_path);
+    // Owner-only: it names the user's files.
+    PrivateProfileFiles::prepare_file(db_path);
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path_text.c_str(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);

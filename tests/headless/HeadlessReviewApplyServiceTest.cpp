@@ -7,6 +7,7 @@
 #include "headless/HeadlessReviewPreview.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
+#include "storage/StorageTestHooks.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UndoManager.hpp"
@@ -885,4 +886,34 @@ TEST_F(HeadlessReviewApplyServiceTest, ALinkThatWouldNoLongerReachItsTargetStays
         if (!c.moves) { EXPECT_EQ(entry.message, "Not moved: a link that would no longer reach its target."); }
     }
     EXPECT_EQ(result.moved_count, 1u);
+}
+
+// A move across file systems off a read-only source: the copy arrives, the
+// original cannot be removed. Each entry says so, and so does the sentence
+// the final status carries, instead of a clean "moved".
+TEST_F(HeadlessReviewApplyServiceTest, ACopyWhoseOriginalStaysIsReportedAsSuch)
+{
+    struct ResetHooks {
+        ~ResetHooks() { StorageTestHooks::reset(); }
+    } reset_hooks;
+    StorageTestHooks::set_rename([](const fs::path&, const fs::path&, std::error_code& error) {
+        error = std::make_error_code(std::errc::cross_device_link);
+    });
+    StorageTestHooks::set_remove_source([](const fs::path&, std::error_code& error) {
+        error = std::make_error_code(std::errc::read_only_file_system);
+    });
+    const auto a = file("a.txt", "Documents", "Notes", "a");
+    const auto b = file("b.txt", "Documents", "Notes", "b");
+    const auto result = apply({a, b});
+    EXPECT_EQ(result.moved_count, 2u);
+    EXPECT_EQ(result.kept_original_count, 2u);
+    for (const auto& entry : result.entries) {
+        EXPECT_TRUE(entry.moved);
+        EXPECT_NE(entry.message.find("failed to remove source"), std::string::npos) << entry.message;
+        EXPECT_NE(entry.message.find("Read-only file system"), std::string::npos) << entry.message;
+    }
+    EXPECT_EQ(Service::kept_original_sentence(result),
+              " Of the moved files, 2 were copied and their originals could not be removed; their entries say why.");
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+    EXPECT_TRUE(fs::exists(out / "Documents" / "Notes" / "a.txt"));
 }

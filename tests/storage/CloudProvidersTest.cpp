@@ -137,7 +137,8 @@ TEST_F(StorageTest, CompatibilityListingUsesItsOwnBehaviour)
               (std::vector<std::string>{"a.txt"}));
     const auto detector_names = names(make_cloud_detection_bundle()[0]->list_directory(root.string(), options));
     EXPECT_NE(std::find(detector_names.begin(), detector_names.end(), "link.txt"), detector_names.end());
-    EXPECT_NE(std::find(detector_names.begin(), detector_names.end(), "~$draft.docx"), detector_names.end());
+    // An office lock file is another program's, whoever lists the folder.
+    EXPECT_EQ(std::find(detector_names.begin(), detector_names.end(), "~$draft.docx"), detector_names.end());
 }
 
 TEST_F(StorageTest, CompatibilityMoveRefusesAnOccupiedDestination)

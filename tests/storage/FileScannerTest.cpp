@@ -112,6 +112,22 @@ TEST_F(FileScannerTest, HiddenBitAddsHiddenEntriesButNeverJunk)
     EXPECT_FALSE(listed.count("repo/main.c"));
 }
 
+// A download still in progress or an office lock file is not the user's
+// file yet: it is never listed for analysis (the finished file is), hidden
+// entries asked for or not.
+TEST_F(FileScannerTest, PartialDownloadsAndLockFilesAreNeverListed)
+{
+    const fs::path root = env().make_dir("downloads");
+    for (const char* name : {"ubuntu.iso.part", "setup.exe.crdownload", "a.zip.download", "b.zip.opdownload",
+                             "c.bin.partial", "film.mkv.!qB", "~$report.docx", ".~lock.notes.odt#"}) {
+        touch(root / name);
+    }
+    touch(root / "report.docx");
+    touch(root / "part");
+    const auto listed = relative(scan(root, kFilesRecursive | FileScanOptions::Hidden), root);
+    EXPECT_EQ(listed, (std::set<std::string>{"report.docx", "part"}));
+}
+
 TEST_F(FileScannerTest, DirectoriesOnlyLeavesOutBundlesAndProjects)
 {
     const fs::path root = make_fixture_tree();
@@ -192,9 +208,10 @@ TEST_F(FileScannerTest, ProviderBehaviourDropsLinksAndBookkeeping)
     const auto listed = relative(scan(root, kFilesRecursive | FileScanOptions::Hidden, behavior), root);
     EXPECT_EQ(listed, (std::set<std::string>{"report.docx"}));
 
-    // The local default keeps the link and the lock-file lookalike.
+    // The local default keeps the link; an office lock file is never
+    // listed, by any provider (PartialDownloadsAndLockFilesAreNeverListed).
     EXPECT_EQ(relative(scan(root, FileScanOptions::Files), root),
-              (std::set<std::string>{"report.docx", "~$report.docx", "link.docx"}));
+              (std::set<std::string>{"report.docx", "link.docx"}));
 }
 
 TEST_F(FileScannerTest, ProtectionCanBeSwitchedOff)

@@ -6,6 +6,7 @@
 #include "records/CategorizedFile.hpp"
 #include "records/CategoryLanguage.hpp"
 #include "records/FileType.hpp"
+#include "storage/StorageEntryIdentity.hpp"
 #include "storage/StorageMutationResult.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/review/DryRunPreviewDialog.hpp"
@@ -149,6 +150,7 @@ public:
         std::string revision_token;
         std::vector<std::string> created_directories; // ordered for removal
         std::int64_t history_id = 0;                  // 0: no history entry
+        StorageMoveIdentity identity{};               // what the move worked on
     };
 
     CategorizationDialog(DatabaseManager* database, std::shared_ptr<IStorageProvider> provider,
@@ -226,6 +228,9 @@ public:
     // Why the row's entry at source is no longer what the table showed, or
     // nothing (the rule the headless apply uses).
     std::optional<std::string> changed_since_review(int row, const std::string& source) const;
+    // Tells the batch which object each row's file was when it was
+    // reviewed, so a file of the same name put in its place is not moved.
+    void expect_reviewed_sources(StorageMoveBatch& batch) const;
     void set_unchanged_status(int row);
 
     // --- Derived cells -----------------------------------------------------------
@@ -361,11 +366,13 @@ public:
                                        const std::string& final_name, const std::string& category,
                                        const std::string& subcategory, std::uint64_t size, std::int64_t mtime,
                                        const std::string& stable_identity, const std::string& revision_token,
-                                       const std::vector<std::string>& created_directories);
+                                       const std::vector<std::string>& created_directories,
+                                       const StorageMoveIdentity& identity = {});
     void record_move_for_undo(int row, const std::string& source, const std::string& destination, std::uint64_t size,
                               std::int64_t mtime, const std::string& stable_identity,
                               const std::string& revision_token, std::int64_t history_id,
-                              std::vector<std::string> created_directories);
+                              std::vector<std::string> created_directories, const StorageMoveIdentity& identity = {},
+                              const std::string& warning = {});
     // The batch's undo plan now holds exactly move_history (removed when it
     // is empty).
     void persist_move_plan();
@@ -381,7 +388,8 @@ public:
     // every source.
     bool move_file_back(const std::string& source, const std::string& destination,
                         const std::vector<std::string>& created_directories, std::string* error = nullptr,
-                        StorageMoveBatch* batch = nullptr);
+                        StorageMoveBatch* batch = nullptr, const StorageMoveIdentity& identity = {}, std::int64_t size = 0,
+                        std::int64_t mtime = 0);
     // The deepest folder that holds every source of move_history.
     std::string common_source_folder() const;
     void update_status_after_undo();
@@ -475,6 +483,9 @@ public:
     bool leaving_review = false;
     std::string undo_dir;
     std::string base_dir;
+    // What base_dir was when the review was loaded: the apply refuses
+    // another folder of that name (one swapped for a link meanwhile).
+    StorageEntryIdentity base_identity;
     std::unique_ptr<IFilePreviewService> preview_service;
 
 protected:

@@ -523,6 +523,10 @@ void CategorizationDialog::open_apply_batch(ApplyRun& run)
         if (run.dry_run) return;
         run.batch.emplace(database, history_store, storage_provider.get(), run.base_folder,
                           [this] { take_batch_break(); });
+        if (run.batch->moves) {
+            if (const auto refusal = run.batch->moves->check_base(base_identity)) throw std::runtime_error(*refusal);
+            expect_reviewed_sources(*run.batch->moves);
+        }
         // Each vector below takes one entry a selected row at most:
         // reserved once, none is grown by doubling to up to twice that.
         const std::size_t most = move_history.size() + static_cast<std::size_t>(run.selected);
@@ -531,7 +535,7 @@ void CategorizationDialog::open_apply_batch(ApplyRun& run)
         for (const MoveRecord& record : move_history) {
             run.batch->journal_moves.push_back(ApplyMoveRecord{
                 record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
-                record.stable_identity, record.revision_token, record.created_directories});
+                record.stable_identity, record.revision_token, record.created_directories, record.identity});
         }
         if (!undo_dir.empty()) {
             save_undo_plan_ahead(run);
@@ -930,9 +934,10 @@ void CategorizationDialog::rename_form(int row, const std::string& file_name, co
     const std::int64_t history_id =
         record_review_history(row, "rename", source, destination, file_name, destination_name, {}, {},
                               moved.metadata.size_bytes, moved.metadata.mtime, moved.metadata.stable_identity,
-                              moved.metadata.revision_token, {});
+                              moved.metadata.revision_token, {}, moved.metadata.identity);
     record_move_for_undo(row, source, destination, moved.metadata.size_bytes, moved.metadata.mtime,
-                         moved.metadata.stable_identity, moved.metadata.revision_token, history_id, {});
+                         moved.metadata.stable_identity, moved.metadata.revision_token, history_id, {},
+                         moved.metadata.identity, moved.moved_with_warning ? moved.message : std::string());
     if (database != nullptr) {
         DatabaseManager::ResolvedCategory resolved;
         if (const auto cached = database->get_categorized_file(folder, file_name, file_type)) {
@@ -1044,9 +1049,10 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
     const std::int64_t history_id = record_review_history(
         row, same_name ? "categorize" : "rename_and_categorize", source, destination, file_name, destination_name,
         derived_category, derived_subcategory, moved.metadata.size_bytes, moved.metadata.mtime,
-        moved.metadata.stable_identity, moved.metadata.revision_token, row_created);
+        moved.metadata.stable_identity, moved.metadata.revision_token, row_created, moved.metadata.identity);
     record_move_for_undo(row, source, destination, moved.metadata.size_bytes, moved.metadata.mtime,
-                         moved.metadata.stable_identity, moved.metadata.revision_token, history_id, row_created);
+                         moved.metadata.stable_identity, moved.metadata.revision_token, history_id, row_created,
+                         moved.metadata.identity, moved.moved_with_warning ? moved.message : std::string());
 
     if (database != nullptr) {
         QStandardItem* category_item = model->item(row, kColumnCategory);
@@ -1177,9 +1183,10 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     const std::int64_t history_id = record_review_history(
         row, same_name ? "categorize" : "rename_and_categorize", paths.source, paths.destination, file_name,
         destination_name, category, effective_subcategory, moved.metadata.size_bytes, moved.metadata.mtime,
-        moved.metadata.stable_identity, moved.metadata.revision_token, row_created);
+        moved.metadata.stable_identity, moved.metadata.revision_token, row_created, moved.metadata.identity);
     record_move_for_undo(row, paths.source, paths.destination, moved.metadata.size_bytes, moved.metadata.mtime,
-                         moved.metadata.stable_identity, moved.metadata.revision_token, history_id, row_created);
+                         moved.metadata.stable_identity, moved.metadata.revision_token, history_id, row_created,
+                         moved.metadata.identity, moved.moved_with_warning ? moved.message : std::string());
     // The row shows its new name before the cache follows the file.
     if (!same_name) refresh_renamed_row(row, destination_name);
 
@@ -1233,7 +1240,8 @@ std::int64_t CategorizationDialog::record_review_history(
     int row, const std::string& operation, const std::string& source, const std::string& destination,
     const std::string& original_name, const std::string& final_name, const std::string& category,
     const std::string& subcategory, std::uint64_t size, std::int64_t mtime, const std::string& stable_identity,
-    const std::string& revision_token, const std::vector<std::string>& created_directories)
+    const std::string& revision_token, const std::vector<std::string>& created_directories,
+    const StorageMoveIdentity& identity)
 {
     if (history_store == nullptr) return 0;
     if (!history_store->is_open()) {
@@ -1264,6 +1272,7 @@ std::int64_t CategorizationDialog::record_review_history(
     entry.stable_identity = stable_identity;
     entry.revision_token = revision_token;
     entry.created_directories = created_directories;
+    entry.identity = identity;
     std::string error;
     const std::optional<std::int64_t> id = history_store->record_entry(entry, &error);
     if (!id) {
@@ -1278,16 +1287,24 @@ void CategorizationDialog::record_move_for_undo(int row, const std::string& sour
                                                 std::uint64_t size, std::int64_t mtime,
                                                 const std::string& stable_identity,
                                                 const std::string& revision_token, std::int64_t history_id,
-                                                std::vector<std::string> created_directories)
+                                                std::vector<std::string> created_directories,
+                                                const StorageMoveIdentity& identity, const std::string& warning)
 {
+    // Copied, but the original is still in place: the row says so.
+    if (!warning.empty() && model != nullptr && row >= 0 && row < model->rowCount()) {
+        if (QStandardItem* status = model->item(row, kColumnStatus)) {
+            status->setData(QString::fromStdString(warning), kRoleStatusReason);
+            apply_status_text(status);
+        }
+    }
     if (active_batch != nullptr) {
         active_batch->journal_moves.push_back(ApplyMoveRecord{source, destination, static_cast<std::int64_t>(size),
                                                               mtime, stable_identity, revision_token,
-                                                              created_directories});
+                                                              created_directories, identity});
     }
     const QPersistentModelIndex index(model != nullptr ? model->index(row, kColumnFile) : QModelIndex());
     move_history.push_back(MoveRecord{index, source, destination, size, mtime, stable_identity, revision_token,
-                                      std::move(created_directories), history_id});
+                                      std::move(created_directories), history_id, identity});
 }
 
 void CategorizationDialog::persist_move_plan()
@@ -1323,7 +1340,7 @@ void CategorizationDialog::persist_move_plan()
             for (const MoveRecord& record : move_history) {
                 texts.push_back(UndoManager::serialize_entry(UndoManager::Entry{
                     record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
-                    record.stable_identity, record.revision_token, record.created_directories}));
+                    record.stable_identity, record.revision_token, record.created_directories, record.identity}));
             }
             std::vector<const QByteArray*> pointers;
             pointers.reserve(texts.size());

@@ -123,6 +123,7 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
 
     base_dir = destination_root;
     if (base_dir.empty() && !files.empty()) base_dir = files.front().filePath;
+    base_identity = StorageEntryIdentity::at_path(base_dir);
 
     ReviewFileNaming::ensure_unique_suggested_names(files, base_dir, show_subcategories, true);
 

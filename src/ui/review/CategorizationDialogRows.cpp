@@ -178,8 +178,25 @@ void CategorizationDialog::remember_reviewed_state(int row)
     const auto part = [](const std::optional<std::int64_t>& value) {
         return value ? QVariant(static_cast<qlonglong>(*value)) : QVariant();
     };
-    file->setData(QVariantList{static_cast<int>(type), part(state.size), part(state.mtime), part(state.mtime_nsec)},
+    file->setData(QVariantList{static_cast<int>(type), part(state.size), part(state.mtime), part(state.mtime_nsec),
+                               QString::fromStdString(state.identity.text())},
                   kRoleReviewedState);
+}
+
+void CategorizationDialog::expect_reviewed_sources(StorageMoveBatch& batch) const
+{
+    if (model == nullptr) return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem* file = model->item(row, kColumnFile);
+        if (file == nullptr) continue;
+        const QVariantList parts = file->data(kRoleReviewedState).toList();
+        if (parts.size() < 5) continue;
+        const auto identity = StorageEntryIdentity::from_text(to_utf8(parts[4].toString()));
+        if (!identity.known()) continue;
+        std::string folder = to_utf8(file->data(kRoleDirPath).toString());
+        if (folder.empty()) folder = base_dir;
+        batch.expect_source(join_utf8(folder, file_name_of(file)), identity);
+    }
 }
 
 std::optional<std::string> CategorizationDialog::changed_since_review(int row, const std::string& source) const
@@ -188,7 +205,7 @@ std::optional<std::string> CategorizationDialog::changed_since_review(int row, c
     const QStandardItem* file = model->item(row, kColumnFile);
     if (file == nullptr) return std::nullopt;
     const QVariantList parts = file->data(kRoleReviewedState).toList();
-    if (parts.size() != 4) return std::nullopt;
+    if (parts.size() < 4) return std::nullopt;
     const auto part = [](const QVariant& value) {
         return value.isValid() ? std::optional<std::int64_t>(value.toLongLong()) : std::nullopt;
     };
@@ -197,6 +214,7 @@ std::optional<std::string> CategorizationDialog::changed_since_review(int row, c
     state.size = part(parts[1]);
     state.mtime = part(parts[2]);
     state.mtime_nsec = part(parts[3]);
+    if (parts.size() > 4) state.identity = StorageEntryIdentity::from_text(to_utf8(parts[4].toString()));
     return ReviewedEntryCheck::changed_since(state, source);
 }
 

@@ -140,7 +140,8 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
         const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
         try {
             back = move_file_back(record.source, record.destination, record.created_directories, &error,
-                                  moves_back.get());
+                                  moves_back.get(), record.identity, static_cast<std::int64_t>(record.size),
+                                  record.mtime);
             if (back && database != nullptr) database->move_categorization_back(record.source, record.destination);
             if (back && history_store != nullptr && record.history_id >= 1) {
                 std::string mark_error;
@@ -197,7 +198,8 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
 
 bool CategorizationDialog::move_file_back(const std::string& source, const std::string& destination,
                                           const std::vector<std::string>& created_directories, std::string* error,
-                                          StorageMoveBatch* batch)
+                                          StorageMoveBatch* batch, const StorageMoveIdentity& identity,
+                                          std::int64_t size, std::int64_t mtime)
 {
     if (storage_provider == nullptr) {
         if (core_logger) {
@@ -206,9 +208,10 @@ bool CategorizationDialog::move_file_back(const std::string& source, const std::
         if (error != nullptr) *error = "no storage provider available";
         return false;
     }
-    const StorageMutationResult result = batch != nullptr
-                                             ? batch->undo_move(source, destination, created_directories)
-                                             : storage_provider->undo_move(source, destination, created_directories);
+    // Only the file the move put there goes back.
+    const StorageMutationResult result =
+        batch != nullptr ? batch->undo_moved_entry(source, destination, created_directories, {identity, size, mtime})
+                         : storage_provider->undo_move(source, destination, created_directories);
     if (result.success) return true;
     const std::string message = result.message.empty() ? std::string("unknown error") : result.message;
     if (core_logger) core_logger->error("Undo move failed '{}' -> '{}': {}", destination, source, message);

@@ -5,6 +5,7 @@
 
 #include "config/Logger.hpp"
 #include "config/TextConversions.hpp"
+#include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
 #include "store/DatabaseManager.hpp"
@@ -485,8 +486,13 @@ void ReviewHistoryDialog::undo_selected_entries()
             ++skipped;
             continue;
         }
+        // Both ends opened once, and only the file the move put there goes
+        // back: from the folder it went into, into the folder it came from.
         const StorageMutationResult moved =
-            provider->undo_move(entry->source_path, entry->destination_path, entry->created_directories);
+            provider
+                ->begin_move_batch(Utils::path_to_utf8(Utils::utf8_to_path(entry->source_path).parent_path()))
+                ->undo_moved_entry(entry->source_path, entry->destination_path, entry->created_directories,
+                                   {entry->identity, static_cast<std::int64_t>(entry->size_bytes), entry->mtime});
         if (!moved.success) {
             messages << (moved.message.empty() ? QStringLiteral("Undo failed.") : from_utf8(moved.message));
             ++skipped;

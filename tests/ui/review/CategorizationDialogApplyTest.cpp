@@ -33,10 +33,15 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <stdio.h>
+
 #include <cstring>
 
 #include <cerrno>
 #include <chrono>
+#include <iostream>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -1812,4 +1817,124 @@ TEST(CategorizationDialogOpeningSizeTest, TheReviewUsesTheScreenOrTheUsersSize)
         EXPECT_EQ(CategorizationDialog::opening_size(c.available, c.remembered), c.expected)
             << c.available.width() << "x" << c.available.height() << " " << c.remembered;
     }
+}
+
+// The chosen folder, or the separate destination, exchanged for a link to a
+// folder outside after the review was loaded: Apply refuses with the reason
+// and moves nothing, where it used to send every file outside and report
+// "Moved or renamed: 300".
+TEST_F(CategorizationDialogApplyTest, AFolderSwappedAfterTheReviewIsRefused)
+{
+    for (const bool in_place : {true, false}) {
+        SCOPED_TRACE(in_place ? "sorted in place" : "separate destination");
+        const fs::path root = env().make_dir(in_place ? "swap-in-place" : "swap-destination");
+        const fs::path source = root / "in";
+        const fs::path base = in_place ? source : root / "dest";
+        const fs::path outside = root / "outside";
+        fs::create_directories(base);
+        fs::create_directories(outside);
+        std::vector<CategorizedFile> files;
+        for (int i = 0; i < 30; ++i) {
+            const std::string name = "note" + std::to_string(i) + ".txt";
+            write(source / name, name);
+            files.push_back(entry(source, name, "Documents", "Notes"));
+        }
+        const fs::path link = root / ".swap";
+        fs::create_directory_symlink(outside, link);
+        auto dialog = make_dialog();
+        run(*dialog, files, base, [&] {
+            ASSERT_EQ(::renameat2(AT_FDCWD, base.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE), 0);
+            tessary::test::MessageBoxAnswerer answerer;
+            dialog->confirm_button->click();
+            ASSERT_EQ(::renameat2(AT_FDCWD, base.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE), 0);
+            ASSERT_EQ(answerer.seen.size(), 1u);
+            EXPECT_TRUE(answerer.seen[0].text.contains("is no longer the folder that was reviewed"))
+                << answerer.seen[0].text.toStdString();
+            EXPECT_TRUE(fs::is_empty(outside));
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                EXPECT_NE(status_of(*dialog, row), static_cast<int>(ReviewRowStatus::Moved));
+            }
+            for (const auto& file : files) EXPECT_TRUE(fs::exists(source / file.fileName));
+        });
+        EXPECT_TRUE(plans().empty());
+    }
+}
+
+// "Undo this change" after a folder of the separate destination was
+// replaced by a link to files of the same names, sizes and times: no
+// foreign file comes in, the user's stay listed (in the dialog and the undo
+// plan) with their reason, the history rows stay not undone, and once the
+// folder is back the undo takes every file back.
+TEST_F(CategorizationDialogApplyTest, UndoThroughALinkInTheDestinationTakesNoForeignFile)
+{
+    const fs::path foreign = env().root() / "foreign";
+    fs::create_directories(foreign / "Notes");
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < 30; ++i) {
+        const std::string name = "note" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        files.push_back(entry(in, name, "Documents", "Notes"));
+    }
+    auto dialog = make_dialog();
+    run(*dialog, files, out, [&] {
+        dialog->confirm_button->click();
+        ASSERT_EQ(dialog->move_history.size(), files.size());
+        for (const auto& file : files) {
+            const fs::path moved = out / "Documents" / "Notes" / file.fileName;
+            fs::copy_file(moved, foreign / "Notes" / file.fileName);
+            fs::last_write_time(foreign / "Notes" / file.fileName, fs::last_write_time(moved));
+        }
+        fs::rename(out / "Documents", out / "Documents-kept");
+        fs::create_directory_symlink(foreign, out / "Documents");
+
+        dialog->undo_button->click();
+        std::size_t back = 0;
+        for (const auto& file : files) back += fs::exists(in / file.fileName) ? 1 : 0;
+        std::cout << "[          ] " << back << " taken back, " << dialog->move_history.size()
+                  << " still listed\n";
+        EXPECT_EQ(back, 0u);
+        EXPECT_EQ(dialog->move_history.size(), files.size());
+        EXPECT_FALSE(dialog->summary_label->text().startsWith("Undone: 30"))
+            << dialog->summary_label->text().toStdString();
+        ASSERT_EQ(plans().size(), 1u);
+        EXPECT_EQ(plan_entries(plans().front()).size(), static_cast<qsizetype>(files.size()));
+        for (const auto& row : history->entries(0)) EXPECT_FALSE(row.undone);
+        for (const auto& file : files) EXPECT_TRUE(fs::exists(foreign / "Notes" / file.fileName));
+
+        fs::remove(out / "Documents");
+        fs::rename(out / "Documents-kept", out / "Documents");
+        dialog->undo_button->click();
+        for (const auto& file : files) EXPECT_EQ(read(in / file.fileName), file.fileName);
+        EXPECT_TRUE(dialog->move_history.empty());
+    });
+}
+
+// The chosen folder itself exchanged with a link to a folder outside over
+// and over while Apply runs: whatever the timing, no file goes outside,
+// every file is in the chosen folder once, and the plan says where each
+// moved file is.
+TEST_F(CategorizationDialogApplyTest, AChosenFolderSwappedDuringTheApplyLetsNoFileOut)
+{
+    tessary::test::SwappedFolderTrial trial{env().make_dir("swapped-base")};
+    trial.prepare();
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < tessary::test::SwappedFolderTrial::kFiles; ++i) {
+        files.push_back(entry(trial.in(), tessary::test::SwappedFolderTrial::name_of(i), "Fonts",
+                              tessary::test::SwappedFolderTrial::subcategory_of(i)));
+    }
+    tessary::test::FolderSwapper swapper(trial.in(), trial.outside());
+    auto dialog = make_dialog();
+    run(*dialog, files, trial.in(), [&] {
+        tessary::test::MessageBoxAnswerer answerer; // the refusal, when the swap came first
+        swapper.start();
+        dialog->confirm_button->click();
+        const std::size_t exchanges = swapper.stop();
+        std::cout << "[          ] " << dialog->move_history.size() << " moved, " << exchanges << " exchanges, "
+                  << answerer.seen.size() << " refusal(s)\n";
+        for (const auto& problem : trial.containment_problems()) ADD_FAILURE() << problem;
+        for (const auto& plan : plans()) {
+            for (const auto& problem : trial.plan_problems(plan)) ADD_FAILURE() << problem;
+        }
+        for (const auto& record : dialog->move_history) EXPECT_TRUE(fs::is_regular_file(record.destination));
+    });
 }

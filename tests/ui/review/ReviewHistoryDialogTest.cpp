@@ -61,6 +61,12 @@ std::string u8(const fs::path& path)
     return Utils::path_to_utf8(path);
 }
 
+std::string read_text(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 void write_file(const fs::path& path, const std::string& content)
 {
     fs::create_directories(path.parent_path());
@@ -848,3 +854,62 @@ TEST_F(ReviewHistoryDialogTest, LanguageChangeRetranslatesAndReloads)
 }
 
 } // namespace
+
+// "Undo selected" after a folder of a separate destination was replaced
+// by a link to files of the same names, sizes and times (or a decoy took a
+// moved file's place): none of them is taken, the rows stay not undone and
+// the summary says why; once the user's folder is back, the file comes
+// back too.
+TEST_F(ReviewHistoryDialogTest, UndoSelectedTakesNoForeignFileThroughALink)
+{
+    const fs::path in = tree / "in";
+    const fs::path dest = env().root() / "dest";
+    const fs::path foreign = env().root() / "foreign";
+    fs::create_directories(foreign);
+    std::vector<std::int64_t> ids;
+    for (const char* name : {"a.txt", "b.txt"}) {
+        write_file(in / name, std::string("content of ") + name);
+        Entry entry;
+        entry.operation = Operation::Categorize;
+        entry.source_path = u8(in / name);
+        entry.destination_path = u8(dest / "Documents" / name);
+        entry.original_file_name = name;
+        entry.final_file_name = name;
+        entry.category = "Documents";
+        auto batch = local->begin_move_batch(u8(dest));
+        const StorageMutationResult moved = batch->move_entry(entry.source_path, entry.destination_path);
+        ASSERT_TRUE(moved.success) << moved.message;
+        entry.size_bytes = moved.metadata.size_bytes;
+        entry.mtime = moved.metadata.mtime;
+        entry.stable_identity = moved.metadata.stable_identity;
+        entry.revision_token = moved.metadata.revision_token;
+        entry.identity = moved.metadata.identity;
+        ids.push_back(record(entry));
+        fs::copy_file(dest / "Documents" / name, foreign / name);
+        fs::last_write_time(foreign / name, fs::last_write_time(dest / "Documents" / name));
+    }
+    fs::rename(dest / "Documents", dest / "Documents-kept");
+    fs::create_directory_symlink(foreign, dest / "Documents");
+    auto dialog = make_dialog();
+
+    const QString linked = undo(*dialog, {0, 1});
+    EXPECT_TRUE(linked.startsWith("Restored 0 item(s). Skipped 2.")) << linked.toStdString();
+    EXPECT_FALSE(fs::exists(in / "a.txt"));
+    EXPECT_FALSE(fs::exists(in / "b.txt"));
+    EXPECT_TRUE(fs::exists(foreign / "a.txt"));
+    EXPECT_TRUE(fs::exists(foreign / "b.txt"));
+    for (const std::int64_t id : ids) EXPECT_FALSE(store->entry_by_id(id)->undone);
+
+    fs::remove(dest / "Documents");
+    fs::rename(dest / "Documents-kept", dest / "Documents");
+    fs::rename(dest / "Documents" / "b.txt", env().root() / "b-kept.txt");
+    fs::copy_file(foreign / "b.txt", dest / "Documents" / "b.txt");
+    fs::last_write_time(dest / "Documents" / "b.txt", fs::last_write_time(env().root() / "b-kept.txt"));
+    const QString back = undo(*dialog, {0, 1});
+    EXPECT_TRUE(back.startsWith("Restored 1 item(s). Skipped 1.")) << back.toStdString();
+    EXPECT_TRUE(back.contains("Not taken back: the entry there is not the one that was moved.")) << back.toStdString();
+    EXPECT_EQ(read_text(in / "a.txt"), "content of a.txt");
+    EXPECT_FALSE(fs::exists(in / "b.txt"));
+    EXPECT_TRUE(store->entry_by_id(ids[0])->undone);
+    EXPECT_FALSE(store->entry_by_id(ids[1])->undone);
+}
