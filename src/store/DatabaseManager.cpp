@@ -380,6 +380,12 @@ void DatabaseManager::initialize_schema()
          "Failed to add rename_only column: {}"},
         {"ALTER TABLE file_categorization ADD COLUMN rename_applied INTEGER DEFAULT 0;",
          "Failed to add rename_applied column: {}"},
+        // The file a row was stored for (NULL: not known, a row of an older
+        // version).
+        {"ALTER TABLE file_categorization ADD COLUMN file_size INTEGER;", "Failed to add file_size column: {}"},
+        {"ALTER TABLE file_categorization ADD COLUMN file_mtime_ns INTEGER;",
+         "Failed to add file_mtime_ns column: {}"},
+        {"ALTER TABLE file_categorization ADD COLUMN file_inode INTEGER;", "Failed to add file_inode column: {}"},
     };
     for (const auto& migration : migrations) {
         char* message = nullptr;
