@@ -82,9 +82,12 @@ bool ServerFailureWatch::gives_up()
 void ServerFailureWatch::count_failure(const RemoteServerError& error)
 {
     if (gives_up()) {
-        // The server was reached: what it said is the cause to give.
+        // The server was reached: what it said is the cause to give. A
+        // gateway's 502 or 504 says that the server behind it was not.
         RemoteTransportError giving_up(error.what(), RemoteTransportError::Kind::ServerErrors, error.host);
-        giving_up.advice = std::string("Its last answer: ") + error.what();
+        if (error.status != 502 && error.status != 504) {
+            giving_up.advice = std::string("Its last answer: ") + error.what();
+        }
         throw giving_up;
     }
 }
