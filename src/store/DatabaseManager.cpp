@@ -261,8 +261,11 @@ void DatabaseManager::count_rollback(void* manager)
     ++static_cast<DatabaseManager*>(manager)->transactions_ended;
 }
 
-bool DatabaseManager::check_usable(std::string* reason) const
+bool DatabaseManager::check_usable(std::string* reason, bool* locked) const
 {
+    if (locked != nullptr) {
+        *locked = false;
+    }
     const auto refuse = [reason](std::string why) {
         if (reason != nullptr) {
             *reason = why.empty() ? std::string("unknown error") : std::move(why);
@@ -270,6 +273,12 @@ bool DatabaseManager::check_usable(std::string* reason) const
         return false;
     };
     if (db == nullptr) {
+        // A start that could not get past another program's lock (its
+        // schema or migrations were busy) kept SQLite's words for it.
+        if (locked != nullptr) {
+            *locked = unavailable_reason_ == sqlite3_errstr(SQLITE_BUSY) ||
+                      unavailable_reason_ == sqlite3_errstr(SQLITE_LOCKED);
+        }
         return refuse(unavailable_reason_);
     }
     if (sqlite3_db_readonly(db, "main") == 1) {
@@ -288,6 +297,9 @@ bool DatabaseManager::check_usable(std::string* reason) const
         verdict = text != nullptr ? text : "";
     } else {
         verdict = sqlite3_errmsg(db);
+        if (locked != nullptr) {
+            *locked = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+        }
     }
     sqlite3_finalize(check);
     if (verdict != "ok") {
