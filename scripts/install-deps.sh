@@ -37,6 +37,10 @@ PACKAGES=(
     # Han, Hangul and Devanagari: without them Chinese, Korean and Hindi
     # render as boxes in the screenshots and measure wrong in the size checks.
     fonts-droid-fallback fonts-nanum fonts-lohit-deva
+    # Every other script of the label languages (Arabic and Persian, Hebrew,
+    # Thai, Tamil, Bengali, Sinhala and the rest) and colour emoji, which
+    # file names hold as often as letters.
+    fonts-noto-core fonts-noto-color-emoji
     qt6-translations-l10n gettext
 )
 

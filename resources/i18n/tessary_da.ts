@@ -1025,6 +1025,13 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
         <source>Drive</source>
         <translation>Drev</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Vælg en mere specifik destinationsmappe, eller omorganiser denne gren.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>rent tekstdokument</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-dokument</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-billede</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-billede</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF-billede</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP-billede</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG-billede</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF-billede</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF-billede</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip-arkiv</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Tar-arkiv</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Gzip-arkiv</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7-zip-arkiv</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word 2007-dokument</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel 2007-regneark</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint 2007-præsentation</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Worddokument</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excelregneark</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT-dokument</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS-regneark</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-dokument</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV-dokument</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-dokument</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Markdown-dokument</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML-dokument</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Python 3-program</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>skal-program</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3-lyd</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC-lyd</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV-lyd</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG4-video</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska-video</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ukendt</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>tomt dokument</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>File name contains a path separator</source>
         <translation>Filnavnet indeholder en stiseparator</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Der blev ikke valgt nogen målmappe i &apos;%1&apos;: mappeforespørgslen mislykkedes: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Der kunne ikke vælges nogen målmappe: destinationen &apos;%1&apos; har ingen mapper at sortere i, og nye mapper er ikke tilladt (sorteringstilstand: eksisterende mappestruktur).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Ingen eksisterende mappe i &apos;%1&apos; passer til dette element, og nye mapper er ikke tilladt.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Der kunne ikke vælges en gyldig målmappe i &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Ugyldig omdøbning: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Kontrollen mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Ugyldig målmappe: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Målmappen findes ikke</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Filnavnet er tomt</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Filnavnet er ugyldigt</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Filnavnet indeholder ikke-tilladte tegn</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Filnavnet begynder eller slutter med et mellemrum eller et punktum</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Filnavnet er et reserveret navn</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Ugyldig model eller række</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Basismappen er tom</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Fil- eller kategorielement mangler</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Rækkedata mangler</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Målmappeelement mangler</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Fejl ved oprettelse af forhåndsvisningen</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,13 @@ Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um s
         <source>Drive</source>
         <translation>Laufwerk</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln Byte</numerusform>
+            <numerusform>%Ln Bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>Einfaches Textdokument</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF-Bild</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP-Bild</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG-Bild</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF-Bild</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF-Bild</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip-Archiv</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Tar-Archiv</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Gzip-Archiv</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7zip-Archiv</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word-2007-Dokument</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel-2007-Tabelle</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint-2007-Präsentation</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word-Dokument</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excel-Tabelle</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT-Dokument</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS-Tabelle</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-Dokument</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV-Dokument</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-Dokument</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Markdown-Dokument</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML-Dokument</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Python-3-Skript</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>Shell-Skript</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3-Audio</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC-Audio</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV-Audio</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG-4-Video</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska-Video</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>Leeres Dokument</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>File name contains a path separator</source>
         <translation>Der Dateiname enthält ein Pfadtrennzeichen</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>In „%1“ wurde kein Zielordner gewählt: Die Ordneranfrage ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Es konnte kein Zielordner gewählt werden: Das Ziel „%1“ hat keine Ordner zum Einsortieren, und neue Ordner sind nicht erlaubt (Sortiermodus: vorhandene Ordnerstruktur).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Kein vorhandener Ordner in „%1“ passt zu diesem Eintrag, und neue Ordner sind nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>In „%1“ konnte kein gültiger Zielordner gewählt werden.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Ungültige Umbenennung: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Prüfung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Ungültiger Zielordner: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Der Zielordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Der Dateiname ist leer</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Der Dateiname ist ungültig</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Der Dateiname enthält unzulässige Zeichen</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Der Dateiname beginnt oder endet mit einem Leerzeichen oder Punkt</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Der Dateiname ist ein reservierter Name</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Ungültiges Modell oder ungültige Zeile</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Basisordner ist leer</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Datei- oder Kategorieeintrag fehlt</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Zeilendaten fehlen</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Zielordnereintrag fehlt</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Fehler beim Erstellen des Vorschaueintrags</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,13 @@ Haga clic en Aceptar para activar este ajuste o en Cancelar para dejarlo desacti
         <source>Drive</source>
         <translation>Unidad</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Seleccione una carpeta de destino más concreta o reorganice esta rama.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>documento de texto sencillo</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>documento PDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>imagen PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>imagen JPEG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>imagen GIF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>imagen WebP</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>imagen SVG</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>imagen TIFF</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>imagen HEIF</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>archivador Zip</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>archivador Tar</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>archivador Gzip</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>archivador 7-zip</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>documento de Word 2007</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>hoja de cálculo de Excel 2007</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>presentación de PowerPoint 2007</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>documento de Word</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>hoja de cálculo de Excel</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>documento ODT</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>hoja de cálculo ODS</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>documento HTML</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>documento CSV</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>documento JSON</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>documento Markdown</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>documento XML</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>secuencia de órdenes en Python 3</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>secuencia de órdenes en shell</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>audio MP3</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>audio FLAC</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>audio WAV</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>vídeo MPEG-4</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>vídeo Matroska</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>documento vacío</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>File name contains a path separator</source>
         <translation>El nombre de archivo contiene un separador de ruta</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>No se eligió ninguna carpeta de destino en &apos;%1&apos;: la solicitud de carpeta falló: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>No se pudo elegir ninguna carpeta de destino: el destino &apos;%1&apos; no tiene carpetas en las que ordenar y no se permiten carpetas nuevas (modo de ordenación: estructura de carpetas existente).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Ninguna carpeta existente de &apos;%1&apos; es adecuada para esta entrada y no se permiten carpetas nuevas.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>No se pudo elegir una carpeta de destino válida en &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Cambio de nombre no válido: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Error de validación: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Carpeta de destino no válida: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>La carpeta de destino no existe</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>El nombre de archivo está vacío</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>El nombre de archivo no es válido</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>El nombre de archivo contiene caracteres no permitidos</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>El nombre de archivo empieza o termina con un espacio o un punto</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>El nombre de archivo es un nombre reservado</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Modelo o fila no válidos</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Carpeta base vacía</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Falta el elemento de archivo o categoría</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Faltan los metadatos de la fila</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Falta el elemento de carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Error al crear la vista previa</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,13 @@ Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois k�
         <source>Drive</source>
         <translation>Asema</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln tavu</numerusform>
+            <numerusform>%Ln tavua</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Valitse tarkempi kohdekansio tai järjestä tämä haara uudelleen.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>perustekstiasiakirja</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-asiakirja</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-kuva</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-kuva</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF-kuva</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP-kuva</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG-kuva</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF-kuva</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF-kuva</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip-arkisto</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Tar-arkisto</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Gzip-arkisto</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7-zip-arkisto</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word 2007 -asiakirja</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel 2007 -taulukko</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint 2007 -esitys</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word-asiakirja</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excel-taulukko</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT-asiakirja</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS-taulukko</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-asiakirja</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV-asiakirja</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-asiakirja</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Markdown-asiakirja</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML-asiakirja</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Python 3 -komentotiedosto</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>komentotulkin komentotiedosto</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3-ääni</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC-ääni</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV-ääni</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG-4-video</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska-video</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>tuntematon</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>tyhjä asiakirja</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>File name contains a path separator</source>
         <translation>Tiedostonimessä on polun erotin</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Kohteesta &apos;%1&apos; ei valittu kohdekansiota: kansiopyyntö epäonnistui: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Kohdekansiota ei voitu valita: kohteessa &apos;%1&apos; ei ole kansioita, joihin lajitella, eikä uusia kansioita sallita (lajittelutapa: olemassa oleva kansiorakenne).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Mikään kohteen &apos;%1&apos; olemassa oleva kansio ei sovi tälle kohteelle, eikä uusia kansioita sallita.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Kohteesta &apos;%1&apos; ei voitu valita kelvollista kohdekansiota.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Virheellinen uudelleennimeäminen: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Tarkistus epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Virheellinen kohdekansio: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Kohdekansiota ei ole</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Tiedostonimi on tyhjä</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Tiedostonimi ei kelpaa</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Tiedostonimessä on kiellettyjä merkkejä</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Tiedostonimi alkaa tai päättyy välilyöntiin tai pisteeseen</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Tiedostonimi on varattu nimi</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Virheellinen malli tai rivi</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Peruskansio on tyhjä</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Tiedosto- tai luokkakohde puuttuu</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Rivin tiedot puuttuvat</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Kohdekansion kohde puuttuu</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Virhe esikatselutietueen luonnissa</translation>
     </message>
 </context>
 <context>

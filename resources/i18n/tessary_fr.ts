@@ -1025,6 +1025,13 @@ Cliquez sur OK pour activer ce réglage ou sur Annuler pour le laisser désactiv
         <source>Drive</source>
         <translation>Lecteur</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln octet</numerusform>
+            <numerusform>%Ln octets</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Sélectionnez un dossier de destination plus précis ou réorganisez cette branche.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>document texte brut</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>document PDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>image PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>image JPEG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>image GIF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>image WebP</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>image SVG</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>image TIFF</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>image HEIF</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>archive zip</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>archive tar</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>archive gzip</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>archive 7-zip</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>document Word 2007</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>feuille de calcul Excel 2007</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>présentation PowerPoint 2007</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>document Word</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>feuille de calcul Excel</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>document ODT</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>feuille de calcul ODS</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>document HTML</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>document CSV</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>document JSON</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>document Markdown</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>document XML</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>script Python 3</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>script shell</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>audio MP3</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>audio FLAC</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>audio WAV</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>vidéo MPEG-4</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>vidéo Matroska</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>document vide</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>File name contains a path separator</source>
         <translation>Le nom de fichier contient un séparateur de chemin</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Aucun dossier cible n&apos;a été choisi dans « %1 » : la demande de dossier a échoué : %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Aucun dossier cible n&apos;a pu être choisi : la destination « %1 » n&apos;a aucun dossier où trier et les nouveaux dossiers ne sont pas autorisés (mode de tri : arborescence existante).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Aucun dossier existant de « %1 » ne convient à cette entrée et les nouveaux dossiers ne sont pas autorisés.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Aucun dossier cible valide n&apos;a pu être choisi dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Renommage non valide : %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Échec de la validation : %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Dossier cible non valide : %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Le dossier cible n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Le nom de fichier est vide</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Le nom de fichier n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Le nom de fichier contient des caractères non autorisés</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Le nom de fichier commence ou se termine par une espace ou un point</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Le nom de fichier est un nom réservé</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Modèle ou ligne non valide</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Dossier de base vide</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Élément de fichier ou de catégorie manquant</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Métadonnées de ligne manquantes</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Élément de dossier cible manquant</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Erreur lors de la création de l&apos;aperçu</translation>
     </message>
 </context>
 <context>

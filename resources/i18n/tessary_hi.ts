@@ -1025,6 +1025,13 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <source>Drive</source>
         <translation>ड्राइव</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln बाइट</numerusform>
+            <numerusform>%Ln बाइट</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 अधिक विशिष्ट गंतव्य फ़ोल्डर चुनें या इस शाखा को पुनर्व्यवस्थित करें।</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>सादा पाठ दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG छवि</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG छवि</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF छवि</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP छवि</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG छवि</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF छवि</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF छवि</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip संग्रह</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Tar संग्रह</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Gzip संग्रह</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7-zip संग्रह</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word 2007 दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel 2007 स्प्रेडशीट</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint 2007 प्रस्तुति</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excel स्प्रेडशीट</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS स्प्रेडशीट</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Markdown दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Python 3 स्क्रिप्ट</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>शेल स्क्रिप्ट</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3 ऑडियो</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC ऑडियो</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV ऑडियो</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG-4 वीडियो</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska वीडियो</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>खाली दस्तावेज़</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>File name contains a path separator</source>
         <translation>फ़ाइल नाम में पथ विभाजक है</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>&apos;%1&apos; में कोई लक्ष्य फ़ोल्डर नहीं चुना गया: फ़ोल्डर अनुरोध विफल रहा: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>कोई लक्ष्य फ़ोल्डर नहीं चुना जा सका: गंतव्य &apos;%1&apos; में छाँटने के लिए कोई फ़ोल्डर नहीं है और नए फ़ोल्डर की अनुमति नहीं है (छँटाई मोड: मौजूदा फ़ोल्डर ढाँचा)।</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>&apos;%1&apos; का कोई मौजूदा फ़ोल्डर इस प्रविष्टि के लिए उपयुक्त नहीं है और नए फ़ोल्डर की अनुमति नहीं है।</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; में कोई मान्य लक्ष्य फ़ोल्डर नहीं चुना जा सका।</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>अमान्य नाम-परिवर्तन: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>जाँच विफल: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>अमान्य लक्ष्य फ़ोल्डर: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>लक्ष्य फ़ोल्डर मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>फ़ाइल नाम खाली है</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>फ़ाइल नाम अमान्य है</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>फ़ाइल नाम में अस्वीकृत वर्ण हैं</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>फ़ाइल नाम रिक्त स्थान या बिंदु से शुरू या समाप्त होता है</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>फ़ाइल नाम एक आरक्षित नाम है</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>अमान्य मॉडल या पंक्ति</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>आधार फ़ोल्डर खाली है</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>फ़ाइल या श्रेणी आइटम अनुपस्थित है</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>पंक्ति का मेटाडेटा अनुपस्थित है</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>लक्ष्य फ़ोल्डर आइटम अनुपस्थित है</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>पूर्वावलोकन रिकॉर्ड बनाते समय त्रुटि</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,13 @@ Smelltu á Í lagi til að virkja þessa stillingu eða á Hætta við til að h
         <source>Drive</source>
         <translation>Drif</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln bæti</numerusform>
+            <numerusform>%Ln bæti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Veldu nákvæmari markmöppu eða endurskipuleggðu þessa grein.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>hreint textaskjal</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-skjal</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-mynd</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-mynd</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF-mynd</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP-mynd</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG-mynd</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF-mynd</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF-mynd</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip-safnskrá</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Tar-safnskrá</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Gzip-safnskrá</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7-zip-safnskrá</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word 2007-skjal</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel 2007-töflureiknisskjal</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint 2007-kynning</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word-skjal</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excel-töflureiknisskjal</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT-skjal</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS-töflureiknisskjal</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-skjal</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV-skjal</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-skjal</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Markdown-skjal</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML-skjal</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Python 3-skrifta</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>skeljarskrifta</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3-hljóð</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC-hljóð</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV-hljóð</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG-4-myndskeið</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska-myndskeið</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>óþekkt</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>tómt skjal</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>File name contains a path separator</source>
         <translation>Skráarheitið inniheldur slóðaskiltákn</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Engin markmappa var valin í &apos;%1&apos;: beiðnin um möppu mistókst: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Ekki var hægt að velja markmöppu: áfangastaðurinn &apos;%1&apos; hefur engar möppur til að flokka í og nýjar möppur eru ekki leyfðar (flokkunarhamur: fyrirliggjandi möppuskipan).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Engin fyrirliggjandi mappa í &apos;%1&apos; hentar þessari færslu og nýjar möppur eru ekki leyfðar.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Ekki var hægt að velja gilda markmöppu í &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Ógild endurnefning: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Athugun mistókst: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Ógild markmappa: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Markmappan er ekki til</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Skráarheitið er tómt</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Skráarheitið er ógilt</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Skráarheitið inniheldur óleyfileg tákn</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Skráarheitið byrjar eða endar á bili eða punkti</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Skráarheitið er frátekið heiti</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Ógilt líkan eða lína</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Grunnmappa er tóm</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Skráar- eða flokksatriði vantar</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Lýsigögn línu vantar</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Markmöppuatriði vantar</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Villa við gerð forskoðunarfærslu</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,13 @@ Fai clic su OK per attivare questa impostazione o su Annulla per lasciarla disat
         <source>Drive</source>
         <translation>Unità</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln byte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Seleziona una cartella di destinazione più specifica o riorganizza questo ramo.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>Documento in testo semplice</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Immagine PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>Immagine JPEG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>Immagine GIF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>Immagine WebP</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>Immagine SVG</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>Immagine TIFF</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>Immagine HEIF</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Archivio zip</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Archivio tar</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Archivio gzip</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>Archivio 7-zip</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Documento Word 2007</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Foglio di calcolo Excel 2007</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>Presentazione standard PowerPoint 2007</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Documento Word</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Foglio di calcolo Excel</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>Documento ODT</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>Foglio di calcolo ODS</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>Documento HTML</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>Documento CSV</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>Documento JSON</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Documento Markdown</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>Documento XML</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Script Python 3</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>Script shell</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>Audio MP3</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>Audio FLAC</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>Audio WAV</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>Video MPEG-4</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Video Matroska</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>Documento vuoto</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>File name contains a path separator</source>
         <translation>Il nome del file contiene un separatore di percorso</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Nessuna cartella di arrivo scelta in &apos;%1&apos;: la richiesta della cartella non è riuscita: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Non è stato possibile scegliere una cartella di arrivo: la destinazione &apos;%1&apos; non ha cartelle in cui ordinare e le nuove cartelle non sono consentite (modalità di ordinamento: struttura di cartelle esistente).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Nessuna cartella esistente di &apos;%1&apos; è adatta a questa voce e le nuove cartelle non sono consentite.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Non è stato possibile scegliere una cartella di arrivo valida in &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Rinomina non valida: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Verifica non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Cartella di arrivo non valida: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>La cartella di destinazione non esiste</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Il nome del file è vuoto</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Il nome del file non è valido</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Il nome del file contiene caratteri non consentiti</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Il nome del file inizia o finisce con uno spazio o un punto</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Il nome del file è un nome riservato</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Modello o riga non validi</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Cartella di base vuota</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Elemento file o categoria mancante</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Metadati della riga mancanti</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Elemento cartella di arrivo mancante</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Errore nella creazione dell&apos;anteprima</translation>
     </message>
 </context>
 <context>

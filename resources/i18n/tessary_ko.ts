@@ -1021,6 +1021,12 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <source>Drive</source>
         <translation>드라이브</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln바이트</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1466,6 +1472,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 더 구체적인 대상 폴더를 선택하거나 이 분기를 다시 정리하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>일반 텍스트 문서</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF 문서</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 그림</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG 그림</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF 그림</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP 그림</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG 그림</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF 그림</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF 그림</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>ZIP 압축 파일</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>TAR 묶음 파일</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>GZIP 압축 파일</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7-ZIP 압축 파일</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word 2007 문서</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel 2007 스프레드시트</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint 2007 프레젠테이션</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word 문서</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excel 스프레드시트</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT 문서</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS 스프레드시트</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML 문서</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV 문서</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON 문서</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>마크다운 문서</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML 문서</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>파이썬 3 스크립트</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>셸 스크립트</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3 오디오</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC 오디오</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV 오디오</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG-4 동영상</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska 동영상</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>빈 문서</translation>
     </message>
 </context>
 <context>
@@ -3720,6 +3865,82 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>File name contains a path separator</source>
         <translation>파일 이름에 경로 구분 기호가 있습니다</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>&apos;%1&apos;에서 대상 폴더를 선택하지 못했습니다: 폴더 요청이 실패했습니다: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>대상 폴더를 선택할 수 없습니다: 대상 &apos;%1&apos;에 정리할 폴더가 없고 새 폴더는 허용되지 않습니다(정렬 방식: 기존 폴더 구조).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>&apos;%1&apos;의 기존 폴더 중 이 항목에 맞는 폴더가 없고 새 폴더는 허용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos;에서 유효한 대상 폴더를 선택할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>잘못된 이름 변경: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>검증 실패: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>잘못된 대상 폴더: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>대상 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>파일 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>파일 이름이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>파일 이름에 허용되지 않는 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>파일 이름이 공백이나 마침표로 시작하거나 끝납니다</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>파일 이름이 예약된 이름입니다</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>잘못된 모델 또는 행</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>기준 폴더가 비어 있음</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>파일 또는 카테고리 항목 없음</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>행 메타데이터 없음</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>대상 폴더 항목 없음</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>미리 보기 기록을 만드는 중 오류</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,13 @@ Klikk på OK for å slå på denne innstillingen, eller på Avbryt for å la den
         <source>Drive</source>
         <translation>Stasjon</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln byte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Velg en mer spesifikk målmappe, eller organiser denne grenen på nytt.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>vanlig tekstdokument</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-dokument</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-bilde</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-bilde</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF-bilde</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP-bilde</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG-bilde</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF-bilde</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF-bilde</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip-arkiv</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Tar-arkiv</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Gzip-arkiv</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7-zip-arkiv</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word 2007-dokument</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel 2007-regneark</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint 2007-presentasjon</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word-dokument</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excel regneark</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT-dokument</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS-regneark</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-dokument</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV-dokument</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-dokument</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Markdown-dokument</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML-dokument</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Python 3-skript</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>skallskript</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3-lyd</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC-lyd</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV-lyd</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG-4-film</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska-film</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ukjent</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>tomt dokument</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>File name contains a path separator</source>
         <translation>Filnavnet inneholder et baneskilletegn</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Ingen målmappe ble valgt i &apos;%1&apos;: mappeforespørselen mislyktes: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Ingen målmappe kunne velges: målet &apos;%1&apos; har ingen mapper å sortere inn i, og nye mapper er ikke tillatt (sorteringsmodus: eksisterende mappestruktur).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Ingen eksisterende mappe i &apos;%1&apos; passer for denne oppføringen, og nye mapper er ikke tillatt.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Ingen gyldig målmappe kunne velges i &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Ugyldig nytt navn: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Kontrollen mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Ugyldig målmappe: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Målmappen finnes ikke</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Filnavnet er tomt</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Filnavnet er ugyldig</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Filnavnet inneholder ikke-tillatte tegn</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Filnavnet begynner eller slutter med mellomrom eller punktum</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Filnavnet er et reservert navn</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Ugyldig modell eller rad</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Grunnmappen er tom</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Fil- eller kategorielement mangler</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Raddata mangler</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Målmappeelement mangler</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Feil ved oppretting av forhåndsvisningen</translation>
     </message>
 </context>
 <context>

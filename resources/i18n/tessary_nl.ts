@@ -1025,6 +1025,13 @@ Klik op OK om deze instelling in te schakelen of op Annuleren om haar uitgeschak
         <source>Drive</source>
         <translation>Station</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Kies een specifiekere doelmap of orden deze tak opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>plattetekst-document</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-document</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-afbeelding</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-afbeelding</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF-afbeelding</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP-afbeelding</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG-afbeelding</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF-afbeelding</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF-afbeelding</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip-archief</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Tar-archief</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Gzip-archief</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7-zip-archief</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word 2007-document</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel 2007-rekenblad</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint 2007-presentatie</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word-document</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excel-rekenblad</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT-document</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS-rekenblad</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-document</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV-document</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-document</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Markdown document</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML-document</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Python 3-script</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>shellscript</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3-audio</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC-audio</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV-audio</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG4-video</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska-video</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>leeg document</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>File name contains a path separator</source>
         <translation>De bestandsnaam bevat een padscheidingsteken</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Er is geen doelmap gekozen in &apos;%1&apos;: de mapaanvraag is mislukt: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Er kon geen doelmap worden gekozen: de bestemming &apos;%1&apos; heeft geen mappen om in te sorteren en nieuwe mappen zijn niet toegestaan (sorteermodus: bestaande mappenstructuur).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Geen bestaande map van &apos;%1&apos; past bij dit item en nieuwe mappen zijn niet toegestaan.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Er kon geen geldige doelmap worden gekozen in &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Ongeldige hernoeming: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Controle mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Ongeldige doelmap: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>De doelmap bestaat niet</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>De bestandsnaam is leeg</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>De bestandsnaam is ongeldig</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>De bestandsnaam bevat niet-toegestane tekens</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>De bestandsnaam begint of eindigt met een spatie of punt</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>De bestandsnaam is een gereserveerde naam</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Ongeldig model of ongeldige rij</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Basismap is leeg</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Bestands- of categorie-item ontbreekt</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Rijgegevens ontbreken</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Doelmap-item ontbreekt</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Fout bij het maken van de voorbeeldregel</translation>
     </message>
 </context>
 <context>

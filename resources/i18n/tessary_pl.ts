@@ -1029,6 +1029,14 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
         <source>Drive</source>
         <translation>Dysk</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln bajt</numerusform>
+            <numerusform>%Ln bajty</numerusform>
+            <numerusform>%Ln bajtów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1478,6 +1486,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Wybierz bardziej szczegółowy folder docelowy lub przeorganizuj tę gałąź.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>Zwykły dokument tekstowy</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Dokument PDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Obraz PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>Obraz JPEG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>Obraz GIF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>Obraz WebP</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>Obraz SVG</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>Obraz TIFF</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>Obraz HEIF</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Archiwum ZIP</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Archiwum tar</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Archiwum gzip</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>Archiwum 7-zip</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Dokument Word 2007</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Arkusz Excel 2007</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>Prezentacja PowerPoint 2007</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Dokument Word</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Arkusz Excel</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>Dokument ODT</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>Arkusz ODS</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>Dokument HTML</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>Dokument CSV</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>Dokument JSON</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Dokument Markdown</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>Dokument XML</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Skrypt Python 3</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>Skrypt powłoki</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>Plik dźwiękowy MP3</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>Plik dźwiękowy FLAC</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>Plik dźwiękowy WAV</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>Plik wideo MPEG-4</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Plik wideo Matroska</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>Nieznany typ</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>Pusty dokument</translation>
     </message>
 </context>
 <context>
@@ -3742,6 +3889,82 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>File name contains a path separator</source>
         <translation>Nazwa pliku zawiera separator ścieżki</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Nie wybrano folderu docelowego w „%1”: żądanie folderu nie powiodło się: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Nie można wybrać folderu docelowego: miejsce docelowe „%1” nie ma folderów do sortowania, a nowe foldery są niedozwolone (tryb sortowania: istniejąca struktura folderów).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Żaden istniejący folder w „%1” nie pasuje do tego wpisu, a nowe foldery są niedozwolone.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Nie można wybrać prawidłowego folderu docelowego w „%1”.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Nieprawidłowa zmiana nazwy: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Sprawdzenie nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Nieprawidłowy folder docelowy: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Folder docelowy nie istnieje</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Nazwa pliku jest pusta</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Nazwa pliku jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Nazwa pliku zawiera niedozwolone znaki</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Nazwa pliku zaczyna się lub kończy spacją albo kropką</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Nazwa pliku jest nazwą zastrzeżoną</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Nieprawidłowy model lub wiersz</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Folder bazowy jest pusty</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Brak elementu pliku lub kategorii</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Brak metadanych wiersza</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Brak elementu folderu docelowego</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Błąd podczas tworzenia podglądu</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,13 @@ Clique em OK para ativar esta definição ou em Cancelar para a manter desativad
         <source>Drive</source>
         <translation>Unidade</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Selecione uma pasta de destino mais específica ou reorganize este ramo.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>documento em texto simples</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>documento PDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>imagem PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>imagem JPEG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>imagem GIF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>imagem WebP</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>imagem SVG</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>imagem TIFF</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>imagem HEIF</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>arquivo Zip</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>arquivo Tar</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>arquivo Gzip</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>arquivo 7-zip</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>documento Word 2007</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>folha de cálculo Excel 2007</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>apresentação PowerPoint 2007</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>documento Word</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>folha de cálculo Excel</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>documento ODT</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>folha de cálculo ODS</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>documento HTML</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>documento CSV</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>documento JSON</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>documento Markdown</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>documento XML</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>script Python 3</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>script de terminal</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>áudio MP3</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>áudio FLAC</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>áudio WAV</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>vídeo MPEG-4</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>vídeo Matroska</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>documento vazio</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>File name contains a path separator</source>
         <translation>O nome do ficheiro contém um separador de caminho</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Não foi escolhida nenhuma pasta de destino em &apos;%1&apos;: o pedido de pasta falhou: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Não foi possível escolher uma pasta de destino: o destino &apos;%1&apos; não tem pastas para onde ordenar e não são permitidas novas pastas (modo de ordenação: estrutura de pastas existente).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Nenhuma pasta existente de &apos;%1&apos; serve para esta entrada e não são permitidas novas pastas.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Não foi possível escolher uma pasta de destino válida em &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Mudança de nome inválida: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Falha na validação: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Pasta de destino inválida: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>A pasta de destino não existe</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>O nome do ficheiro está vazio</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>O nome do ficheiro é inválido</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>O nome do ficheiro contém caracteres não permitidos</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>O nome do ficheiro começa ou termina com um espaço ou um ponto</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>O nome do ficheiro é um nome reservado</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Modelo ou linha inválidos</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Pasta base vazia</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Falta o item de ficheiro ou categoria</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Faltam os metadados da linha</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Falta o item da pasta de destino</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Erro ao criar o registo de pré-visualização</translation>
     </message>
 </context>
 <context>

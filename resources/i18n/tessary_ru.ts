@@ -1029,6 +1029,14 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <source>Drive</source>
         <translation>Диск</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln байт</numerusform>
+            <numerusform>%Ln байта</numerusform>
+            <numerusform>%Ln байт</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1478,6 +1486,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Выберите более конкретную папку назначения или реорганизуйте эту ветвь.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>Текстовый документ</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Документ PDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Изображение PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>Изображение JPEG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>Изображение GIF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>Изображение WebP</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>Изображение SVG</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>Изображение TIFF</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>Изображение HEIF</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Архив ZIP</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Архив TAR</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Архив GZIP</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>Архив 7-zip</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Документ Word 2007</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Электронная таблица Excel 2007</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>Презентация PowerPoint 2007</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Документ Word</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Электронная таблица Excel</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>Документ ODT</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>Электронная таблица ODS</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>Документ HTML</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>Документ CSV</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>Документ JSON</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Документ Markdown</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>Документ XML</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Сценарий Python 3</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>Сценарий shell</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>Аудио MP3</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>Аудио FLAC</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>Аудио WAV</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>Видео MPEG-4</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Видео Matroska</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>Пустой документ</translation>
     </message>
 </context>
 <context>
@@ -3742,6 +3889,82 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>File name contains a path separator</source>
         <translation>Имя файла содержит разделитель пути</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Целевая папка в «%1» не выбрана: запрос папки не удался: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Не удалось выбрать целевую папку: в месте назначения «%1» нет папок для сортировки, а новые папки не разрешены (режим сортировки: существующая структура папок).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Ни одна существующая папка в «%1» не подходит для этой записи, а новые папки не разрешены.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Не удалось выбрать допустимую целевую папку в «%1».</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Недопустимое переименование: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Проверка не пройдена: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Недопустимая целевая папка: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Целевая папка не существует</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Имя файла пустое</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Имя файла содержит недопустимые символы</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Имя файла начинается или заканчивается пробелом или точкой</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Имя файла является зарезервированным</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Недопустимая модель или строка</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Базовая папка пуста</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Отсутствует элемент файла или категории</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Отсутствуют данные строки</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Отсутствует элемент целевой папки</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Ошибка при создании записи предпросмотра</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,13 @@ Klicka på OK för att aktivera inställningen eller på Avbryt för att låta d
         <source>Drive</source>
         <translation>Enhet</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln byte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1472,6 +1479,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Välj en mer specifik målmapp eller ordna om den här grenen.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>vanligt textdokument</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-dokument</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-bild</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-bild</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF-bild</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP-bild</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG-bild</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF-bild</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF-bild</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip-arkiv</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Tar-arkiv</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Gzip-arkiv</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7-zip-arkiv</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word 2007-dokument</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel 2007-kalkylblad</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint 2007-presentation</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word-dokument</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excel-kalkylblad</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT-dokument</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS-kalkylblad</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-dokument</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV-dokument</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-dokument</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Markdown-dokument</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML-dokument</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Python 3-skript</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>skalskript</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3-ljud</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC-ljud</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV-ljud</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG-4-video</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska-video</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänd</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>tomt dokument</translation>
     </message>
 </context>
 <context>
@@ -3731,6 +3877,82 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>File name contains a path separator</source>
         <translation>Filnamnet innehåller en sökvägsavgränsare</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Ingen målmapp valdes i &apos;%1&apos;: mappbegäran misslyckades: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Ingen målmapp kunde väljas: målet &apos;%1&apos; har inga mappar att sortera in i och nya mappar tillåts inte (sorteringsläge: befintlig mappstruktur).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Ingen befintlig mapp i &apos;%1&apos; passar den här posten och nya mappar tillåts inte.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Ingen giltig målmapp kunde väljas i &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Ogiltigt namnbyte: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Kontrollen misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Ogiltig målmapp: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Målmappen finns inte</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Filnamnet är tomt</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Filnamnet är ogiltigt</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Filnamnet innehåller otillåtna tecken</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Filnamnet börjar eller slutar med ett mellanslag eller en punkt</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Filnamnet är ett reserverat namn</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Ogiltig modell eller rad</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Basmappen är tom</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Fil- eller kategoriobjekt saknas</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Raddata saknas</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Målmappsobjekt saknas</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Fel när förhandsgranskningen skapades</translation>
     </message>
 </context>
 <context>

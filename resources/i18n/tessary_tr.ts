@@ -1021,6 +1021,12 @@ Bu ayarı etkinleştirmek için Tamam&apos;a, devre dışı bırakmak için İpt
         <source>Drive</source>
         <translation>Sürücü</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln bayt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1466,6 +1472,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Daha belirli bir hedef klasör seçin veya bu dalı yeniden düzenleyin.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>düz metin belgesi</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF belgesi</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG görüntüsü</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG görüntüsü</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF görüntüsü</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP görüntüsü</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG görüntüsü</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF görüntüsü</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF görüntüsü</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip arşivi</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Tar arşivi</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Gzip arşivi</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7-Zip arşivi</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word 2007 belgesi</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel 2007 hesap çizelgesi sayfası</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint 2007 sunumu</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word belgesi</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excel hesap çizelgesi</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT belgesi</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS hesap çizelgesi</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML belgesi</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV belgesi</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON belgesi</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Markdown belgesi</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML belgesi</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Python 3 betiği</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>kabuk betiği</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3 sesi</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC sesi</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV sesi</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG-4 video</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska video</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>bilinmeyen</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>boş belge</translation>
     </message>
 </context>
 <context>
@@ -3720,6 +3865,82 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>File name contains a path separator</source>
         <translation>Dosya adı bir yol ayırıcısı içeriyor</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>&apos;%1&apos; içinde hedef klasör seçilmedi: klasör isteği başarısız oldu: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Hedef klasör seçilemedi: &apos;%1&apos; hedefinde sıralanacak klasör yok ve yeni klasörlere izin verilmiyor (sıralama modu: mevcut klasör yapısı).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>&apos;%1&apos; içindeki mevcut klasörlerin hiçbiri bu öğeye uymuyor ve yeni klasörlere izin verilmiyor.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; içinde geçerli bir hedef klasör seçilemedi.</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Geçersiz yeniden adlandırma: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Doğrulama başarısız: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Geçersiz hedef klasör: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Hedef klasör mevcut değil</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Dosya adı boş</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Dosya adı geçersiz</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Dosya adı izin verilmeyen karakterler içeriyor</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Dosya adı boşluk veya nokta ile başlıyor ya da bitiyor</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Dosya adı ayrılmış bir ad</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Geçersiz model veya satır</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Temel klasör boş</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Dosya veya kategori öğesi eksik</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Satır bilgileri eksik</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Hedef klasör öğesi eksik</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Önizleme kaydı oluşturulurken hata</translation>
     </message>
 </context>
 <context>

@@ -1029,6 +1029,14 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <source>Drive</source>
         <translation>Диск</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln байт</numerusform>
+            <numerusform>%Ln байти</numerusform>
+            <numerusform>%Ln байтів</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1478,6 +1486,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 Виберіть конкретнішу теку призначення або реорганізуйте цю гілку.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>звичайний текстовий документ</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>документ PDF</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>зображення PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>зображення JPEG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>зображення GIF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>зображення WebP</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>зображення SVG</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>зображення TIFF</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>зображення HEIF</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>архів zip</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>архів tar</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>архів gzip</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>архів 7-zip</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>документ Word 2007</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>ел. таблиця Excel 2007</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>презентація PowerPoint 2007</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>документ Word</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>ел. таблиця Excel</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>документ ODT</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ел. таблиця ODS</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>документ HTML</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>документ CSV</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>документ JSON</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>документ Markdown</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>документ XML</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>скрипт мовою Python 3</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>скрипт оболонки</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>звук MP3</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>звук FLAC</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>звук WAV</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>відеокліп MPEG-4</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>відеокліп Matroska</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>невідомо</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>порожній документ</translation>
     </message>
 </context>
 <context>
@@ -3742,6 +3889,82 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>File name contains a path separator</source>
         <translation>Ім&apos;я файлу містить роздільник шляху</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>Цільову теку в «%1» не вибрано: запит теки не вдався: %2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>Не вдалося вибрати цільову теку: у місці призначення «%1» немає тек для сортування, а нові теки не дозволено (режим сортування: наявна структура тек).</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>Жодна наявна тека в «%1» не підходить для цього запису, а нові теки не дозволено.</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>Не вдалося вибрати допустиму цільову теку в «%1».</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>Неприпустиме перейменування: %1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>Перевірка не вдалася: %1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>Неприпустима цільова тека: %1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>Цільова тека не існує</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Ім&apos;я файлу порожнє</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>Неприпустиме ім&apos;я файлу</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>Ім&apos;я файлу містить неприпустимі символи</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>Ім&apos;я файлу починається або закінчується пробілом чи крапкою</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>Ім&apos;я файлу є зарезервованим</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>Неприпустима модель або рядок</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>Базова тека порожня</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>Бракує елемента файлу або категорії</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>Бракує даних рядка</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>Бракує елемента цільової теки</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>Помилка під час створення запису попереднього перегляду</translation>
     </message>
 </context>
 <context>

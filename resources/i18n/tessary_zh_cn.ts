@@ -1021,6 +1021,12 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <source>Drive</source>
         <translation>驱动器</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln 字节</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
@@ -1466,6 +1472,145 @@ Select a more specific destination folder or reorganize this branch.</source>
 %2
 
 请选择更具体的目标文件夹，或重新组织此分支。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderViewModel</name>
+    <message>
+        <source>plain text document</source>
+        <translation>纯文本文档</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 图像</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG 图像</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF 图像</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP 图像</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG 图像</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF 图像</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF 图像</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip 归档文件</translation>
+    </message>
+    <message>
+        <source>Tar archive</source>
+        <translation>Tar 归档文件</translation>
+    </message>
+    <message>
+        <source>Gzip archive</source>
+        <translation>Gzip 归档文件</translation>
+    </message>
+    <message>
+        <source>7-zip archive</source>
+        <translation>7-zip 归档文件</translation>
+    </message>
+    <message>
+        <source>Word 2007 document</source>
+        <translation>Word 2007 文档</translation>
+    </message>
+    <message>
+        <source>Excel 2007 spreadsheet</source>
+        <translation>Excel 2007 电子表格</translation>
+    </message>
+    <message>
+        <source>PowerPoint 2007 presentation</source>
+        <translation>PowerPoint 2007 演示文稿</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word 文档</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheet</source>
+        <translation>Excel 电子表格</translation>
+    </message>
+    <message>
+        <source>ODT document</source>
+        <translation>ODT 文档</translation>
+    </message>
+    <message>
+        <source>ODS spreadsheet</source>
+        <translation>ODS 电子表格</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML 文档</translation>
+    </message>
+    <message>
+        <source>CSV document</source>
+        <translation>CSV 文档</translation>
+    </message>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON 文档</translation>
+    </message>
+    <message>
+        <source>Markdown document</source>
+        <translation>Markdown 文档</translation>
+    </message>
+    <message>
+        <source>XML document</source>
+        <translation>XML 文档</translation>
+    </message>
+    <message>
+        <source>Python 3 script</source>
+        <translation>Python 3 脚本</translation>
+    </message>
+    <message>
+        <source>shell script</source>
+        <translation>shell 脚本</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3 音频</translation>
+    </message>
+    <message>
+        <source>FLAC audio</source>
+        <translation>FLAC 音频</translation>
+    </message>
+    <message>
+        <source>WAV audio</source>
+        <translation>WAV 音频</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video</source>
+        <translation>MPEG-4 视频</translation>
+    </message>
+    <message>
+        <source>Matroska video</source>
+        <translation>Matroska 视频</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>empty document</source>
+        <translation>空文档</translation>
     </message>
 </context>
 <context>
@@ -3720,6 +3865,82 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>File name contains a path separator</source>
         <translation>文件名包含路径分隔符</translation>
+    </message>
+    <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the folder request failed: %2</source>
+        <translation>未在“%1”中选择目标文件夹：文件夹请求失败：%2</translation>
+    </message>
+    <message>
+        <source>No target folder could be chosen: the destination &apos;%1&apos; has no folders to sort into and new folders are not allowed (sorting mode: existing folder tree).</source>
+        <translation>无法选择目标文件夹：目标位置“%1”中没有可整理进去的文件夹，且不允许新建文件夹（整理方式：现有文件夹结构）。</translation>
+    </message>
+    <message>
+        <source>No existing folder of &apos;%1&apos; suits this entry and new folders are not allowed.</source>
+        <translation>“%1”中没有适合此条目的现有文件夹，且不允许新建文件夹。</translation>
+    </message>
+    <message>
+        <source>No valid target folder could be chosen in &apos;%1&apos;.</source>
+        <translation>无法在“%1”中选择有效的目标文件夹。</translation>
+    </message>
+    <message>
+        <source>Invalid rename: %1</source>
+        <translation>无效的重命名：%1</translation>
+    </message>
+    <message>
+        <source>Validation failed: %1</source>
+        <translation>验证失败：%1</translation>
+    </message>
+    <message>
+        <source>Invalid target folder: %1</source>
+        <translation>无效的目标文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Target folder does not exist</source>
+        <translation>目标文件夹不存在</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>文件名为空</translation>
+    </message>
+    <message>
+        <source>Filename is invalid</source>
+        <translation>文件名无效</translation>
+    </message>
+    <message>
+        <source>Filename contains disallowed characters</source>
+        <translation>文件名包含不允许的字符</translation>
+    </message>
+    <message>
+        <source>Filename has leading/trailing space or dot</source>
+        <translation>文件名以空格或句点开头或结尾</translation>
+    </message>
+    <message>
+        <source>Filename is a reserved name</source>
+        <translation>文件名是保留名称</translation>
+    </message>
+    <message>
+        <source>Invalid model or row</source>
+        <translation>模型或行无效</translation>
+    </message>
+    <message>
+        <source>Base dir empty</source>
+        <translation>基础文件夹为空</translation>
+    </message>
+    <message>
+        <source>Missing file/category item</source>
+        <translation>缺少文件或类别项</translation>
+    </message>
+    <message>
+        <source>Missing row metadata</source>
+        <translation>缺少行元数据</translation>
+    </message>
+    <message>
+        <source>Missing target folder item</source>
+        <translation>缺少目标文件夹项</translation>
+    </message>
+    <message>
+        <source>Exception building preview record</source>
+        <translation>创建预览记录时出错</translation>
     </message>
 </context>
 <context>

@@ -939,6 +939,12 @@ void CategorizationService::emit_progress_message(const ProgressCallback& progre
     std::string shown = dash_if_empty(current_path);
     if (!categorization_path.empty()) {
         shown = CategoryLabelText::trim(categorization_path.substr(0, categorization_path.find('\n')));
+        // The model is shown a path outside the home folder without its
+        // leading "/"; the line shows the path as it is.
+        if (!shown.empty() && shown.front() != '/' && current_path.size() > shown.size() &&
+            current_path.ends_with(shown) && current_path.find_first_not_of('/') == current_path.size() - shown.size()) {
+            shown = current_path;
+        }
     }
     progress(head + field_lines({
                         {QT_TRANSLATE_NOOP("CategorizationService", "Category"), 20, resolved.category},

@@ -3,6 +3,7 @@
 #include "categorize/CategoryLabelText.hpp"
 #include "config/Settings.hpp"
 #include "config/UnicodeText.hpp"
+#include "config/Utils.hpp"
 
 #include <algorithm>
 
@@ -14,9 +15,12 @@ bool match_label(std::string& label, const std::vector<std::string>& list)
     if (list.empty()) {
         return true;
     }
-    const QString wanted = UnicodeText::decode_lossy(label);
+    // Compared in the composed form: an entry typed or stored decomposed is
+    // the label the model gives composed.
+    const QString wanted = UnicodeText::decode_lossy(label).normalized(QString::NormalizationForm_C);
     for (const auto& element : list) {
-        if (QString::compare(wanted, UnicodeText::decode_lossy(element), Qt::CaseInsensitive) == 0) {
+        const QString allowed = UnicodeText::decode_lossy(element).normalized(QString::NormalizationForm_C);
+        if (QString::compare(wanted, allowed, Qt::CaseInsensitive) == 0) {
             label = element;
             return true;
         }
@@ -48,7 +52,9 @@ std::optional<std::vector<std::string>> WhitelistLabelRules::explicit_subcategor
     const std::string& category, const CategoryMap& map)
 {
     for (const auto& [key, list] : map) {
-        if (CategoryLabelText::equals_case_insensitive(key, category)) {
+        if (CategoryLabelText::equals_case_insensitive(key, category) ||
+            CategoryLabelText::equals_case_insensitive(Utils::filesystem_comparison_key(key),
+                                                       Utils::filesystem_comparison_key(category))) {
             return list;
         }
     }

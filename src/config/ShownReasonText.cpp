@@ -165,14 +165,60 @@ const std::vector<const char*>& ShownReasonText::sentences()
         QT_TRANSLATE_NOOP("ShownReasonText", "File name is empty"),
         QT_TRANSLATE_NOOP("ShownReasonText", "File name is . or .."),
         QT_TRANSLATE_NOOP("ShownReasonText", "File name contains a path separator"),
+        // Why the routing into an existing folder tree chose no folder.
+        QT_TRANSLATE_NOOP("ShownReasonText", "No target folder was chosen in '%1': the folder request failed: %2"),
+        QT_TRANSLATE_NOOP("ShownReasonText",
+                          "No target folder could be chosen: the destination '%1' has no folders to sort into and "
+                          "new folders are not allowed (sorting mode: existing folder tree)."),
+        QT_TRANSLATE_NOOP("ShownReasonText",
+                          "No existing folder of '%1' suits this entry and new folders are not allowed."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "No valid target folder could be chosen in '%1'."),
+        // Why the review plans nothing for a row (its Destination's tooltip).
+        QT_TRANSLATE_NOOP("ShownReasonText", "Invalid rename: %1"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Validation failed: %1"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Invalid target folder: %1"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Target folder does not exist"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Filename is empty"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Filename is invalid"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Filename contains disallowed characters"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Filename has leading/trailing space or dot"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Filename is a reserved name"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Invalid model or row"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Base dir empty"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Missing file/category item"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Missing row metadata"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Missing target folder item"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Exception building preview record"),
     };
     return list;
 }
 
+namespace {
+
+// A reason made of two sentences, the second after the first's full stop and a space (what
+// the model said about an entry, then why no folder was chosen): the place
+// where the second begins, or nothing.
+std::optional<qsizetype> second_sentence_at(const QString& reason)
+{
+    for (qsizetype space = reason.indexOf(QLatin1Char(' ')); space > 0;
+         space = reason.indexOf(QLatin1Char(' '), space + 1)) {
+        if (reason.at(space - 1) != QLatin1Char('.')) continue;
+        if (match(reason.left(space)) && match(reason.mid(space + 1))) return space + 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QString ShownReasonText::translated(const QString& reason)
 {
     const std::optional<Match> found = match(reason);
-    if (!found) return reason;
+    if (!found) {
+        if (const auto second = second_sentence_at(reason)) {
+            return translated(reason.left(*second - 1)) + QLatin1Char(' ') + translated(reason.mid(*second));
+        }
+        return reason;
+    }
     // One pass over the translated sentence, so that a part holding "%1"
     // is never filled in again.
     const QString sentence = QCoreApplication::translate(kContext, found->sentence);
@@ -196,5 +242,5 @@ QString ShownReasonText::translated(const std::string& reason)
 
 bool ShownReasonText::is_known(const QString& reason)
 {
-    return match(reason).has_value();
+    return match(reason).has_value() || second_sentence_at(reason).has_value();
 }

@@ -9,7 +9,8 @@
 // a reviewed entry give for an entry or a request that failed. They are made in English, where they are
 // stored (plans, the cache, the log); a window shows them in its language.
 // Each reason is one of the sentences below, its parts filled in as "%1",
-// "%2"; a part that is itself one of them is shown translated too.
+// "%2"; a part that is itself one of them is shown translated too, and so
+// is each of two sentences given one after the other.
 class ShownReasonText {
 public:
     static constexpr const char* kContext = "ShownReasonText";

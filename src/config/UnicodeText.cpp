@@ -28,6 +28,72 @@ bool starts_word(const QString& text, qsizetype at)
     return QChar::isLetterOrNumber(code_point);
 }
 
+constexpr char32_t kZeroWidthNonJoiner = 0x200C;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr unsigned kViramaClass = 9;
+
+bool is_pictograph(char32_t code_point)
+{
+    return QChar::category(code_point) == QChar::Symbol_Other;
+}
+
+// An emoji's presentation selector or skin tone, which may stand between the
+// pictograph and the joiner of a sequence.
+bool is_emoji_trailer(char32_t code_point)
+{
+    return code_point == 0xFE0F || (code_point >= 0x1F3FB && code_point <= 0x1F3FF);
+}
+
+bool is_letter_or_mark(char32_t code_point)
+{
+    return QChar::isLetterOrNumber(code_point) || QChar::isMark(code_point);
+}
+
+QChar::JoiningType joining_type(char32_t code_point)
+{
+    return QChar::joiningType(code_point);
+}
+
+// Whether the joiner at `at` is part of how its word is spelled: after a
+// virama (the half forms and conjuncts of Indic scripts and Sinhala), a
+// non-joiner between two letters of a joining script (Persian and Arabic
+// plurals), a joiner inside an emoji sequence. These are about the contexts
+// in which internationalised domain names accept them; anywhere else (alone,
+// at an end, beside a space, inside Latin text) a joiner only hides
+// something.
+bool is_spelling_joiner(const QList<uint>& text, qsizetype at)
+{
+    const char32_t joiner = text[at];
+    if ((joiner != kZeroWidthJoiner && joiner != kZeroWidthNonJoiner) || at == 0 || at + 1 >= text.size()) {
+        return false;
+    }
+    const char32_t before = text[at - 1];
+    const char32_t after = text[at + 1];
+    if (QChar::combiningClass(before) == kViramaClass) return is_letter_or_mark(after);
+    if (joiner == kZeroWidthNonJoiner) {
+        qsizetype left = at - 1;
+        while (left >= 0 && joining_type(text[left]) == QChar::Joining_Transparent) --left;
+        qsizetype right = at + 1;
+        while (right < text.size() && joining_type(text[right]) == QChar::Joining_Transparent) ++right;
+        if (left < 0 || right >= text.size()) return false;
+        // Writers put it after letters that join on one side only as well
+        // ("فاکتور‌ها"): any two letters of a joining script.
+        const auto joins = [&text](qsizetype at) {
+            const QChar::JoiningType type = joining_type(text[at]);
+            return QChar::isLetter(text[at]) && type != QChar::Joining_None && type != QChar::Joining_Transparent;
+        };
+        return joins(left) && joins(right);
+    }
+    return (is_pictograph(before) || is_emoji_trailer(before)) && is_pictograph(after);
+}
+
+bool is_hidden_at(const QList<uint>& text, qsizetype at)
+{
+    const char32_t code_point = text[at];
+    if (QChar::category(code_point) == QChar::Other_Control) return true;
+    return UnicodeText::is_invisible(code_point) && !is_spelling_joiner(text, at);
+}
+
 } // namespace
 
 QString UnicodeText::decode_lossy(std::string_view utf8)
@@ -86,8 +152,9 @@ bool UnicodeText::is_invisible(char32_t code_point)
 
 bool UnicodeText::holds_hidden_characters(const QString& text)
 {
-    for (const char32_t code_point : text.toUcs4()) {
-        if (is_invisible(code_point) || QChar::category(code_point) == QChar::Other_Control) {
+    const QList<uint> code_points = text.toUcs4();
+    for (qsizetype i = 0; i < code_points.size(); ++i) {
+        if (is_hidden_at(code_points, i)) {
             return true;
         }
     }
@@ -96,10 +163,12 @@ bool UnicodeText::holds_hidden_characters(const QString& text)
 
 QString UnicodeText::without_invisibles(const QString& text)
 {
+    const QList<uint> code_points = text.toUcs4();
     QString kept;
     kept.reserve(text.size());
-    for (const char32_t code_point : text.toUcs4()) {
-        if (!is_invisible(code_point)) {
+    for (qsizetype i = 0; i < code_points.size(); ++i) {
+        const char32_t code_point = code_points[i];
+        if (!is_invisible(code_point) || is_spelling_joiner(code_points, i)) {
             kept.append(QString::fromUcs4(&code_point, 1));
         }
     }
@@ -111,15 +180,43 @@ QString UnicodeText::visible_form(const QString& text)
     if (!holds_hidden_characters(text)) {
         return text;
     }
+    const QList<uint> code_points = text.toUcs4();
     QString shown;
     shown.reserve(text.size() + 16);
-    for (const char32_t code_point : text.toUcs4()) {
-        if (is_invisible(code_point) || QChar::category(code_point) == QChar::Other_Control) {
+    for (qsizetype i = 0; i < code_points.size(); ++i) {
+        const char32_t code_point = code_points[i];
+        if (is_hidden_at(code_points, i)) {
             const bool wide = code_point > 0xFFFF;
             shown += (wide ? QStringLiteral("\\U") : QStringLiteral("\\u")) +
                      QStringLiteral("%1").arg(static_cast<uint>(code_point), wide ? 8 : 4, 16, QLatin1Char('0')).toUpper();
         } else {
             shown.append(QString::fromUcs4(&code_point, 1));
+        }
+    }
+    return shown;
+}
+
+QString UnicodeText::path_in_reading_order(const QString& path)
+{
+    const auto right_to_left = [](char32_t code_point) {
+        const QChar::Direction direction = QChar::direction(code_point);
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    };
+    const QList<uint> code_points = path.toUcs4();
+    if (std::none_of(code_points.begin(), code_points.end(), right_to_left)) {
+        return path;
+    }
+    // Marks, not isolates: a strong left-to-right character after each
+    // separator ends the right-to-left run there in every bidi
+    // implementation, the painter's and the tooltip's included.
+    constexpr char16_t kLeftToRightMark = 0x200E;
+    QString shown;
+    shown.reserve(path.size() + 16);
+    shown += QChar(kLeftToRightMark);
+    for (const QChar unit : path) {
+        shown += unit;
+        if (unit == QLatin1Char('/') || unit == QLatin1Char('\\')) {
+            shown += QChar(kLeftToRightMark);
         }
     }
     return shown;

@@ -25,14 +25,25 @@ public:
     // and joiners, tags, the soft hyphen) and the fillers and blanks that
     // render as nothing.
     static bool is_invisible(char32_t code_point);
-    // Whether the text holds an invisible code point or a control.
+    // Whether the text holds an invisible code point or a control. A zero
+    // width joiner or non-joiner inside a word that is spelled with it
+    // (Persian, Sinhala and Indic words, emoji sequences) is not hidden: it
+    // is part of how the word is written.
     static bool holds_hidden_characters(const QString& text);
-    // The text without invisible code points.
+    // The text without invisible code points; joiners that spell a word stay.
     static QString without_invisibles(const QString& text);
     // The text with every invisible code point and control written out as
     // \uXXXX (\U00XXXXXX beyond the first plane), so that a name shows what
     // it holds and is never reordered by what it holds; the rest stays.
     static QString visible_form(const QString& text);
+    // A path (or "category / subcategory") as a left-to-right line shows
+    // it: one that holds right-to-left text gets a left-to-right mark at its
+    // start and after each separator, so that its names keep their order
+    // from the root to the file. Without the marks two Arabic or Hebrew
+    // names in a row run together into one right-to-left run and read as if
+    // the second came first. Display only; a path without right-to-left
+    // text is returned as it is.
+    static QString path_in_reading_order(const QString& path);
 
     // The words of a name, lower-cased, for file-name slugs: runs of
     // grapheme clusters that begin with a letter or a number (in ASCII only

@@ -2,6 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/TextConversions.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
 #include "routing/FolderPathText.hpp"
@@ -290,21 +291,63 @@ std::optional<std::string> FolderTreeCatalog::Catalog::find_existing(std::string
     if (!validation.valid) {
         return std::nullopt;
     }
-    const std::string lowered = FolderPathText::to_lower_ascii(validation.normalized_path);
+    // A name is the same name in its composed and its decomposed form (a
+    // tree made on another system may store either): they are compared by
+    // the composed one, and the folder is returned as it is spelled on disk.
+    const std::string wanted = Utils::filesystem_comparison_key(validation.normalized_path);
+    const std::string lowered = FolderPathText::to_lower_ascii(wanted);
+    const Entry* same_form = nullptr;
     const Entry* case_insensitive = nullptr;
     for (const Entry& entry : entries) {
         if (entry.relative_path == validation.normalized_path) {
             return entry.relative_path;
         }
-        if (case_insensitive == nullptr && entry.relative_path.size() == lowered.size()
-            && FolderPathText::to_lower_ascii(entry.relative_path) == lowered) {
+        if (same_form != nullptr) {
+            continue;
+        }
+        const bool ascii = TextEncoding::is_ascii(entry.relative_path);
+        const std::string composed = ascii ? std::string() : Utils::filesystem_comparison_key(entry.relative_path);
+        const std::string& key = ascii ? entry.relative_path : composed;
+        if (key == wanted) {
+            same_form = &entry;
+        } else if (case_insensitive == nullptr && key.size() == lowered.size()
+                   && FolderPathText::to_lower_ascii(key) == lowered) {
             case_insensitive = &entry;
         }
+    }
+    if (same_form != nullptr) {
+        return same_form->relative_path;
     }
     if (case_insensitive != nullptr) {
         return case_insensitive->relative_path;
     }
     return std::nullopt;
+}
+
+std::string FolderTreeCatalog::spelled_on_disk(const std::filesystem::path& root, std::string_view relative)
+{
+    std::filesystem::path folder = root;
+    std::string spelled;
+    bool found = true;
+    for (const std::string& name : FolderPathText::split_path(std::string(relative))) {
+        std::string on_disk = name;
+        std::error_code ec;
+        if (found && !std::filesystem::exists(folder / Utils::utf8_to_path(name), ec)) {
+            const std::string wanted = Utils::filesystem_comparison_key(name);
+            found = false;
+            for (const auto& child : std::filesystem::directory_iterator(folder, ec)) {
+                const std::string child_name = Utils::path_to_utf8(child.path().filename());
+                if (Utils::filesystem_comparison_key(child_name) == wanted) {
+                    on_disk = child_name;
+                    found = true;
+                    break;
+                }
+            }
+        }
+        folder /= Utils::utf8_to_path(on_disk);
+        spelled += (spelled.empty() ? "" : "/") + on_disk;
+    }
+    return spelled;
 }
 
 std::vector<FolderTreeCatalog::Entry> FolderTreeCatalog::Catalog::ranked_candidates(const std::string& category,
@@ -647,7 +690,8 @@ struct FolderTreeCatalog::SemanticIndex::PathSide {
             return;
         }
         valid = true;
-        const std::string& p = validation.normalized_path;
+        // Scored by the composed form, as the labels are.
+        const std::string p = Utils::filesystem_comparison_key(validation.normalized_path);
         const std::string human = FolderStructurePattern::human_label_path(p);
         const std::string& label_path = human.empty() ? p : human;
         lowered_path = FolderPathText::to_lower_ascii(p);

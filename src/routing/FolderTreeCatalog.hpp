@@ -121,6 +121,11 @@ public:
     // folder.". Every move into a typed, planned or proposed target checks
     // this; only the catalog scan refuses such links by itself.
     static ValidationResult validate_target_within_root(const std::filesystem::path& root, std::string_view text);
+    // A valid relative folder path as it is spelled on disk below root: a
+    // name that does not exist as written becomes the existing sibling with
+    // the same composed form (NFC), where there is one, so that a typed
+    // "Bücher" finds the decomposed folder a Mac made. The rest stays.
+    static std::string spelled_on_disk(const std::filesystem::path& root, std::string_view relative);
 
     // The routable direct sub-folders of root/parent (parent empty: the root).
     // An existing-but-missing parent gives an empty list; failures give no list

@@ -1,6 +1,7 @@
 #include "routing/FolderTreeSelectionContract.hpp"
 
 #include "config/TextConversions.hpp"
+#include "config/Utils.hpp"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -115,8 +116,16 @@ FolderTreeSelectionContract::ExistingReply FolderTreeSelectionContract::parse_ex
     if (!validation.valid || validation.normalized_path != text) {
         return invalid;
     }
-    const auto found = std::find_if(candidates.entries.begin(), candidates.entries.end(),
-                                    [&](const Entry& entry) { return entry.relative_path == text; });
+    auto found = std::find_if(candidates.entries.begin(), candidates.entries.end(),
+                              [&](const Entry& entry) { return entry.relative_path == text; });
+    if (found == candidates.entries.end()) {
+        // The listed name in its other normal form (a model answers with the
+        // composed one of a name stored decomposed): the folder on disk.
+        const std::string wanted = Utils::filesystem_comparison_key(text);
+        found = std::find_if(candidates.entries.begin(), candidates.entries.end(), [&](const Entry& entry) {
+            return Utils::filesystem_comparison_key(entry.relative_path) == wanted;
+        });
+    }
     if (found == candidates.entries.end()) {
         return invalid;
     }

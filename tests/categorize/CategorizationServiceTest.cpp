@@ -165,7 +165,8 @@ TEST_F(CategorizationServiceTest, GoodAnswerAbstentionAndRateLimitRetry)
     EXPECT_TRUE(log.contains("debug Categorized 'a.txt' as 'Finance / Taxes'."));
     EXPECT_TRUE(has_line("[AI] a.txt\n    Category            : Finance\n    Subcat              : Taxes\n"
                          "    Current Path        : " + folder + "/a.txt" +
-                         "\n    Categorization Path : " + Utils::abbreviate_user_path(folder + "/a.txt")));
+                         "\n    Categorization Path : " + folder + "/a.txt"))
+        << "a path outside the home folder keeps its leading /";
 
     // The abstention: reported, nothing stored, a record with no labels.
     EXPECT_TRUE(has_line("[LLM-ERROR] b.txt (no suitable permitted category; left unassigned)"));

@@ -128,6 +128,30 @@ TEST(ShownReasonTextTest, EveryReasonTheSourcesGiveIsAShownSentence)
     EXPECT_GT(found, 10) << "the scan reads the reasons at all";
 }
 
+// The routing's reasons go into the review and a headless status, the
+// review's own ones into a row's tooltip: all in the interface language.
+TEST(ShownReasonTextTest, EveryReasonTheRoutingAndTheReviewGiveIsAShownSentence)
+{
+    static const QRegularExpression statement(QStringLiteral(R"re((?:\bwhy = |\breturn fail\()([^;]*);)re"));
+    const char* files[] = {
+        "categorize/CategorizationServiceRouting.cpp",
+        "analysis/ReviewNameValidator.cpp",
+        "ui/review/CategorizationDialogRows.cpp",
+    };
+    int found = 0;
+    for (const char* file : files) {
+        QString source = read_source(file);
+        // What the model said and why no folder was chosen, one after the
+        // other: each is a sentence of its own.
+        source.remove(QRegularExpression(QStringLiteral(R"re(\*reason = reason->empty\(\)[^;]*;)re")));
+        for (const QString& reason : given_reasons(source, statement)) {
+            ++found;
+            EXPECT_TRUE(ShownReasonText::is_known(reason)) << file << ": " << reason.toStdString();
+        }
+    }
+    EXPECT_GT(found, 20) << "the scan reads the reasons at all";
+}
+
 // The apply's reasons go into a headless job's status in its language.
 TEST(ShownReasonTextTest, EveryReasonTheApplyGivesForAnEntryIsAShownSentence)
 {
@@ -161,6 +185,18 @@ TEST(ShownReasonTextTest, ReasonsAreShownInTheInterfaceLanguageWithTheirParts)
     const QString nested = ShownReasonText::translated(
         QStringLiteral("The model's answer is not a valid category: Category and subcategory are identical."));
     EXPECT_FALSE(nested.contains(QStringLiteral("identical"))) << nested.toStdString();
+    // Two sentences one after the other are each translated.
+    const QString two = ShownReasonText::translated(QStringLiteral(
+        "The model found no suitable category. No existing folder of '/srv/Bücher' suits this entry and new folders "
+        "are not allowed."));
+    EXPECT_TRUE(two.contains(QStringLiteral("/srv/Bücher"))) << two.toStdString();
+    EXPECT_FALSE(two.contains(QStringLiteral("suitable"))) << two.toStdString();
+    EXPECT_FALSE(two.contains(QStringLiteral("folders are not allowed"))) << two.toStdString();
+    // The review's reasons, without a full stop as a row gives them.
+    EXPECT_NE(ShownReasonText::translated(QStringLiteral("Invalid rename: Filename contains disallowed characters")),
+              "Invalid rename: Filename contains disallowed characters");
+    EXPECT_FALSE(ShownReasonText::translated(QStringLiteral("Invalid rename: Filename contains disallowed characters"))
+                     .contains(QStringLiteral("disallowed")));
     // Anything else stays as it is.
     EXPECT_EQ(ShownReasonText::translated(QStringLiteral("disk full")), "disk full");
 

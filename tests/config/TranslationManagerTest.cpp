@@ -139,6 +139,10 @@ TEST(TranslationManagerTest, EveryLanguageHasItsQtCatalogueAndOurOwnOnesTranslat
         ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/qtbase_%1.qm").arg(QLatin1String(c.code)))) << c.code;
         EXPECT_EQ(translator.translate("QPlatformTheme", "Close"), QString::fromUtf8(c.close)) << c.code;
         EXPECT_EQ(translator.translate("QPlatformTheme", "Open file"), QString()) << c.code;
+        // The dock's buttons and what they do, for its title bar and a screen reader.
+        for (const char* text : {"Close", "Float", "Undocks and re-attaches the dock widget", "Closes the dock widget"}) {
+            EXPECT_NE(translator.translate("QDockWidget", text), QString()) << c.code << ": " << text;
+        }
     }
 }
 

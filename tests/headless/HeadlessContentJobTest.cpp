@@ -68,6 +68,41 @@ TEST_F(HeadlessContentJobTest, FilesAreSortedIntoTheExistingTree)
     EXPECT_FALSE(fs::exists(root / "march_invoice.txt"));
 }
 
+// A tree made where folder names are stored decomposed (NFD): the model
+// answers with the usual composed spelling (NFC) and with the one the list
+// gave it, and either way the files go into the folder as it is spelled
+// on disk, never into a second one that looks the same.
+TEST_F(HeadlessContentJobTest, ATreeStoredDecomposedTakesTheComposedAnswer)
+{
+    const std::string decomposed = "Bu\u0308cher/Romane";
+    const std::string composed = "B\u00FCcher/Romane";
+    for (const std::string& answer : {composed, decomposed}) {
+        SCOPED_TRACE(answer == composed ? "composed answer" : "decomposed answer");
+        const fs::path root = work / (answer == composed ? "nfc" : "nfd");
+        fs::create_directories(root / Utils::utf8_to_path(decomposed));
+        fs::create_directories(root / "Reisen");
+        std::ofstream(root / "roman.txt") << "a novel";
+        std::ofstream(root / "krimi.txt") << "a crime novel";
+        ScriptedModelEndpoint endpoint(R"({"targetFolder":")" + answer + R"(","createFolder":false})");
+        choose_custom_endpoint(endpoint.base_url());
+        choose_sorting_mode(SortingMode::ExistingFolderTree);
+
+        const auto outcome = run_tessary({"--headless", "--operation", "categorize", "--review-only", "--path",
+                                          path_text(root), "--status-file", path_text(work / "job.json")});
+        ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+        const QJsonArray entries = plan_entries();
+        ASSERT_EQ(entries.size(), 2) << outcome.out;
+        for (const auto& value : entries) {
+            EXPECT_EQ(value.toObject().value("targetFolder").toString().toStdString(), decomposed) << outcome.out;
+        }
+        const auto applied = run_tessary({"--headless-apply", "--review-file", path_text(work / "job.review.json")});
+        ASSERT_EQ(applied.exit_code, 0) << applied.out << applied.err;
+        EXPECT_TRUE(fs::exists(root / Utils::utf8_to_path(decomposed) / "roman.txt"));
+        EXPECT_TRUE(fs::exists(root / Utils::utf8_to_path(decomposed) / "krimi.txt"));
+        EXPECT_FALSE(fs::exists(root / Utils::utf8_to_path(composed)));
+    }
+}
+
 TEST_F(HeadlessContentJobTest, ARenameJobNamesADocumentByItsText)
 {
     const fs::path docs = work / "docs";

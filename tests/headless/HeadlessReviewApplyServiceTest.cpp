@@ -315,6 +315,12 @@ TEST_F(HeadlessReviewApplyServiceTest, NameAndLabelRules)
         {"c8.txt", "", std::string(81, 'a'), "Old", "c8.txt", "Category or subcategory exceeds max length."},
         {"c9.txt", "", "Fin|ance", "Old", "c9.txt", "Category or subcategory contains disallowed characters."},
         {"ca.txt", "", "Finance ", "Old", "ca.txt", "Category or subcategory has leading/trailing space or dot."},
+        // Joiners that spell a word (Persian ZWNJ, Sinhala ZWJ after the
+        // virama) are letters of it; one at an end hides something.
+        {"j1.pdf", "فاکتور\u200Cهای_مارس", "اسناد", "یادداشت\u200Cها", "فاکتور\u200Cهای_مارس.pdf", wait},
+        {"j2.pdf", "ශ්\u200Dරී_ලංකා", "ලේඛන", "ශ්\u200Dරව්\u200Dය", "ශ්\u200Dරී_ලංකා.pdf", wait},
+        {"j3.pdf", "مارس\u200C", "اسناد", "فاکتورها", "مارس\u200C.pdf", "Filename contains disallowed characters."},
+        {"j4.pdf", "", "اسناد", "\u200Cها", "j4.pdf", "Category or subcategory contains disallowed characters."},
     };
     std::vector<CategorizedFile> entries;
     for (const auto& row : rows) {

@@ -86,6 +86,31 @@ TEST(SelectionContractTest, ParseExisting)
     }
 }
 
+// A folder name stored decomposed (NFD) is the folder a composed (NFC)
+// answer names, and the other way round: the selection is the folder as it
+// is spelled on disk.
+TEST(SelectionContractTest, ParseExistingComparesNamesByTheirComposedForm)
+{
+    const std::string decomposed = "Bu\u0308cher/Romane";
+    const std::string composed = "B\u00FCcher/Romane";
+    const struct {
+        std::vector<std::string> listed;
+        std::string answer;
+    } cases[] = {
+        {{decomposed, "Reisen"}, composed},
+        {{decomposed, "Reisen"}, decomposed},
+        {{composed, "Reisen"}, decomposed},
+    };
+    for (const auto& c : cases) {
+        const Catalog candidates(entries_of(c.listed));
+        const Contract::ExistingReply reply =
+            Contract::parse_existing(R"({"targetFolder":")" + c.answer + R"(","createFolder":false})", candidates);
+        ASSERT_EQ(reply.kind, Kind::Selected) << c.answer;
+        EXPECT_EQ(reply.selection->target_path, c.listed.front());
+        EXPECT_EQ(candidates.find_existing(c.answer), c.listed.front());
+    }
+}
+
 TEST(SelectionContractTest, ParseProposal)
 {
     const Catalog catalog(entries_of({"20-29 Finance", "20-29 Finance/21 Taxes"}));

@@ -197,13 +197,15 @@ protected:
 };
 
 // Every entry has one mnemonic and no other entry of the menu has its letter.
-// Only an entry of a menu so long that every Latin letter and every letter
-// or digit of its own name went to the entries before it may have none.
+// Only an entry every letter or digit of whose name went to the entries
+// before it may have none; one written without cased letters only once
+// every Latin letter has gone too (it takes one in brackets before that).
 void expect_own_mnemonics(const std::vector<std::pair<QAction*, QString>>& entries, const QString& where)
 {
     std::map<QChar, QString> first_with;
     const auto none_left = [&first_with](const QString& text) {
-        for (char16_t c = u'a'; c <= u'z'; ++c) {
+        const bool cased = std::any_of(text.begin(), text.end(), [](QChar c) { return c.toLower() != c.toUpper(); });
+        for (char16_t c = u'a'; c <= u'z' && !cased; ++c) {
             if (first_with.count(QChar(c)) == 0) return false;
         }
         for (const QChar c : text) {

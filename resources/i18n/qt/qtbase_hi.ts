@@ -76,4 +76,23 @@
         <translation>सभी के लिए हाँ (&amp;A)</translation>
     </message>
 </context>
+<context>
+    <name>QDockWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>अलग करें</translation>
+    </message>
+    <message>
+        <source>Undocks and re-attaches the dock widget</source>
+        <translation>डॉक विजेट को अलग करता है और फिर से जोड़ता है</translation>
+    </message>
+    <message>
+        <source>Closes the dock widget</source>
+        <translation>डॉक विजेट को बंद करता है</translation>
+    </message>
+</context>
 </TS>

@@ -76,4 +76,23 @@
         <translation>Já við &amp;öllu</translation>
     </message>
 </context>
+<context>
+    <name>QDockWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Loka</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Losa</translation>
+    </message>
+    <message>
+        <source>Undocks and re-attaches the dock widget</source>
+        <translation>Losar tengikvíina og festir hana aftur</translation>
+    </message>
+    <message>
+        <source>Closes the dock widget</source>
+        <translation>Lokar tengikvínni</translation>
+    </message>
+</context>
 </TS>

@@ -76,4 +76,23 @@
         <translation>Ja til &amp;alle</translation>
     </message>
 </context>
+<context>
+    <name>QDockWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Flyt</translation>
+    </message>
+    <message>
+        <source>Undocks and re-attaches the dock widget</source>
+        <translation>Løsner og fester dokkvinduet igjen</translation>
+    </message>
+    <message>
+        <source>Closes the dock widget</source>
+        <translation>Lukker dokkvinduet</translation>
+    </message>
+</context>
 </TS>

@@ -76,4 +76,23 @@
         <translation>Sim para &amp;todos</translation>
     </message>
 </context>
+<context>
+    <name>QDockWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Flutuar</translation>
+    </message>
+    <message>
+        <source>Undocks and re-attaches the dock widget</source>
+        <translation>Desacopla e volta a acoplar o painel</translation>
+    </message>
+    <message>
+        <source>Closes the dock widget</source>
+        <translation>Fecha o painel</translation>
+    </message>
+</context>
 </TS>

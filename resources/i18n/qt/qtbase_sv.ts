@@ -76,4 +76,23 @@
         <translation>Ja till &amp;alla</translation>
     </message>
 </context>
+<context>
+    <name>QDockWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Flytande</translation>
+    </message>
+    <message>
+        <source>Undocks and re-attaches the dock widget</source>
+        <translation>Lossar och fäster dockfönstret igen</translation>
+    </message>
+    <message>
+        <source>Closes the dock widget</source>
+        <translation>Stänger dockfönstret</translation>
+    </message>
+</context>
 </TS>

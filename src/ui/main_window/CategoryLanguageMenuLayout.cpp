@@ -43,6 +43,12 @@ bool is_latin_index_letter(const QString& label)
     return label.size() == 1 && label.front().unicode() >= u'A' && label.front().unicode() <= u'Z';
 }
 
+// A letter of a Latin alphabet beyond A-Z (Polish Ł, Turkish Ş, Swedish Å).
+bool is_other_latin_letter(const QString& label)
+{
+    return !label.isEmpty() && !is_latin_index_letter(label) && label.front().script() == QChar::Script_Latin;
+}
+
 // The alphabetic index of one locale, with the Latin letters added so that
 // a Latin name in a window of another script finds its letter, and the
 // range of each of its labels.
@@ -75,6 +81,7 @@ public:
             }
             run.clear();
         };
+        QString latin_before;
         for (int32_t i = 0; i < immutable_->getBucketCount(); ++i) {
             const icu::AlphabeticIndex::Bucket* bucket = immutable_->getBucket(i);
             const QString label = from_icu(bucket->getLabel());
@@ -83,7 +90,13 @@ public:
                 range_of_.insert(label, label);
             } else if (is_latin_index_letter(label)) {
                 close_run();
-                range_of_.insert(label, latin_range(label.front()));
+                latin_before = latin_range(label.front());
+                range_of_.insert(label, latin_before);
+            } else if (is_other_latin_letter(label) && !latin_before.isEmpty()) {
+                // A letter the language's alphabet adds to A-Z goes with the
+                // letter it follows (Ł with L), never into a group alone.
+                close_run();
+                range_of_.insert(label, latin_before);
             } else {
                 run.push_back(label);
             }

@@ -24,7 +24,16 @@ QString FolderContentsModel::folder_type() { return tr_model(QT_TRANSLATE_NOOP("
 
 QString FolderContentsModel::drive_type() { return tr_model(QT_TRANSLATE_NOOP("FolderContentsModel", "Drive")); }
 
-QString FolderContentsModel::size_text(qint64 bytes) { return QLocale().formattedDataSize(bytes); }
+QString FolderContentsModel::size_text(qint64 bytes)
+{
+    // The locale's word for bytes has one form for every count ("2 байты",
+    // "1 Bytes"): a count of bytes takes the catalogue's plural forms.
+    if (bytes >= 0 && bytes < 1024) {
+        const int count = static_cast<int>(bytes);
+        return QCoreApplication::translate("FolderContentsModel", "%Ln bytes", nullptr, count);
+    }
+    return QLocale().formattedDataSize(bytes);
+}
 
 QString FolderContentsModel::date_text(const QDateTime& modified)
 {

@@ -3,6 +3,7 @@
 #include "ui/main_window/FolderContentsModel.hpp"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -198,6 +199,61 @@ QVariant FolderViewModel::headerData(int section, Qt::Orientation orientation, i
     return QAbstractItemModel::headerData(section, orientation, role);
 }
 
+namespace {
+
+// The names of the most common types of file in the window's catalogues:
+// the shared MIME database has none in Hindi or Icelandic and misses some
+// in other languages, and answers in English then. A name it gives in the
+// language stays as it is.
+constexpr const char* kCommonTypeNames[] = {
+    QT_TRANSLATE_NOOP("FolderViewModel", "plain text document"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "PDF document"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "PNG image"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "JPEG image"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "GIF image"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "WebP image"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "SVG image"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "TIFF image"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "HEIF image"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "Zip archive"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "Tar archive"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "Gzip archive"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "7-zip archive"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "Word 2007 document"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "Excel 2007 spreadsheet"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "PowerPoint 2007 presentation"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "Word document"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "Excel spreadsheet"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "ODT document"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "ODS spreadsheet"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "HTML document"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "CSV document"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "JSON document"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "Markdown document"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "XML document"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "Python 3 script"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "shell script"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "MP3 audio"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "FLAC audio"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "WAV audio"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "MPEG-4 video"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "Matroska video"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "unknown"),
+    QT_TRANSLATE_NOOP("FolderViewModel", "empty document"),
+};
+
+QString shown_type_name(const QMimeType& mime)
+{
+    const QString comment = mime.comment();
+    if (comment.isEmpty()) return mime.name();
+    for (const char* name : kCommonTypeNames) {
+        if (comment == QLatin1String(name)) return QCoreApplication::translate("FolderViewModel", name);
+    }
+    return comment;
+}
+
+} // namespace
+
 QString FolderViewModel::type_text(const Node* node) const
 {
     // The file system's root: Qt's own word for it is in only some of Qt's
@@ -209,7 +265,7 @@ QString FolderViewModel::type_text(const Node* node) const
     if (found == type_texts_.constEnd()) {
         // In the language of now: the database is in memory.
         const QMimeType mime = QMimeDatabase().mimeTypeForName(types_[static_cast<std::size_t>(node->type)]);
-        found = type_texts_.insert(node->type, mime.comment().isEmpty() ? mime.name() : mime.comment());
+        found = type_texts_.insert(node->type, shown_type_name(mime));
     }
     return found.value();
 }

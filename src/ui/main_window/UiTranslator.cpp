@@ -81,6 +81,34 @@ constexpr std::pair<CategoryLanguage, Language> kSharedLanguages[] = {
     {CategoryLanguage::Turkish, Language::Turkish},
 };
 
+// Each interface language by its own name, the same in every interface
+// language: whoever switched to a language by mistake finds their own again.
+QString native_language_name(Language language)
+{
+    switch (language) {
+    case Language::English: return QStringLiteral("English");
+    case Language::French: return QStringLiteral("Français");
+    case Language::German: return QStringLiteral("Deutsch");
+    case Language::Hindi: return QStringLiteral("हिन्दी");
+    case Language::Italian: return QStringLiteral("Italiano");
+    case Language::Spanish: return QStringLiteral("Español");
+    case Language::Turkish: return QStringLiteral("Türkçe");
+    case Language::Korean: return QStringLiteral("한국어");
+    case Language::SimplifiedChinese: return QStringLiteral("简体中文");
+    case Language::Dutch: return QStringLiteral("Nederlands");
+    case Language::Swedish: return QStringLiteral("Svenska");
+    case Language::Icelandic: return QStringLiteral("Íslenska");
+    case Language::Norwegian: return QStringLiteral("Norsk bokmål");
+    case Language::Finnish: return QStringLiteral("Suomi");
+    case Language::Danish: return QStringLiteral("Dansk");
+    case Language::Portuguese: return QStringLiteral("Português (Portugal)");
+    case Language::Polish: return QStringLiteral("Polski");
+    case Language::Russian: return QStringLiteral("Русский");
+    case Language::Ukrainian: return QStringLiteral("Українська");
+    }
+    return QStringLiteral("English");
+}
+
 QString menu_action_sort_key(const QAction* action)
 {
     if (action == nullptr) return {};
@@ -302,7 +330,7 @@ void UiTranslator::translate_menus_and_actions() const
     set_action_text(deps_.log_prompts_action, tr("&Log prompts and responses to stdout"));
     set_action_text(deps_.whitelist_llm_test_action, tr("&Run large whitelist LLM test…"));
     for (const LanguageAction& entry : deps_.language_actions) {
-        set_action_text(entry.action, tr(language_menu_text(entry.language)));
+        set_action_text(entry.action, native_language_name(entry.language));
     }
     set_action_text(deps_.about_action, tr("&About Tessary"));
     set_action_text(deps_.quick_start_action, tr("&Quick Start Guide"));
@@ -315,13 +343,11 @@ void UiTranslator::translate_menus_and_actions() const
     GeneratedMnemonics::assign(at(deps_.interface_language_menu));
 
     if (deps_.category_language_actions != nullptr) {
+        // Category languages are named in the interface language.
         const auto interface_text = [this](CategoryLanguage value) -> std::optional<QString> {
             for (const auto& [category, language] : kSharedLanguages) {
-                if (category != value) continue;
-                for (const LanguageAction& entry : deps_.language_actions) {
-                    if (entry.language == language && at(entry.action) != nullptr) {
-                        return MenuMnemonicController::strip_mnemonic_markers(at(entry.action)->text());
-                    }
+                if (category == value) {
+                    return MenuMnemonicController::strip_mnemonic_markers(tr(language_menu_text(language)));
                 }
             }
             return std::nullopt;

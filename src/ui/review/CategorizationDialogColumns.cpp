@@ -230,7 +230,7 @@ void CategorizationDialog::write_destination_cell(int row)
     if (!record) {
         // Nothing would happen to the row: no path, and why not.
         item->setText(QStringLiteral("-"));
-        item->setToolTip(QString::fromStdString(reason));
+        item->setToolTip(ShownReasonText::translated(reason));
         return;
     }
     // A file named like the folder the row goes to: no folder can be made
@@ -241,7 +241,7 @@ void CategorizationDialog::write_destination_cell(int row)
         if (const auto file = MovableCategorizedFile::file_in_the_way(base_dir, folder)) {
             const QString text =
                 QCoreApplication::translate("CategorizationDialog", "Cannot move here: %1 is a file, not a folder.")
-                    .arg(UnicodeText::visible_form(QString::fromStdString(*file)));
+                    .arg(UnicodeText::path_in_reading_order(UnicodeText::visible_form(QString::fromStdString(*file))));
             item->setText(text);
             item->setToolTip(text);
             return;
@@ -250,7 +250,9 @@ void CategorizationDialog::write_destination_cell(int row)
     // The name's hidden characters are written out, as in the File column.
     const QString path = UnicodeText::visible_form(QString::fromStdString(record->destination_path));
     item->setText(path);
-    QString tip = path;
+    // The cell's delegate keeps right-to-left names in their order; the
+    // tooltip gets the same marks in its text.
+    QString tip = UnicodeText::path_in_reading_order(path);
     if (row_covered_by_rename_only(row)) {
         const QCheckBox* box = row_is_supported_image(row) && rename_images_only_checkbox != nullptr &&
                                        rename_images_only_checkbox->isChecked()

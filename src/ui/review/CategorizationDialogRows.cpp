@@ -209,7 +209,7 @@ void CategorizationDialog::set_preview_status(int row, const std::string& destin
     item->setData(QVariant(), kRoleStatusReason);
     item->setText(QCoreApplication::translate("CategorizationDialog", "Preview"));
     item->setForeground(QBrush(QApplication::palette().color(QPalette::Current, QPalette::Link)));
-    item->setToolTip(QString::fromStdString(destination_path));
+    item->setToolTip(UnicodeText::path_in_reading_order(QString::fromStdString(destination_path)));
 }
 
 std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_preview_record_for_row(
@@ -270,9 +270,16 @@ std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_p
             if (target_item == nullptr) return fail("Missing target folder item");
             // The containment check keeps a typed or proposed target that runs
             // through a link out of the destination from ever being planned.
-            const auto validation =
+            auto validation =
                 FolderTreeCatalog::validate_target_within_root(Utils::utf8_to_path(base_dir), to_utf8(target_item->text()));
             if (!validation.valid) return fail("Invalid target folder: " + validation.error);
+            // A typed name in its other normal form is the folder on disk.
+            const std::string spelled =
+                FolderTreeCatalog::spelled_on_disk(Utils::utf8_to_path(base_dir), validation.normalized_path);
+            if (spelled != validation.normalized_path) {
+                validation = FolderTreeCatalog::validate_target_within_root(Utils::utf8_to_path(base_dir), spelled);
+                if (!validation.valid) return fail("Invalid target folder: " + validation.error);
+            }
             const std::string target_dir = join_utf8(base_dir, validation.normalized_path);
             const bool exists = storage_provider->path_exists(target_dir);
             const bool new_allowed =

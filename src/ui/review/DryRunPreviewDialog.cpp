@@ -1,5 +1,6 @@
 #include "ui/review/DryRunPreviewDialog.hpp"
 
+#include "config/UnicodeText.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 
 #include <QCoreApplication>
@@ -16,10 +17,11 @@ QString tr_text(const char* text)
     return QCoreApplication::translate("DryRunPreviewDialog", text);
 }
 
+// The cells show paths: right-to-left names keep their order with marks.
 QTableWidgetItem* text_item(const std::string& text, const std::string& tooltip)
 {
-    auto* item = new QTableWidgetItem(QString::fromStdString(text));
-    if (!tooltip.empty()) item->setToolTip(QString::fromStdString(tooltip));
+    auto* item = new QTableWidgetItem(UnicodeText::path_in_reading_order(QString::fromStdString(text)));
+    if (!tooltip.empty()) item->setToolTip(UnicodeText::path_in_reading_order(QString::fromStdString(tooltip)));
     return item;
 }
 

@@ -2,6 +2,9 @@
 
 #include "ui/review/CategorizationDialog.hpp"
 
+#include <QCollator>
+#include <QLocale>
+#include <QStandardItemModel>
 #include <QVariantList>
 
 namespace {
@@ -15,6 +18,29 @@ constexpr std::uint8_t kPartNanoseconds = 1 << 2;
 QVariant part(bool held, std::int64_t value)
 {
     return held ? QVariant(static_cast<qlonglong>(value)) : QVariant();
+}
+
+// The collator of the interface language (the default locale follows it),
+// made anew when the language changes; its number tells a cell whether its
+// key was made for it.
+struct NameCollation {
+    QLocale locale;
+    QCollator collator;
+    std::uint32_t number = 0;
+};
+
+const NameCollation& name_collation()
+{
+    static NameCollation current{QLocale(QLocale::C), QCollator(QLocale(QLocale::C)), 0};
+    const QLocale now;
+    if (current.number == 0 || !(current.locale == now)) {
+        current.locale = now;
+        current.collator = QCollator(now);
+        current.collator.setNumericMode(true);
+        current.collator.setCaseSensitivity(Qt::CaseInsensitive);
+        ++current.number;
+    }
+    return current;
 }
 
 } // namespace
@@ -106,6 +132,7 @@ bool ReviewFileItem::take(const QVariant& value, std::uint16_t bit)
 void ReviewFileItem::setData(const QVariant& value, int role)
 {
     const std::uint16_t bit = held_bit(role);
+    if (role == Qt::DisplayRole || role == Qt::EditRole) sort_key_.reset();
     if (bit == 0) {
         QStandardItem::setData(value, role);
         return;
@@ -132,3 +159,33 @@ void ReviewFileItem::setData(const QVariant& value, int role)
 }
 
 QStandardItem* ReviewFileItem::clone() const { return new ReviewFileItem(*this); }
+
+const QCollatorSortKey& ReviewFileItem::sort_key() const
+{
+    const NameCollation& collation = name_collation();
+    if (!sort_key_ || sort_key_language_ != collation.number) {
+        sort_key_ = collation.collator.sortKey(text().normalized(QString::NormalizationForm_C));
+        sort_key_language_ = collation.number;
+    }
+    return *sort_key_;
+}
+
+int ReviewFileItem::compare_names(const ReviewFileItem& other) const
+{
+    const int order = sort_key().compare(other.sort_key());
+    if (order != 0) return order;
+    // Names a reader takes for one keep a fixed order between them.
+    const QString mine = text();
+    const QString theirs = other.text();
+    return mine < theirs ? -1 : (theirs < mine ? 1 : 0);
+}
+
+bool ReviewFileItem::operator<(const QStandardItem& other) const
+{
+    const QStandardItemModel* owner = model();
+    const int role = owner != nullptr ? owner->sortRole() : Qt::DisplayRole;
+    if (other.type() != type() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+        return QStandardItem::operator<(other);
+    }
+    return compare_names(static_cast<const ReviewFileItem&>(other)) < 0;
+}

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCollatorSortKey>
 #include <QStandardItem>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // The review's File cell, which carries what the row knows of its entry:
 // its folder and name (as text and as the bytes on disk), its type, the
@@ -20,7 +22,16 @@ public:
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
     QStandardItem* clone() const override;
-    int type() const override { return UserType + 3; }
+    static constexpr int kItemType = UserType + 3;
+    int type() const override { return kItemType; }
+    // The File column sorts as a reader of the interface language sorts:
+    // by a collator of that language (case and accents as its dictionary
+    // has them, numbers by value), a name's composed and decomposed forms
+    // side by side. Each cell keeps its sort key, made once for its text
+    // and language, so that a sort of many rows compares keys only.
+    bool operator<(const QStandardItem& other) const override;
+    // The order of two cells' names by those keys: below, at or above 0.
+    int compare_names(const ReviewFileItem& other) const;
 
 private:
     // Which of the held roles hold a value: one that was never set reads as
@@ -39,6 +50,7 @@ private:
     };
     static std::uint16_t held_bit(int role);
     bool take(const QVariant& value, std::uint16_t bit);
+    const QCollatorSortKey& sort_key() const;
 
     QString folder_;
     QByteArray folder_bytes_;
@@ -53,4 +65,7 @@ private:
     std::uint16_t held_ = 0;
     std::uint16_t true_flags_ = 0;
     std::uint8_t reviewed_parts_ = 0; // bit 0 size, bit 1 mtime, bit 2 nanoseconds
+    // Made when first sorted; the language it was made for, by number.
+    mutable std::optional<QCollatorSortKey> sort_key_;
+    mutable std::uint32_t sort_key_language_ = 0;
 };

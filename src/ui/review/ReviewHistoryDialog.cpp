@@ -205,18 +205,22 @@ void ReviewHistoryDialog::append_entry_row(const ReviewHistoryStore::Entry& entr
     // reorders the rest (a right-to-left override) is written out.
     const QString source = UnicodeText::visible_form(from_utf8(entry.source_path));
     const QString destination = UnicodeText::visible_form(from_utf8(entry.destination_path));
+    // A tooltip is no cell: its path gets the marks that keep right-to-left
+    // names in their order here.
+    const QString source_tip = UnicodeText::path_in_reading_order(source);
+    const QString destination_tip = UnicodeText::path_in_reading_order(destination);
     QList<QStandardItem*> row{
         make_read_only_item(display_date(from_utf8(entry.created_at_utc))),
         make_read_only_item(display_operation(entry.operation)),
-        make_read_only_item(UnicodeText::visible_form(from_utf8(entry.original_file_name)), source),
-        make_read_only_item(UnicodeText::visible_form(from_utf8(entry.final_file_name)), destination),
+        make_read_only_item(UnicodeText::visible_form(from_utf8(entry.original_file_name)), source_tip),
+        make_read_only_item(UnicodeText::visible_form(from_utf8(entry.final_file_name)), destination_tip),
         make_read_only_item(display_category(entry)),
         make_read_only_item(elided_cell_text(entry.file_description, kDescriptionLength),
                             from_utf8(entry.file_description)),
         make_read_only_item(entry.undone ? tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undone"))
                                          : tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Applied"))),
-        make_read_only_item(elided_cell_text(source.toStdString(), kPathLength), source),
-        make_read_only_item(elided_cell_text(destination.toStdString(), kPathLength), destination),
+        make_read_only_item(elided_cell_text(source.toStdString(), kPathLength), source_tip),
+        make_read_only_item(elided_cell_text(destination.toStdString(), kPathLength), destination_tip),
     };
     for (QStandardItem* item : row) {
         item->setData(QVariant::fromValue<qint64>(entry.id), kRoleEntryId);
@@ -306,8 +310,9 @@ bool ReviewHistoryDialog::can_undo_entry(const ReviewHistoryStore::Entry& entry,
                                        entry.stable_identity, entry.revision_token});
     // Names show every character they hold: one that shows nothing or
     // reorders the rest (a right-to-left override) is written out.
-    const QString source = UnicodeText::visible_form(from_utf8(entry.source_path));
-    const QString destination = UnicodeText::visible_form(from_utf8(entry.destination_path));
+    const QString source = UnicodeText::path_in_reading_order(UnicodeText::visible_form(from_utf8(entry.source_path)));
+    const QString destination =
+        UnicodeText::path_in_reading_order(UnicodeText::visible_form(from_utf8(entry.destination_path)));
     switch (check.outcome) {
     case Outcome::Passed:
         return true;

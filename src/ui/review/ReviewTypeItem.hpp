@@ -21,7 +21,7 @@ public:
     int type() const override { return UserType + 1; }
 
 private:
-    QString name() const;
+    const QStandardItem* file_item() const;
 
     Kind kind_;
     int name_column_;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
 #include <set>
 
 namespace GeneratedMnemonics {
@@ -71,8 +72,11 @@ void assign(QMenu* menu)
                 }
             }
         }
+        // A name with cased letters, all of them taken, has no key: a letter
+        // added in brackets is for names written without any.
+        const bool cased = std::any_of(plain.begin(), plain.end(), [](QChar c) { return usable(c) && !c.isDigit(); });
         // A name written without Latin, Cyrillic or other cased letters.
-        if (result.isEmpty()) {
+        if (result.isEmpty() && !cased) {
             for (char16_t c = u'a'; c <= u'z' && result.isEmpty(); ++c) {
                 if (take(QChar(c))) result = escaped(plain) + QStringLiteral("(&") + QChar(c).toUpper() + u')';
             }

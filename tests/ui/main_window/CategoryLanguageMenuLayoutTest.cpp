@@ -32,7 +32,15 @@ TEST(CategoryLanguageMenuLayoutTest, GroupLabelsFollowTheIndexOfTheInterfaceLang
     const QLocale chinese(QLocale::Chinese, QLocale::China);
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
     const QLocale hindi(QLocale::Hindi, QLocale::India);
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     const Case cases[] = {
+        // Letters a Latin alphabet adds go with the letter they follow.
+        {polish, "Łaciński", "J-L"},
+        {polish, "Śląski", "S-T"},
+        {polish, "Angielski", "A-C"},
+        {turkish, "Şona", "S-T"},
+        {turkish, "Çince", "A-C"},
         {english, "Émile", "D-F"},
         {english, "(icelandic)", "G-I"},
         {english, "Übersicht", "U-Z"},

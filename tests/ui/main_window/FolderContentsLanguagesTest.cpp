@@ -8,6 +8,7 @@
 #include "InterfaceWindows.hpp"
 
 #include "IsolatedTest.hpp"
+#include "ScopedInterfaceLanguage.hpp"
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
 #include "config/TranslationCatalogCheck.hpp"
@@ -131,6 +132,11 @@ protected:
         const QLocale locale = TranslationManager::locale_for(language_of(code));
         const QModelIndex picture = row_of(window, "photo.png", 0);
         EXPECT_EQ(model.data(picture.sibling(picture.row(), 1)).toString(), locale.formattedDataSize(123456));
+        // The picture's type in the language, also where the shared MIME
+        // database has no text in it (Hindi, Icelandic).
+        if (code != QLatin1String("en")) {
+            EXPECT_NE(model.data(picture.sibling(picture.row(), 2)).toString(), QStringLiteral("PNG image"));
+        }
         EXPECT_EQ(model.data(picture.sibling(picture.row(), 3)).toString(),
                   locale.toString(model.lastModified(picture), QLocale::ShortFormat));
 
@@ -190,3 +196,26 @@ INSTANTIATE_TEST_SUITE_P(Languages, FolderContentsLanguagesTest, ::testing::Valu
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 } // namespace
+
+// A count of bytes takes the plural form its language gives that count (the
+// locale's own word has one form for all: "2 байты"); larger sizes keep the
+// locale's units.
+TEST(FolderContentsSizeTest, ACountOfBytesTakesThePluralFormOfItsLanguage)
+{
+    struct Case {
+        Language language;
+        qint64 bytes;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Language::Russian, 1, "1 байт"},     {Language::Russian, 2, "2 байта"},   {Language::Russian, 5, "5 байт"},
+        {Language::Russian, 22, "22 байта"},  {Language::Ukrainian, 2, "2 байти"}, {Language::Ukrainian, 5, "5 байтів"},
+        {Language::Polish, 2, "2 bajty"},     {Language::Polish, 5, "5 bajtów"},   {Language::German, 1, "1 Byte"},
+        {Language::German, 1000, "1.000 Bytes"}, {Language::French, 1, "1 octet"}, {Language::Finnish, 2, "2 tavua"},
+    };
+    for (const Case& c : cases) {
+        const ScopedInterfaceLanguage language(c.language);
+        EXPECT_EQ(FolderContentsModel::size_text(c.bytes).toStdString(), c.shown) << static_cast<int>(c.language);
+        EXPECT_EQ(FolderContentsModel::size_text(2048), QLocale().formattedDataSize(2048));
+    }
+}

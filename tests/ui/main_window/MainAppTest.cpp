@@ -171,7 +171,21 @@ TEST_F(MainAppTest, LanguageMenusHoldTheirActions)
     std::sort(sorted.begin(), sorted.end(),
               [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
     EXPECT_EQ(labels, sorted);
-    EXPECT_EQ(labels.first(), "Danish");
+    // Each in its own tongue, so that a user who switched by mistake reads
+    // their own language's name to get back.
+    EXPECT_EQ(labels.first(), "Dansk");
+    for (const char* own : {"English", "Deutsch", "Русский", "简体中文", "हिन्दी", "한국어", "Türkçe", "Українська"}) {
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(own))) << own;
+    }
+    // A name with cased letters takes one of them as its key, never a letter
+    // added in brackets as names written without them do.
+    for (QAction* action : entries) {
+        const QString label = MenuMnemonicController::strip_mnemonic_markers(action->text());
+        const bool cased = std::any_of(label.begin(), label.end(), [](QChar c) { return c.toLower() != c.toUpper(); });
+        if (cased) {
+            EXPECT_FALSE(action->text().contains(QStringLiteral("(&"))) << action->text().toStdString();
+        }
+    }
     EXPECT_TRUE(w.language_group->isExclusive());
     EXPECT_TRUE(w.english_action->isChecked());
     const auto category_name = [&w](CategoryLanguage language) {

@@ -6,6 +6,7 @@
 
 #include "IsolatedTest.hpp"
 #include "ReviewDialogFixtures.hpp"
+#include "ScopedInterfaceLanguage.hpp"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -197,4 +198,62 @@ TEST_F(CategorizationDialogColumnsTest, TheTypeHeaderSortsByKindThenName)
         std::reverse(expected.begin(), expected.end());
         EXPECT_EQ(names(), expected);
     });
+}
+
+// A click on the File header orders the names as a reader of the interface
+// language orders them: capitals among small letters, accented letters
+// beside their base, a name's composed and decomposed forms together, each
+// script in its own alphabet's order (Hindi puts its own script first); a
+// second click turns it round.
+TEST_F(CategorizationDialogColumnsTest, TheFileHeaderSortsByTheInterfaceLanguage)
+{
+    struct Case {
+        Language language;
+        QStringList sorted; // the names as a reader orders them
+    };
+    const Case cases[] = {
+        {Language::German,
+         {"Apple.txt", "apple2.txt", "\u00C4rger.txt", "invoice.txt", "R\u00E9sum\u00E9 2.txt",
+          "Re\u0301sume\u0301.txt", "R\u00E9sum\u00E9.txt", "z\u0336a\u0337l\u0338g\u0335o.txt", "zebra.txt",
+          "\u017B\u00F3\u0142w.txt", "\u0415\u043B\u043A\u0430.txt"}},
+        {Language::Hindi,
+         {"\u0905\u0928\u093E\u0930.txt", "\u0915\u092E\u0932.txt", "\u0958\u0932\u092E.txt",
+          "\u0916\u091C\u0942\u0930.txt", "apple.txt", "Zebra.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        const tessary::test::ScopedInterfaceLanguage language(c.language);
+        const fs::path folder = in / std::to_string(static_cast<int>(c.language));
+        fs::create_directories(folder);
+        std::vector<CategorizedFile> files;
+        // Given in code point order, which is the order to mend.
+        QStringList given = c.sorted;
+        std::sort(given.begin(), given.end());
+        for (const QString& name : given) {
+            touch(folder / name.toStdString());
+            files.push_back(entry(folder, name.toStdString(), "Docs", "Misc"));
+        }
+        auto dialog = make_dialog();
+        load_and_inspect(*dialog, files, out.string(), [&] {
+            QHeaderView& header = *dialog->table_view->horizontalHeader();
+            const auto names = [&] {
+                QStringList shown;
+                for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                    shown << dialog->model->item(row, Dialog::kColumnFile)->text();
+                }
+                return shown;
+            };
+            const QPoint file_header(header.sectionViewportPosition(Dialog::kColumnFile) +
+                                         header.sectionSize(Dialog::kColumnFile) / 2,
+                                     header.height() / 2);
+            QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier, file_header);
+            ASSERT_EQ(header.sortIndicatorSection(), Dialog::kColumnFile);
+            QStringList expected = c.sorted;
+            if (header.sortIndicatorOrder() == Qt::DescendingOrder) std::reverse(expected.begin(), expected.end());
+            EXPECT_EQ(names(), expected);
+            QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier, file_header);
+            std::reverse(expected.begin(), expected.end());
+            EXPECT_EQ(names(), expected);
+        });
+    }
 }

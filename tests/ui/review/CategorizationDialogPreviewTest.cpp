@@ -1,6 +1,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 
 #include "IsolatedTest.hpp"
+#include "config/Utils.hpp"
 #include "ColourContrast.hpp"
 #include "ReviewDialogFixtures.hpp"
 
@@ -125,6 +126,38 @@ TEST_F(CategorizationDialogPreviewTest, CategoryRowsWithoutARecordSayWhy)
     });
 }
 
+// Names and labels spelled with joiners (a Persian plural, Sinhala
+// conjuncts, an emoji family) show as they are and are planned as they
+// are; a joiner at an end hides something and keeps the row from planning.
+TEST_F(CategorizationDialogPreviewTest, NamesAndLabelsWithJoinersArePlannedAsWritten)
+{
+    const std::string persian = "نامه\u200Cها.txt";
+    const std::string sinhala = "ශ්\u200Dරී ලංකා.txt";
+    const std::string family = "👨\u200D👩\u200D👧 family.txt";
+    for (const std::string& name : {persian, sinhala, family, std::string("end.txt")}) touch(in / name);
+    const std::vector<CategorizedFile> files{
+        entry(in, persian, "اسناد", "یادداشت\u200Cها", "فاکتور\u200Cهای_مارس.txt"),
+        entry(in, sinhala, "ලේඛන", "ශ්\u200Dරව්\u200Dය"),
+        entry(in, family, "Familie", "Fotos"),
+        entry(in, "end.txt", "Notes", "Personal", "end\u200C.txt"),
+    };
+    auto dialog = make_dialog(true);
+    load_and_inspect(*dialog, files, out.string(), [&] {
+        for (const std::string& name : {persian, sinhala, family}) {
+            EXPECT_EQ(cell(*dialog, row_of(*dialog, QString::fromStdString(name)), Dialog::kColumnFile).toStdString(), name);
+        }
+        const auto renamed = dialog->build_preview_record_for_row(row_of(*dialog, QString::fromStdString(persian)), nullptr);
+        ASSERT_TRUE(renamed);
+        EXPECT_EQ(renamed->destination_path, under(out, "اسناد/یادداشت\u200Cها/فاکتور\u200Cهای_مارس.txt"));
+        const auto conjunct = dialog->build_preview_record_for_row(row_of(*dialog, QString::fromStdString(sinhala)), nullptr);
+        ASSERT_TRUE(conjunct);
+        EXPECT_EQ(conjunct->destination_path, under(out, "ලේඛන/ශ්\u200Dරව්\u200Dය/" + sinhala));
+        EXPECT_EQ(reason_of(*dialog, row_of(*dialog, QString::fromStdString(family))), "<record>");
+        EXPECT_EQ(reason_of(*dialog, row_of(*dialog, "end.txt")),
+                  "Invalid rename: Filename contains disallowed characters");
+    });
+}
+
 TEST_F(CategorizationDialogPreviewTest, FolderTreeRowsWithoutARecordSayWhy)
 {
     fs::create_directory_symlink(env().root(), out / "Out");
@@ -178,6 +211,23 @@ TEST_F(CategorizationDialogPreviewTest, FolderTreeRowsWithoutARecordSayWhy)
         // A link out of the destination stays refused, new folders or not.
         EXPECT_EQ(reason_of(*dialog, row_of(*dialog, "escape.pdf")), kOutside);
         EXPECT_EQ(cell(*dialog, row_of(*dialog, "escape.pdf"), Dialog::kColumnDestination), "-");
+    });
+}
+
+// A target typed in the composed form (NFC) of a folder stored decomposed
+// (NFD) is that folder: the row plans the move into it as it is spelled.
+TEST_F(CategorizationDialogPreviewTest, ATypedTargetFindsTheFolderInItsOtherNormalForm)
+{
+    const std::string decomposed = "Bu\u0308cher/Romane";
+    fs::create_directories(out / Utils::utf8_to_path(decomposed));
+    const std::vector<CategorizedFile> files{tree_entry(in, "roman.pdf", "B\u00FCcher/Romane")};
+    auto dialog = make_dialog(true);
+    load_and_inspect(*dialog, files, out.string(), [&] {
+        const auto record = dialog->build_preview_record_for_row(0, nullptr);
+        ASSERT_TRUE(record) << reason_of(*dialog, 0);
+        EXPECT_EQ(record->target_folder, decomposed);
+        EXPECT_EQ(record->destination_path, under(out, decomposed + "/roman.pdf"));
+        EXPECT_FALSE(record->target_folder_is_new);
     });
 }
 

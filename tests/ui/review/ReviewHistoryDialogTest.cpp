@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 
@@ -281,6 +282,58 @@ TEST_F(ReviewHistoryDialogTest, CellsShowEachEntry)
     for (int column = 0; column < 9; ++column) {
         EXPECT_EQ(dialog->model->item(0, column)->foreground(), QBrush(Qt::gray, Qt::SolidPattern));
         EXPECT_TRUE(dialog->model->item(0, column)->data(Dialog::kRoleUndone).toBool());
+    }
+}
+
+namespace {
+
+// Where each name begins on a left-to-right line of the text, in the
+// order of the names: their reading order as laid out.
+std::vector<qreal> laid_out_positions(const QString& text, const QStringList& names)
+{
+    QTextLayout layout(text, QFont());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    std::vector<qreal> positions;
+    qsizetype from = 0;
+    for (const QString& name : names) {
+        const qsizetype at = text.indexOf(name, from);
+        EXPECT_GE(at, 0) << name.toStdString();
+        positions.push_back((line.cursorToX(static_cast<int>(at)) + line.cursorToX(static_cast<int>(at + 1))) / 2);
+        from = at + name.size();
+    }
+    return positions;
+}
+
+} // namespace
+
+// A path tooltip (plain text, no cell's delegate) keeps right-to-left
+// folder names and the file name in their order from the root.
+TEST_F(ReviewHistoryDialogTest, PathTooltipsKeepRightToLeftNamesInOrder)
+{
+    Entry entry;
+    entry.operation = Operation::Categorize;
+    entry.category = "مستندات";
+    entry.subcategory = "ملاحظات";
+    entry.source_path = "/in/חשבונית 2024.txt";
+    entry.destination_path = "/in/مستندات/ملاحظات/חשבונית 2024.txt";
+    entry.original_file_name = "חשבונית 2024.txt";
+    entry.final_file_name = "חשבונית 2024.txt";
+    record(entry);
+    auto dialog = make_dialog();
+    ASSERT_EQ(dialog->model->rowCount(), 1);
+    const QStringList names{"in", "مستندات", "ملاحظات", "חשבונית"};
+    for (const int column : {3, 8}) {
+        const QString tip = dialog->model->item(0, column)->toolTip();
+        const std::vector<qreal> x = laid_out_positions(tip, names);
+        for (std::size_t i = 1; i < x.size(); ++i) {
+            EXPECT_LT(x[i - 1], x[i]) << column << ": " << names[static_cast<int>(i)].toStdString();
+        }
     }
 }
 

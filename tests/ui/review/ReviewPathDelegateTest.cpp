@@ -51,11 +51,19 @@ TEST(ReviewPathDelegateTest, RightToLeftNamesKeepTheOrderOfThePath)
             EXPECT_LT(x[i - 1], x[i]) << path.toStdString() << ": " << names[static_cast<int>(i)].toStdString();
         }
     }
+    // A category and its subcategory, as the history shows them.
+    for (const QStringList& names : {QStringList{"مستندات", "ملاحظات"}, QStringList{"מסמכים", "חשבוניות"}}) {
+        const QString path = names.join(QStringLiteral(" / "));
+        const std::vector<qreal> x = name_positions(ReviewPathDelegate::shown_text(path), names);
+        for (std::size_t i = 1; i < x.size(); ++i) {
+            EXPECT_LT(x[i - 1], x[i]) << path.toStdString() << ": " << names[static_cast<int>(i)].toStdString();
+        }
+    }
 }
 
 TEST(ReviewPathDelegateTest, ALeftToRightPathIsShownAsItIs)
 {
-    for (const QString path : {QStringLiteral("/home/ana/Documents/Invoices/a.pdf"),
+    for (const QString& path : {QStringLiteral("/home/ana/Documents/Invoices/a.pdf"),
                                QStringLiteral("C:\\Daten\\Rechnungen\\ü.pdf"), QString()}) {
         EXPECT_EQ(ReviewPathDelegate::shown_text(path), path);
     }

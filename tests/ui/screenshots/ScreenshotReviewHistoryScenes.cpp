@@ -39,20 +39,19 @@ QImage bulk_edit(Theme theme = Theme::Light)
     return dialog.grab().toImage();
 }
 
+struct Row {
+    const char* original;
+    const char* final_name;
+    const char* category;
+    const char* subcategory;
+    ReviewHistoryStore::Operation operation;
+    const char* description;
+};
+
+QImage review_history_of(Theme theme, std::span<const Row> shown);
+
 QImage review_history(Theme theme = Theme::Light, bool right_to_left_names = false)
 {
-    apply_theme(theme);
-    QTemporaryDir folder;
-    if (!folder.isValid()) throw std::runtime_error("no temporary folder");
-    ReviewHistoryStore store(folder.path().toStdString());
-    struct Row {
-        const char* original;
-        const char* final_name;
-        const char* category;
-        const char* subcategory;
-        ReviewHistoryStore::Operation operation;
-        const char* description;
-    };
     const Row rows[] = {
         {"scan.pdf", "Invoice March.pdf", "Finance", "Invoices", ReviewHistoryStore::Operation::RenameAndCategorize,
          "An invoice from the electricity provider for March."},
@@ -72,8 +71,18 @@ QImage review_history(Theme theme = Theme::Light, bool right_to_left_names = fal
          "The household budget for 2025, month by month."},
         {"חוזה.pdf", "חוזה.pdf", "מסמכים", "חוזים", ReviewHistoryStore::Operation::Categorize, "חוזה שכירות."},
     };
+    return review_history_of(theme, right_to_left_names ? std::span<const Row>(right_to_left_rows)
+                                                        : std::span<const Row>(rows));
+}
+
+QImage review_history_of(Theme theme, std::span<const Row> shown)
+{
+    apply_theme(theme);
+    QTemporaryDir folder;
+    if (!folder.isValid()) throw std::runtime_error("no temporary folder");
+    ReviewHistoryStore store(folder.path().toStdString());
     std::int64_t undone = 0;
-    for (const Row& row : right_to_left_names ? std::span<const Row>(right_to_left_rows) : std::span<const Row>(rows)) {
+    for (const Row& row : shown) {
         ReviewHistoryStore::Entry entry;
         entry.provider_id = "local_fs";
         entry.operation = row.operation;
@@ -106,6 +115,27 @@ QImage review_history(Theme theme = Theme::Light, bool right_to_left_names = fal
 }
 
 } // namespace
+
+QImage review_history_scripts(Theme theme)
+{
+    TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), Language::German);
+    const Row rows[] = {
+        {"Apple.txt", "Apple.txt", "مستندات", "ملاحظات", ReviewHistoryStore::Operation::Categorize, "ملاحظة قصيرة."},
+        {"חשבונית 2024.txt", "חשבונית 2024.txt", "מסמכים", "חשבוניות", ReviewHistoryStore::Operation::Categorize,
+         "חשבונית לשנת 2024."},
+        {"scan.pdf", "فاکتور\u200Cهای_مارس.pdf", "اسناد", "یادداشت\u200Cها",
+         ReviewHistoryStore::Operation::RenameAndCategorize, "فاکتورهای ماه مارس."},
+        {"บันทึก.txt", "บันทึกการประชุม.txt", "เอกสาร", "บันทึก", ReviewHistoryStore::Operation::RenameAndCategorize,
+         "บันทึกการประชุมประจำเดือน"},
+        {"ශ්\u200Dරී ලංකා.txt", "ශ්\u200Dරී ලංකා.txt", "ලේඛන", "ශ්\u200Dරව්\u200Dය",
+         ReviewHistoryStore::Operation::Categorize, "ශ්\u200Dරී ලංකා."},
+        {"👨\u200D👩\u200D👧 family.txt", "👨\u200D👩\u200D👧 family.txt", "Familie", "Fotos",
+         ReviewHistoryStore::Operation::Categorize, "👨\u200D👩\u200D👧"},
+    };
+    const QImage image = review_history_of(theme, rows);
+    TranslationManager::instance().set_language(Language::English);
+    return image;
+}
 
 QImage review_history_in(Language language, Theme theme)
 {

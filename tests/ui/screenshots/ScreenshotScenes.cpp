@@ -1395,6 +1395,30 @@ QImage review_dialog_labels(Language language, Theme theme)
     return grab_review(dialog, files, tree.out.string());
 }
 
+// The review in German with labels and names in the scripts that need
+// more than the order of their letters: two levels in Arabic and in
+// Hebrew, Persian and Sinhala words with their joiners, Thai, and an emoji
+// family.
+QImage review_dialog_scripts(Theme theme)
+{
+    apply_theme(theme);
+    SceneLanguage scene_language(Language::German);
+    ReviewTree tree;
+    const char* names[] = {"Apple.txt", "חשבונית 2024.txt", "نامه\u200Cها.txt", "บันทึก.txt",
+                           "ශ්\u200Dරී ලංකා.txt", "👨\u200D👩\u200D👧 family.txt"};
+    for (const char* name : names) touch(tree.in / name);
+    const std::vector<CategorizedFile> files{
+        review_entry(tree.in, names[0], "مستندات", "ملاحظات", ""),
+        review_entry(tree.in, names[1], "מסמכים", "חשבוניות", ""),
+        review_entry(tree.in, names[2], "اسناد", "یادداشت\u200Cها", "فاکتور\u200Cهای_مارس.txt"),
+        review_entry(tree.in, names[3], "เอกสาร", "บันทึก", "บันทึกการประชุม.txt"),
+        review_entry(tree.in, names[4], "ලේඛන", "ශ්\u200Dරව්\u200Dය", ""),
+        review_entry(tree.in, names[5], "Familie", "Fotos", ""),
+    };
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::Persian);
+    return grab_review(dialog, files, tree.out.string());
+}
+
 QImage about_in(Language language, Theme theme)
 {
     apply_theme(theme);
@@ -1432,6 +1456,13 @@ std::vector<Scene> language_scenes()
         {Language::SimplifiedChinese, "zh_cn"}, {Language::Russian, "ru"}};
     const std::pair<Theme, const char*> themes[] = {{Theme::Light, "light"}, {Theme::Dark, "dark"}};
     std::vector<Scene> scenes;
+    for (const auto& [theme, shade] : themes) {
+        const Theme t = theme;
+        scenes.push_back({QStringLiteral("scripts-review-%1").arg(QLatin1String(shade)),
+                          [t] { return review_dialog_scripts(t); }});
+        scenes.push_back({QStringLiteral("scripts-review-history-%1").arg(QLatin1String(shade)),
+                          [t] { return review_history_scripts(t); }});
+    }
     for (const auto& [language, code] : languages) {
         for (const auto& [theme, shade] : themes) {
             const QString suffix = QStringLiteral("-%1-%2").arg(QLatin1String(code), QLatin1String(shade));

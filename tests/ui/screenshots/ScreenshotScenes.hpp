@@ -35,6 +35,9 @@ enum class Theme { Light, Dark };
 std::vector<Scene> language_scenes();
 // The review history in a language, with right-to-left folder names.
 QImage review_history_in(Language language, Theme theme);
+// The history in German with names and labels in Arabic, Hebrew, Persian,
+// Thai and Sinhala and an emoji family.
+QImage review_history_scripts(Theme theme);
 void apply_theme(Theme theme);
 
 // The window's grab with the given open menus painted where they show.

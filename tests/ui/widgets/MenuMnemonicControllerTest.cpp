@@ -1,4 +1,5 @@
 #include "ui/widgets/MenuMnemonicController.hpp"
+#include "ui/widgets/GeneratedMnemonics.hpp"
 
 #include "WaitFor.hpp"
 
@@ -143,3 +144,17 @@ TEST_F(MenuMnemonicControllerTest, ANewTitleShowsStrippedUntilTheNextRefresh)
 }
 
 } // namespace
+
+// A name with cased letters takes one of its own letters as its key; when
+// every one of them is taken it has none, never a letter added in brackets,
+// which only a name written without cased letters gets.
+TEST(GeneratedMnemonicsTest, ALatinNameNeverGetsALetterAddedInBrackets)
+{
+    QMenu menu;
+    const QStringList names{"Tat", "Tata", "Ta", "At", "Tatar", "한국어", "简体中文"};
+    for (const QString& name : names) menu.addAction(name);
+    GeneratedMnemonics::assign(&menu);
+    QStringList texts;
+    for (const QAction* action : menu.actions()) texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"&Tat", "T&ata", "Ta", "At", "Tata&r", "한국어(&B)", "简体中文(&C)"}));
+}
