@@ -229,10 +229,21 @@ std::optional<AnalysisRunResult> AnalysisRun::check_cache()
     // Without it every answer would be paid for, then skipped as one that
     // cannot be recorded, and asked for again on the next run.
     std::string reason;
-    if (ctx_.database.check_usable(&reason)) {
+    bool locked = false;
+    if (ctx_.database.check_usable(&reason, &locked)) {
         return std::nullopt;
     }
     log(spdlog::level::err, "Categorization cache '{}' cannot be used: {}", ctx_.database.database_path(), reason);
+    if (locked) {
+        // Nothing is wrong with the file: moving it away would only lose
+        // what it holds.
+        return AnalysisRunResult{
+            AnalysisRunResult::Status::Failed,
+            fmt::format("The analysis did not start: another program holds the categorization cache {} locked "
+                        "({}).\n\nNo file was sent to the model. Try again once that program (another Tessary "
+                        "window or job, a backup) has finished with it.",
+                        ctx_.database.database_path(), reason)};
+    }
     static constexpr const char* kCacheUnusable =
         QT_TRANSLATE_NOOP("AnalysisCoordinator",
                           "The analysis did not start: the categorization cache %1 cannot be used: %2\n\nNo file "

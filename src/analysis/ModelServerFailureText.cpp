@@ -64,8 +64,11 @@ std::string ModelServerFailureText::compose(const RemoteTransportError& error, s
     } else if (error.kind() == RemoteTransportError::Kind::TooLarge) {
         what = what.arg(QString::number(RemoteHttpRequest::kMaxResponseBytes / (1024 * 1024)));
     }
-    const QString text = what + QStringLiteral("\n\n") +
-                         translated(kWhatToCheck) + QStringLiteral("\n\n") +
+    // A server that was reached and answered is not to be checked for
+    // running: the pass that gave up on it says what it knows.
+    const QString check =
+        error.advice.empty() ? translated(kWhatToCheck) : QString::fromStdString(error.advice);
+    const QString text = what + QStringLiteral("\n\n") + check + QStringLiteral("\n\n") +
                          translated(kAnalyzedBefore).arg(QString::number(analyzed), QString::number(pending));
     return text.toStdString();
 }

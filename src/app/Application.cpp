@@ -474,6 +474,14 @@ int tessary_main(int argc, char** argv)
 
     const bool windowed =
         !arguments.self_test_suite && !arguments.visual_gpu_probe_model_id && !arguments.headless_requested;
+    // An option the window does not know is refused as the headless mode
+    // refuses one, never silently taken for a start of the window.
+    if (windowed) {
+        if (const auto error = window_argument_error(arguments)) {
+            std::cerr << *error << '\n' << program_usage_text() << std::flush;
+            return 2;
+        }
+    }
     // Without a display Qt aborts while it builds the application object; a
     // start from a cron job or an SSH session is told what to use instead.
     if (windowed && !window_display_available(arguments.qt_arguments)) {

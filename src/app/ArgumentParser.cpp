@@ -89,6 +89,41 @@ std::string program_usage_text()
            "       tessary --show-review-history      opens the review history (in the running window if there is one)\n";
 }
 
+std::optional<std::string> window_argument_error(const ParsedArguments& parsed)
+{
+    // The options QGuiApplication and QApplication read (with one dash or
+    // two), those of the first list with a value after them or after "=".
+    static const std::initializer_list<std::string_view> kWithValue = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+        "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "name", "title", "qmljsdebugger",
+        "visual", "ncols", "cmap", "im", "inputstyle"};
+    static const std::initializer_list<std::string_view> kFlags = {"reverse", "widgetcount", "nograb", "dograb",
+                                                                   "sync", "testability"};
+    // qt_arguments: the program, the arguments nobody recognised, a null.
+    for (std::size_t i = 1; i + 1 < parsed.qt_arguments.size(); ++i) {
+        const std::string_view argument(parsed.qt_arguments[i]);
+        std::string_view name = argument;
+        if (name.starts_with("--")) {
+            name.remove_prefix(2);
+        } else if (name.starts_with("-")) {
+            name.remove_prefix(1);
+        } else {
+            return "Unrecognized argument: " + std::string(argument) + ".";
+        }
+        const auto equals = name.find('=');
+        const bool inline_value = equals != std::string_view::npos;
+        name = name.substr(0, equals);
+        if (is_one_of(name, kWithValue)) {
+            if (!inline_value) {
+                ++i; // its value
+            }
+        } else if (inline_value || !is_one_of(name, kFlags)) {
+            return "Unrecognized argument: " + std::string(argument) + ".";
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> headless_argument_error(const ParsedArguments& parsed)
 {
     // qt_arguments: the program, the arguments nobody recognised, a null.

@@ -22,6 +22,10 @@ std::string program_usage_text();
 // left over (a mistyped option, a stray value) is an error, returned as its
 // text; nothing when there is none. Reads the parsed Qt arguments.
 std::optional<std::string> headless_argument_error(const ParsedArguments& parsed);
+// The first argument left for the window that neither the program nor Qt
+// takes (a typo in a desktop file, "--version"), as the reason to refuse
+// the start; Qt's own options (-platform, -style, -display ...) pass.
+std::optional<std::string> window_argument_error(const ParsedArguments& parsed);
 
 // Whether the window can start here: the Qt platform chosen (by
 // QT_QPA_PLATFORM or a "-platform" argument, else the default) has the

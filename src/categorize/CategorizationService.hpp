@@ -19,6 +19,8 @@
 #include <vector>
 
 class FolderTreeRoutingPlan;
+class RemoteTransportError;
+class ServerFailureWatch;
 class Settings;
 class UserLearningStore;
 struct LLMResponseConstraint;
@@ -71,14 +73,21 @@ public:
     static constexpr int kDefaultRateLimitWaitSeconds = 60;
     // A server may ask for any delay; a pass never waits longer than this.
     static constexpr int kMaxRateLimitWaitSeconds = 300;
-    // How long an entry waits before it asks again after the server dropped
-    // or refused its connection once.
-    static constexpr int kServerRetryWaitSeconds = 2;
     // How long in all an entry's request waits for a server that is not
-    // ready yet (HTTP 503, still loading its model), and the steps in which
-    // that wait looks at the stop flag.
+    // ready (HTTP 503, still loading its model) or does not take the
+    // connection, once the server has answered a request of the pass, and
+    // the steps in which a wait looks at the stop flag.
     static constexpr int kMaxUnavailableWaitSeconds = 30;
     static constexpr std::chrono::milliseconds kUnavailableWaitSlice{250};
+    // Until the server has answered once (a job started together with its
+    // server, a model that loads for a minute), the pass waits for it for as
+    // long as it keeps saying so, up to this many seconds in all
+    // (TESSARY_SERVER_WAIT_SECONDS, a whole number of at least 1, sets
+    // another cap; the wait after the first answer is never longer), asking
+    // again at least every kMaxStartupWaitStepSeconds.
+    static constexpr int kMaxStartupWaitSeconds = 600;
+    static constexpr int kMaxStartupWaitStepSeconds = 5;
+    static constexpr const char* kServerWaitVariable = "TESSARY_SERVER_WAIT_SECONDS";
     static constexpr const char* kWhitelistPolicyPrefix = "literal-whitelist-v1:";
 
     CategorizationService(Settings& settings, DatabaseManager& database, std::shared_ptr<spdlog::logger> logger,
@@ -110,14 +119,24 @@ public:
                                                     FolderTreeRoutingPlan* routing_plan,
                                                     const StopPoll& stop_poll = {}) const;
 
-    std::optional<CategorizedFile> categorize_single_entry(ILLMClient& client, bool local_model,
-                                                           const FileEntry& entry,
+    // What one pass keeps and hands to each of its entries.
+    struct Pass {
+        ServerFailureWatch& client;
+        bool local_model;
+        const StopFlag& stop;
+        const ProgressCallback& progress;
+        const ResetCallback& categorization_reset;
+        const RequestGate& request_gate;
+        FolderTreeRoutingPlan& routing_plan;
+        BatchMemory batch_memory = {};
+        // Seconds waited for a server that has not answered yet.
+        int waited_for_first_answer = 0;
+        int startup_wait_limit = kMaxStartupWaitSeconds;
+    };
+
+    std::optional<CategorizedFile> categorize_single_entry(Pass& pass, const FileEntry& entry,
                                                            const std::optional<PromptOverride>& prompt_override,
-                                                           const std::string& suggested_name, const StopFlag& stop,
-                                                           const ProgressCallback& progress,
-                                                           const ResetCallback& categorization_reset,
-                                                           BatchMemory& batch_memory, const RequestGate& request_gate,
-                                                           FolderTreeRoutingPlan& routing_plan) const;
+                                                           const std::string& suggested_name) const;
 
     // cause (when given) says why an empty result is empty, and reason (when
     // given) says it in a sentence for the user.
@@ -140,10 +159,6 @@ public:
                                         const StopFlag* stop = nullptr, EmptyCause* cause = nullptr,
                                         std::string* reason = nullptr) const;
 
-    void handle_empty_result(const FileEntry& entry, const std::string& directory_path,
-                             const ResolvedCategory& resolved, bool use_hints,
-                             const ResetCallback& categorization_reset,
-                             EmptyCause cause = EmptyCause::UnusableAnswer) const;
     // A valid result's log line, its stored row and its place in the batch
     // memory.
     void update_storage_with_result(const FileEntry& entry, const std::string& directory_path,
@@ -189,6 +204,66 @@ public:
                                                             std::string* reason = nullptr) const;
 
 private:
+    // One entry as the model is asked about it.
+    struct EntryRequest {
+        std::string directory_path;
+        std::string prompt_name;
+        std::string prompt_path;
+        std::string shown_path;
+        std::string context;
+        bool use_hints = false;
+    };
+    // What asking came to: a result, or why there is none.
+    struct EntryOutcome {
+        ResolvedCategory resolved;
+        EmptyCause cause = EmptyCause::None;
+        std::string reason;
+    };
+    // The waits one entry has spent.
+    struct EntryWaits {
+        int rate_limits = 0;
+        int server_waited = 0;
+        int next_server_wait = 1;
+    };
+    enum class WaitEnd { Retry, Stopped, OutOfTime };
+
+    EntryRequest prepare_request(const FileEntry& entry, const std::optional<PromptOverride>& prompt_override,
+                                 BatchMemory& batch_memory) const;
+    // nullopt: a stop ended a wait.
+    std::optional<EntryOutcome> ask_until_answered(Pass& pass, const FileEntry& entry,
+                                                   const EntryRequest& request) const;
+    // Waits for a server that is not ready or not listening, as long as the
+    // pass and the entry may; why is the progress line's account.
+    WaitEnd wait_for_server(Pass& pass, EntryWaits& waits, const std::string& file_name, int named_delay,
+                            const std::string& why_before_first, const std::string& why_later) const;
+    WaitEnd wait_out_rate_limit(Pass& pass, EntryWaits& waits, const std::string& file_name,
+                                std::optional<int> named_delay) const;
+    bool sleep_unless_stopped(const StopFlag& stop, std::chrono::milliseconds duration) const;
+    // A request that failed for this entry alone (or the first of a server
+    // that fails them all, which the watch counts): the entry's outcome.
+    EntryOutcome failed_entry(const std::string& file_name, const std::string& why, const ProgressCallback& progress,
+                              std::string reason) const;
+    void keep_outcome(Pass& pass, const FileEntry& entry, const EntryRequest& request, EntryOutcome& outcome,
+                      const std::string& suggested_name) const;
+    CategorizedFile make_record(const FileEntry& entry, const EntryRequest& request, const EntryOutcome& outcome,
+                                const std::string& suggested_name) const;
+    // The labels a usable answer names, checked and normalised; nothing,
+    // with cause and reason set, otherwise.
+    std::optional<ResolvedCategory> read_answer(const std::string& answer, const std::string& file_name,
+                                 const std::string& prompt_name, const std::string& shown_path, FileType type,
+                                 const ProgressCallback& progress, EmptyCause* cause, std::string* reason) const;
+    // The entry's outcome of a request that failed with error; rethrows what
+    // ends the pass.
+    ResolvedCategory handle_request_failure(ILLMClient& client, bool local_model, const std::exception& error,
+                                            const std::string& file_name, const ProgressCallback& progress,
+                                            EmptyCause* cause, std::string* reason) const;
+    // Counts a time-out in the pass's watch, which ends the pass when the
+    // first requests all time out.
+    void count_time_out(ILLMClient& client, bool local_model, const RemoteTransportError* transport) const;
+    void forget_unusable_answer(Pass& pass, const FileEntry& entry, const EntryRequest& request,
+                                const EntryOutcome& outcome, EmptyCause cause) const;
+    int startup_wait_limit() const;
+
     CategoryLanguage category_language() const;
 
     Settings& settings_;

@@ -205,10 +205,11 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
 
     std::optional<Selection> selection;
     bool request_failed = false;
+    bool unreadable = false;
     std::string failure;
     try {
         selection = FolderTreeLLMRouter::select(in.planning, in.allow_new_folders, resolved.category,
-                                                resolved.subcategory, in.profiles, ask, validate, {});
+                                                resolved.subcategory, in.profiles, ask, validate, {}, &unreadable);
     } catch (const ChatCompletionCancelled&) {
         // The stop ended the request: the pass ends, the entry gets nothing.
         throw;
@@ -236,6 +237,12 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
             if (request_failed) {
                 why = fmt::format("No target folder was chosen in '{}': the folder request failed: {}", in.root,
                                   failure);
+            } else if (unreadable) {
+                // Not the model saying that nothing fits: what it said named
+                // no folder at all.
+                why = fmt::format("No target folder was chosen in '{}': the model's folder answer could not be "
+                                  "read.",
+                                  in.root);
             } else if (in.scanned.entries.empty() && !in.allow_new_folders) {
                 why = fmt::format("No target folder could be chosen: the destination '{}' has no folders to sort "
                                   "into and new folders are not allowed (sorting mode: existing folder tree).",

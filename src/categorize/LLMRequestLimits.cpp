@@ -12,19 +12,23 @@ bool LLMRequestLimits::is_remote_choice(LLMChoice choice)
     return is_remote_llm_choice(choice);
 }
 
+const char* LLMRequestLimits::timeout_variable(const Settings& settings, bool local)
+{
+    if (local) {
+        return "TESSARY_LOCAL_LLM_TIMEOUT";
+    }
+    return settings.get_llm_choice() == LLMChoice::Remote_Custom ? "TESSARY_CUSTOM_LLM_TIMEOUT"
+                                                                 : "TESSARY_REMOTE_LLM_TIMEOUT";
+}
+
 int LLMRequestLimits::resolve_llm_timeout(const Settings& settings, bool local,
                                           const std::shared_ptr<spdlog::logger>& logger)
 {
     int timeout = kLocalTimeoutSeconds;
-    const char* variable = "TESSARY_LOCAL_LLM_TIMEOUT";
+    const char* variable = timeout_variable(settings, local);
     if (!local) {
-        if (settings.get_llm_choice() == LLMChoice::Remote_Custom) {
-            timeout = kCustomEndpointTimeoutSeconds;
-            variable = "TESSARY_CUSTOM_LLM_TIMEOUT";
-        } else {
-            timeout = kRemoteTimeoutSeconds;
-            variable = "TESSARY_REMOTE_LLM_TIMEOUT";
-        }
+        timeout = settings.get_llm_choice() == LLMChoice::Remote_Custom ? kCustomEndpointTimeoutSeconds
+                                                                         : kRemoteTimeoutSeconds;
     }
     const auto text = Utils::getenv_utf8(variable);
     if (!text || text->empty()) {

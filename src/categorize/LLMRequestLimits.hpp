@@ -23,6 +23,8 @@ public:
 
     static int resolve_llm_timeout(const Settings& settings, bool local,
                                    const std::shared_ptr<spdlog::logger>& logger);
+    // The environment variable that sets that time limit.
+    static const char* timeout_variable(const Settings& settings, bool local);
     // 0 or more; 0 means no pacing.
     static int resolve_remote_requests_per_minute(const Settings& settings,
                                                   const std::shared_ptr<spdlog::logger>& logger);

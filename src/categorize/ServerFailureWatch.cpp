@@ -1,11 +1,37 @@
 #include "categorize/ServerFailureWatch.hpp"
 
+#include "llm/BackoffError.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
+#include "llm/PromptBudgetError.hpp"
+#include "llm/RemoteHttpRequest.hpp"
 #include "llm/RemoteServerError.hpp"
 #include "llm/RemoteTransportError.hpp"
 #include "llm/RequestRefusedError.hpp"
 #include "llm/UnusableReplyError.hpp"
 
+#include <QLocale>
+
 #include <fmt/format.h>
+
+namespace {
+
+// "the server's context of 512 tokens is too small for these prompts of
+// about 2,400 tokens", as much of it as the server said.
+std::string context_too_small(const PromptBudgetError& error)
+{
+    std::string text = "the server's context";
+    if (error.token_budget) {
+        text += fmt::format(" of {} tokens", *error.token_budget);
+    }
+    text += " is too small for these prompts";
+    if (error.prompt_tokens) {
+        const auto rounded = static_cast<qlonglong>((*error.prompt_tokens + 50) / 100 * 100);
+        text += " of about " + QLocale(QLocale::English).toString(rounded).toStdString() + " tokens";
+    }
+    return text;
+}
+
+} // namespace
 
 template <typename Request>
 std::string ServerFailureWatch::watched(Request&& request)
@@ -14,6 +40,29 @@ std::string ServerFailureWatch::watched(Request&& request)
         std::string answer = request();
         answered_ = true;
         return answer;
+    } catch (const UnusableReplyError&) {
+        // Answered, if with nothing to use.
+        answered_ = true;
+        throw;
+    } catch (const PromptBudgetError& error) {
+        // A remote server's context is its own setting: when it is too small
+        // for the first prompts, it is too small for the rest.
+        if (!error.host.empty()) {
+            RemoteTransportError giving_up(context_too_small(error), RemoteTransportError::Kind::RequestsRefused,
+                                           error.host);
+            giving_up.advice = "Start the server with a larger context for each request.";
+            count_lost_request(giving_up);
+        }
+        throw;
+    } catch (const RemoteTransportError& error) {
+        if (error.kind() == RemoteTransportError::Kind::TooLarge) {
+            RemoteTransportError giving_up(error.what(), error.kind(), error.host());
+            giving_up.advice = fmt::format("The server was reached, and every answer it sent was larger than {} MiB. "
+                                           "Check what it sends (its limit on the length of an answer).",
+                                           RemoteHttpRequest::kMaxResponseBytes / (1024 * 1024));
+            count_lost_request(giving_up);
+        }
+        throw;
     } catch (const RemoteServerError& error) {
         if (!error.temporarily_unavailable()) {
             count_failure(error);
@@ -33,7 +82,20 @@ bool ServerFailureWatch::gives_up()
 void ServerFailureWatch::count_failure(const RemoteServerError& error)
 {
     if (gives_up()) {
-        throw RemoteTransportError(error.what(), RemoteTransportError::Kind::ServerErrors, error.host);
+        // The server was reached: what it said is the cause to give. A
+        // gateway's 502 or 504 says that the server behind it was not.
+        RemoteTransportError giving_up(error.what(), RemoteTransportError::Kind::ServerErrors, error.host);
+        if (error.status != 502 && error.status != 504) {
+            giving_up.advice = std::string("Its last answer: ") + error.what();
+        }
+        throw giving_up;
+    }
+}
+
+void ServerFailureWatch::finish() const
+{
+    if (!answered_ && last_lost_ && lost_ == failures_) {
+        std::rethrow_exception(last_lost_);
     }
 }
 
@@ -67,6 +129,23 @@ bool ServerFailureWatch::accepts_plain_request()
     } catch (const UnusableReplyError&) {
         // Answered, if with nothing to use: the request went through.
         return true;
+    } catch (const ChatCompletionCancelled&) {
+        // A stop is a stop, not a refusal.
+        throw;
+    } catch (const BackoffError&) {
+        // Busy or not ready says nothing about refusing: the pass waits for
+        // the server as it would for any request, and asks again.
+        throw;
+    } catch (const RemoteServerError& error) {
+        if (error.temporarily_unavailable()) {
+            throw;
+        }
+        return false;
+    } catch (const RemoteTransportError& error) {
+        if (error.server_unreachable()) {
+            throw;
+        }
+        return false;
     } catch (const std::exception&) {
         return false;
     }

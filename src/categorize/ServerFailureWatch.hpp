@@ -4,6 +4,7 @@
 #include "llm/ILLMRequestControl.hpp"
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,13 @@ class RequestRefusedError;
 // deadline reaches the watched client when it takes one, and the watch ends
 // its requests at the deadline when the watched client does, as it would
 // without the watch.
+//
+// Some failures belong to one request, unless the server does the same to
+// every request: no answer in time, an answer over the size cap, a prompt
+// over a remote server's context. Each fails its own entry; counted as lost
+// requests, the first few of them without any answer end the pass with what
+// the pass knows about the cause, and so does a pass whose every request was
+// lost that way (finish).
 class ServerFailureWatch : public ILLMClient, public ILLMRequestControl {
 public:
     static constexpr std::size_t kFailuresBeforeGivingUp = 3;
@@ -50,6 +58,22 @@ public:
     // Counts a server failure the pass met outside a watched request (a 503
     // that outlasted its wait); throws as above when it reaches the limit.
     void count_failure(const RemoteServerError& error);
+    // Counts a lost request (see above); throws giving_up when it reaches the
+    // limit, and keeps it for finish.
+    template <typename Error>
+    void count_lost_request(const Error& giving_up)
+    {
+        last_lost_ = std::make_exception_ptr(giving_up);
+        ++lost_;
+        if (gives_up()) {
+            std::rethrow_exception(last_lost_);
+        }
+    }
+    // At the end of the pass: throws the last lost request's giving_up when
+    // every failed request was lost and none was answered.
+    void finish() const;
+    // Whether a request of the pass went through (its answer usable or not).
+    bool answered() const { return answered_; }
 
 private:
     template <typename Request>
@@ -66,4 +90,6 @@ private:
     std::size_t failures_ = 0;
     // The local model's first failure, named when the pass ends.
     std::string first_failure_;
+    std::size_t lost_ = 0;
+    std::exception_ptr last_lost_;
 };

@@ -71,7 +71,7 @@ Json::CharReader& reply_reader()
     return *reader;
 }
 
-std::string extract_answer(const std::string& body)
+std::string extract_answer(const std::string& body, bool whole_answer)
 {
     Json::Value root;
     std::string errors;
@@ -84,6 +84,12 @@ std::string extract_answer(const std::string& body)
     const auto& choices = reply["choices"];
     if (choices.isArray() && !choices.empty() && choices[0].isObject() && choices[0]["message"].isObject()) {
         message = &choices[0]["message"];
+        // The start of an answer is not the answer: a label cut short would
+        // name a folder nobody chose.
+        const auto& finish = choices[0]["finish_reason"];
+        if (whole_answer && finish.isString() && finish.asString() == "length") {
+            throw UnusableReplyError(ChatCompletionTransport::kCutAnswer);
+        }
     }
     std::string text;
     const auto& content = (*message)["content"];
@@ -167,7 +173,8 @@ long ChatCompletionTransport::total_timeout_seconds() const
 }
 
 std::string ChatCompletionTransport::complete(const std::string& json_body, const std::function<bool()>& cancelled,
-                                              std::optional<std::chrono::steady_clock::time_point> deadline) const
+                                              std::optional<std::chrono::steady_clock::time_point> deadline,
+                                              bool whole_answer) const
 {
     if (cancelled && cancelled()) {
         throw ChatCompletionCancelled();
@@ -190,5 +197,5 @@ std::string ChatCompletionTransport::complete(const std::string& json_body, cons
                                              Logger::get_logger("core_logger"), api_key_,
                                              RemoteHttpRequest::host_of(url));
     }
-    return extract_answer(response.body);
+    return extract_answer(response.body, whole_answer);
 }

@@ -26,9 +26,12 @@ public:
     // cancelled may be empty; when set it is asked before the request and
     // while it runs, and true aborts it with ChatCompletionCancelled. A
     // deadline ends the transfer at that time at the latest, as the total
-    // time-out does.
+    // time-out does. With whole_answer, an answer the server cut at its token
+    // limit (finish_reason "length") is no answer: UnusableReplyError with
+    // kCutAnswer.
     std::string complete(const std::string& json_body, const std::function<bool()>& cancelled,
-                         std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt) const;
+                         std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt,
+                         bool whole_answer = false) const;
 
     // The endpoint that a request posts to: the OpenAI chat-completions
     // endpoint for an empty base URL, else the base URL with
@@ -41,6 +44,7 @@ public:
 
     static constexpr std::size_t kMaxResponseBytes = RemoteHttpRequest::kMaxResponseBytes;
     static constexpr long kConnectTimeoutSeconds = 10;
+    static constexpr const char* kCutAnswer = "Response Error: the answer was cut at the server's token limit.";
     static constexpr const char* kOpenAiEndpoint = "https://api.openai.com/v1/chat/completions";
 
 private:

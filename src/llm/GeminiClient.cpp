@@ -4,6 +4,7 @@
 #include "config/SecureErase.hpp"
 #include "config/Utils.hpp"
 #include "llm/ChatCompletionCancelled.hpp"
+#include "llm/ChatCompletionTransport.hpp"
 #include "llm/JsonEscape.hpp"
 #include "llm/LLMClient.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
@@ -32,7 +33,7 @@ const Json::Value* member_of(const Json::Value& object, const char* name)
     return object.isObject() ? object.find(name, name + std::char_traits<char>::length(name)) : nullptr;
 }
 
-std::string extract_text(const std::string& body, const std::shared_ptr<spdlog::logger>& logger)
+std::string extract_text(const std::string& body, const std::shared_ptr<spdlog::logger>& logger, bool whole_answer)
 {
     // A reader kept for each thread: making one costs more than reading a
     // short reply, and a reader is not to be shared between threads.
@@ -48,6 +49,10 @@ std::string extract_text(const std::string& body, const std::shared_ptr<spdlog::
     const auto* candidates = member_of(root, "candidates");
     if (candidates == nullptr || !candidates->isArray() || candidates->empty()) {
         throw UnusableReplyError("Response Error: Gemini response contained no candidates.");
+    }
+    const auto* finish = member_of((*candidates)[0], "finishReason");
+    if (whole_answer && finish != nullptr && finish->isString() && finish->asString() == "MAX_TOKENS") {
+        throw UnusableReplyError(ChatCompletionTransport::kCutAnswer);
     }
     const auto* content = member_of((*candidates)[0], "content");
     const auto* parts = content != nullptr ? member_of(*content, "parts") : nullptr;
@@ -199,7 +204,7 @@ std::string GeminiClient::categorize_file(const std::string& file_name, const st
     RemoteClientText::log_categorization_request("Gemini", file_name, file_path, file_type);
     const auto body = make_payload(file_name, file_path, file_type, context);
     return RemoteClientText::send_logged(prompt_logging_enabled_, RemoteClientText::Exchange::Categorization,
-                                         last_prompt_, [&] { return send_api_request(body); });
+                                         last_prompt_, [&] { return send_api_request(body, true); });
 }
 
 std::string GeminiClient::complete_prompt(const std::string& prompt, int max_tokens)
@@ -223,7 +228,7 @@ void GeminiClient::set_request_deadline(std::optional<std::chrono::steady_clock:
     deadline_ = deadline;
 }
 
-std::string GeminiClient::send_api_request(const std::string& body)
+std::string GeminiClient::send_api_request(const std::string& body, bool whole_answer)
 {
     if (api_key_.empty()) {
         throw std::runtime_error("Missing Gemini API key.");
@@ -235,9 +240,14 @@ std::string GeminiClient::send_api_request(const std::string& body)
     };
     stop_if_cancelled();
     try {
-        return attempt("v1", body);
+        return attempt("v1", body, whole_answer);
     } catch (const ChatCompletionCancelled&) {
         throw;
+    } catch (const UnusableReplyError& e) {
+        // Answered, if cut short: the other version would answer the same.
+        if (std::string_view(e.what()) == ChatCompletionTransport::kCutAnswer) {
+            throw;
+        }
     } catch (const RemoteTransportError& e) {
         if (e.deadline_reached()) {
             throw;
@@ -248,10 +258,10 @@ std::string GeminiClient::send_api_request(const std::string& body)
         // final.
     }
     stop_if_cancelled();
-    return attempt("v1beta", body);
+    return attempt("v1beta", body, whole_answer);
 }
 
-std::string GeminiClient::attempt(const std::string& version, const std::string& body) const
+std::string GeminiClient::attempt(const std::string& version, const std::string& body, bool whole_answer) const
 {
     const auto logger = Logger::get_logger("core_logger");
     const auto endpoint = endpoint_for(version);
@@ -279,5 +289,5 @@ std::string GeminiClient::attempt(const std::string& version, const std::string&
         RemoteApiError::throw_for_http_error("Gemini", status, response.body, response.retry_after, logger,
                                              api_key_, RemoteHttpRequest::host_of(endpoint));
     }
-    return extract_text(response.body, logger);
+    return extract_text(response.body, logger, whole_answer);
 }

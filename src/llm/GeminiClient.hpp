@@ -37,7 +37,9 @@ public:
     void set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline) override;
     bool ends_requests_at_deadline() const override { return true; }
 
-    std::string send_api_request(const std::string& body);
+    // With whole_answer, an answer cut at the token limit (finishReason
+    // "MAX_TOKENS") is no answer: UnusableReplyError.
+    std::string send_api_request(const std::string& body, bool whole_answer = false);
     std::string effective_model() const;
 
     // The request bodies, as sent.
@@ -60,7 +62,7 @@ public:
     static constexpr long kTimeoutSeconds = 5;
 
 private:
-    std::string attempt(const std::string& version, const std::string& body) const;
+    std::string attempt(const std::string& version, const std::string& body, bool whole_answer) const;
 
     std::string api_key_;
     std::string model_;

@@ -53,7 +53,7 @@ std::string LLMClient::categorize_file(const std::string& file_name, const std::
     RemoteClientText::log_categorization_request("remote", file_name, file_path, file_type);
     const auto body = make_payload(file_name, file_path, file_type, context);
     return RemoteClientText::send_logged(prompt_logging_enabled_, RemoteClientText::Exchange::Categorization,
-                                         last_prompt_, [&] { return transport_.complete(body, cancelled_, deadline_); });
+                                         last_prompt_, [&] { return transport_.complete(body, cancelled_, deadline_, true); });
 }
 
 std::string LLMClient::complete_prompt(const std::string& prompt, int max_tokens)

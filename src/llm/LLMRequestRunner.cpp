@@ -2,6 +2,7 @@
 
 #include "llm/ILLMRequestControl.hpp"
 #include "llm/RemoteTransportError.hpp"
+#include "llm/RequestTimedOutError.hpp"
 
 #include <future>
 #include <optional>
@@ -59,7 +60,7 @@ std::string run_here(const std::function<std::string()>& task, std::chrono::stea
     if (logger) {
         logger->warn("LLM request deadline expired; its late result is discarded");
     }
-    throw std::runtime_error("Timed out waiting for LLM response");
+    throw RequestTimedOutError();
 }
 
 } // namespace
@@ -93,5 +94,5 @@ std::string LLMRequestRunner::run(ILLMClient& client, std::function<std::string(
     } catch (...) {
         // A late result or failure is discarded: the request already timed out.
     }
-    throw std::runtime_error("Timed out waiting for LLM response");
+    throw RequestTimedOutError();
 }

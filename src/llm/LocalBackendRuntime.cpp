@@ -38,7 +38,8 @@ void LocalBackendRuntime::require_available()
     if (!UnixGgmlRuntime::available()) {
         throw std::runtime_error(
             "Local backends are not installed. Open local backend setup in the LLM selection dialog, install a "
-            "matching backend pack, then restart the app. CLI setup is available through Install-LocalBackends.ps1 "
-            "on Windows or install_local_backends.py on Linux/macOS.");
+            "matching backend pack, then restart the app. Without a window to hand, the runtime pack the build "
+            "makes (cpu.zip, installed under share/tessary/backend-pack) is installed from Settings > Manage local "
+            "backends in the window, and a job started after that finds it.");
     }
 }

@@ -206,11 +206,27 @@ bool exceeds_context(const std::optional<Json::Value>& root, const std::string& 
                 && (code->asString() == "context_length_exceeded" || code->asString() == "input_too_long")) {
                 return true;
             }
+            // llama-server's own word for a prompt longer than a slot's context.
+            if (string_member(*error, "type") == "exceed_context_size_error") {
+                return true;
+            }
         }
     }
     const auto lowered = TextEncoding::to_lower_ascii(error_text);
     return lowered.find("maximum context length") != std::string::npos
+        || lowered.find("exceeds the available context size") != std::string::npos
         || (lowered.find("input token count") != std::string::npos && lowered.find("exceed") != std::string::npos);
+}
+
+// A whole number the error object of the body holds under name.
+std::optional<std::uint64_t> error_count(const std::optional<Json::Value>& root, const char* name)
+{
+    const auto* error = root ? member_of(*root, "error") : nullptr;
+    const auto* value = error != nullptr ? member_of(*error, name) : nullptr;
+    if (value == nullptr || !value->isIntegral() || value->asLargestInt() <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(value->asLargestInt());
 }
 
 // A Gemini key that is not valid comes back as HTTP 400: no request can go
@@ -230,13 +246,29 @@ bool names_invalid_key(const std::optional<Json::Value>& root)
     return false;
 }
 
+bool is_token_character(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The key where it stands as a whole token of the text (not inside a longer
+// word), and only a key long enough to be a secret: a dummy key such as "x"
+// would otherwise be cut out of every word that holds the letter.
 std::string mask_secret(std::string text, std::string_view secret)
 {
-    if (secret.empty()) {
+    if (secret.size() < RemoteApiError::kMinMaskedSecretLength) {
         return text;
     }
     std::size_t pos = 0;
     while ((pos = text.find(secret, pos)) != std::string::npos) {
+        const std::size_t end = pos + secret.size();
+        const bool starts_token = pos == 0 || !is_token_character(text[pos - 1]) || !is_token_character(secret.front());
+        const bool ends_token = end == text.size() || !is_token_character(text[end]) || !is_token_character(secret.back());
+        if (!starts_token || !ends_token) {
+            ++pos;
+            continue;
+        }
         text.replace(pos, secret.size(), RemoteApiError::kMaskedSecret);
         pos += RemoteApiError::kMaskedSecret.size();
     }
@@ -316,7 +348,11 @@ void throw_for_http_error(std::string_view provider_view, long status, std::stri
                            retry_delay(retry_after, root));
     }
     if (status == 413 || (status == 400 && exceeds_context(root, error_text))) {
-        throw PromptBudgetError(provider + " input exceeds its context budget: " + error_text);
+        PromptBudgetError error(provider + " input exceeds its context budget: " + error_text,
+                                error_count(root, "n_ctx"));
+        error.prompt_tokens = error_count(root, "n_prompt_tokens");
+        error.host = std::string(host);
+        throw error;
     }
     if (logger) {
         logger->error("{} HTTP {} error: {}", provider, status, error_text);

@@ -2,6 +2,7 @@
 
 #include <spdlog/logger.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,5 +32,8 @@ std::optional<int> parse_retry_after_seconds(std::string_view text);
 
 // What a masked secret reads as in messages and log lines.
 inline constexpr std::string_view kMaskedSecret = "[redacted]";
+// A shorter key (a dummy one of a server on this machine) is no secret, and
+// masked it would cut its letters out of every word of the message.
+inline constexpr std::size_t kMinMaskedSecretLength = 8;
 
 } // namespace RemoteApiError

@@ -46,6 +46,11 @@ public:
     // given, so the clock alone cannot tell.
     bool deadline_reached() const { return deadline_reached_; }
 
+    // What the user can do about it, when the pass that gave up on the
+    // server knows better than the general advice (how to raise a time
+    // limit, the server's own words); empty otherwise.
+    std::string advice;
+
 private:
     Kind kind_;
     std::string host_;

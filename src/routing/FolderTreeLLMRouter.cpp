@@ -171,10 +171,13 @@ struct Comparison {
 std::optional<FolderTreeCatalog::Selection> FolderTreeLLMRouter::select(
     const Catalog& catalog, bool allow_new_folders, const std::string& category, const std::string& subcategory,
     std::span<const FolderStructurePluginProfile> profiles, const Ask& ask, const Validate& validate,
-    FolderTreeRoutingOptions options)
+    FolderTreeRoutingOptions options, bool* unreadable)
 {
     const Comparison comparison{catalog, category, subcategory, profiles, ask, validate, options};
     ExistingReply result = comparison.compare(catalog.entries, std::string());
+    if (unreadable != nullptr) {
+        *unreadable = result.kind == Kind::Invalid;
+    }
     if (result.kind == Kind::Selected) {
         return result.selection;
     }

@@ -33,11 +33,14 @@ public:
     static constexpr std::size_t kMinSplitCandidates = 3;
 
     // Exceptions of either callback propagate, PromptBudgetError included
-    // where splitting cannot help.
+    // where splitting cannot help. Without a selection, unreadable (when
+    // given) tells an answer that named no folder at all (prose, broken
+    // JSON) from one that said none fits.
     static std::optional<FolderTreeCatalog::Selection> select(const FolderTreeCatalog::Catalog& catalog,
                                                               bool allow_new_folders, const std::string& category,
                                                               const std::string& subcategory,
                                                               std::span<const FolderStructurePluginProfile> profiles,
                                                               const Ask& ask, const Validate& validate,
-                                                              FolderTreeRoutingOptions options = {});
+                                                              FolderTreeRoutingOptions options = {},
+                                                              bool* unreadable = nullptr);
 };

@@ -266,8 +266,11 @@ void DatabaseManager::count_rollback(void* manager)
     ++static_cast<DatabaseManager*>(manager)->transactions_ended;
 }
 
-bool DatabaseManager::check_usable(std::string* reason) const
+bool DatabaseManager::check_usable(std::string* reason, bool* locked) const
 {
+    if (locked != nullptr) {
+        *locked = false;
+    }
     const auto refuse = [reason](std::string why) {
         if (reason != nullptr) {
             *reason = why.empty() ? std::string("unknown error") : std::move(why);
@@ -275,6 +278,12 @@ bool DatabaseManager::check_usable(std::string* reason) const
         return false;
     };
     if (db == nullptr) {
+        // A start that could not get past another program's lock (its
+        // schema or migrations were busy) kept SQLite's words for it.
+        if (locked != nullptr) {
+            *locked = unavailable_reason_ == sqlite3_errstr(SQLITE_BUSY) ||
+                      unavailable_reason_ == sqlite3_errstr(SQLITE_LOCKED);
+        }
         return refuse(unavailable_reason_);
     }
     if (sqlite3_db_readonly(db, "main") == 1) {
@@ -293,6 +302,9 @@ bool DatabaseManager::check_usable(std::string* reason) const
         verdict = text != nullptr ? text : "";
     } else {
         verdict = sqlite3_errmsg(db);
+        if (locked != nullptr) {
+            *locked = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+        }
     }
     sqlite3_finalize(check);
     if (verdict != "ok") {
@@ -385,6 +397,12 @@ void DatabaseManager::initialize_schema()
          "Failed to add rename_only column: {}"},
         {"ALTER TABLE file_categorization ADD COLUMN rename_applied INTEGER DEFAULT 0;",
          "Failed to add rename_applied column: {}"},
+        // The file a row was stored for (NULL: not known, a row of an older
+        // version).
+        {"ALTER TABLE file_categorization ADD COLUMN file_size INTEGER;", "Failed to add file_size column: {}"},
+        {"ALTER TABLE file_categorization ADD COLUMN file_mtime_ns INTEGER;",
+         "Failed to add file_mtime_ns column: {}"},
+        {"ALTER TABLE file_categorization ADD COLUMN file_inode INTEGER;", "Failed to add file_inode column: {}"},
     };
     for (const auto& migration : migrations) {
         char* message = nullptr;

@@ -99,7 +99,9 @@ public:
     // inside often opens and reads its schema, and fails only at the rows;
     // a run asks before its first request, so that no answer is paid for
     // that cannot be kept. On false, reason holds SQLite's words.
-    bool check_usable(std::string* reason) const;
+    // locked (when given) tells a cache another program holds locked (busy
+    // past the busy timeout) from one that is broken or read-only.
+    bool check_usable(std::string* reason, bool* locked = nullptr) const;
     // While set and raised (a run's stop), a statement waiting for another
     // connection's lock gives up at once and fails as busy, instead of
     // waiting out the busy timeout; every later statement that meets the

@@ -3,6 +3,7 @@
 #include "store/DatabaseManager.hpp"
 
 #include "config/Utils.hpp"
+#include "store/CachedFileIdentity.hpp"
 #include "store/SqliteConnectionLock.hpp"
 #include "store/SqliteSavepoint.hpp"
 #include "store/SqliteStatement.hpp"
@@ -29,7 +30,7 @@ std::string key_match(int parameter)
 
 const std::string kEntryColumns =
     "dir_path, file_name, file_type, category, subcategory, suggested_name, taxonomy_id, categorization_style, "
-    "rename_only, rename_applied";
+    "rename_only, rename_applied, file_size, file_mtime_ns, file_inode";
 
 // Same folder (?1), same name (?2), same type (?3).
 const std::string kSameEntry = "dir_path" + key_match(1) + " AND file_name" + key_match(2) + " AND file_type = ?3";
@@ -51,8 +52,8 @@ std::string column_text(sqlite3_stmt* stmt, int column)
                            : std::string();
 }
 
-// One row of the ten entry columns, or nothing when it holds no usable
-// categorization.
+// One row of the entry columns, or nothing when it holds no usable
+// categorization or was stored for another file than the one now there.
 std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt)
 {
     const std::string category = Utils::sanitize_path_label(column_text(stmt, 3));
@@ -77,6 +78,12 @@ std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt)
     entry.renameApplied = sqlite3_column_int64(stmt, 9) != 0;
     entry.canonicalCategory = category;
     entry.canonicalSubcategory = subcategory;
+    const CachedFileIdentity stored = CachedFileIdentity::from_columns(stmt, 10);
+    if (stored.known() &&
+        !stored.same_file_as(CachedFileIdentity::of(
+            Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName), entry.type))) {
+        return std::nullopt;
+    }
     return entry;
 }
 
@@ -163,14 +170,15 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
     }
     static const std::string upsert_sql =
         "INSERT INTO file_categorization (file_name, file_type, dir_path, category, subcategory, suggested_name, "
-        "taxonomy_id, categorization_style, rename_only, rename_applied) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10) "
+        "taxonomy_id, categorization_style, rename_only, rename_applied, file_size, file_mtime_ns, file_inode) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
         "ON CONFLICT(file_name, file_type, dir_path) DO UPDATE SET "
         "category = excluded.category, subcategory = excluded.subcategory, "
         "suggested_name = excluded.suggested_name, taxonomy_id = excluded.taxonomy_id, "
         "categorization_style = excluded.categorization_style, rename_only = excluded.rename_only, "
         "categorization_policy = '', "
         "rename_applied = CASE WHEN excluded.rename_applied = 1 THEN 1 ELSE file_categorization.rename_applied END, "
+        "file_size = excluded.file_size, file_mtime_ns = excluded.file_mtime_ns, file_inode = excluded.file_inode, "
         "timestamp = CURRENT_TIMESTAMP;";
     auto upsert = statements.acquire(db, upsert_sql);
     if (!upsert->ok()) {
@@ -184,7 +192,11 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
         upsert->bind_text_in_place(5, resolved.subcategory) && upsert->bind_text_in_place(6, suggested_name) &&
         (resolved.taxonomy_id < 1 ? upsert->bind_null(7) : upsert->bind_int(7, resolved.taxonomy_id)) &&
         upsert->bind_int(8, used_consistency_hints ? 1 : 0) && upsert->bind_int(9, rename_only ? 1 : 0) &&
-        upsert->bind_int(10, applied);
+        upsert->bind_int(10, applied) &&
+        // The file the answer is for, as it is when the answer is stored.
+        CachedFileIdentity::of(Utils::utf8_to_path(dir_path) / Utils::utf8_to_path(file_name),
+                               file_type == "D" ? FileType::Directory : FileType::File)
+            .bind(upsert->get(), 11);
     if (!bound || upsert->step() != SQLITE_DONE) {
         db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
         return false;
@@ -696,7 +708,8 @@ std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::
         // then one probe of the table's unique (name, type, folder) index.
         static const std::string sql =
             "SELECT fc.dir_path, fc.file_name, fc.file_type, fc.category, fc.subcategory, fc.suggested_name, "
-            "fc.taxonomy_id, fc.categorization_style, fc.rename_only, fc.rename_applied "
+            "fc.taxonomy_id, fc.categorization_style, fc.rename_only, fc.rename_applied, fc.file_size, "
+            "fc.file_mtime_ns, fc.file_inode "
             "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
             "CROSS JOIN main.file_categorization AS fc "
             "WHERE d.comparison_key = ?1 AND n.comparison_key = ?2 "

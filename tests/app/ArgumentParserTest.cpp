@@ -187,3 +187,27 @@ TEST(ArgumentParser, TheWindowNeedsTheDisplayOfItsPlatform)
             << c.wayland.value_or("<unset>") << " " << ::testing::PrintToString(c.args);
     }
 }
+
+// Left for the window, Qt's own options pass (with their values, after a
+// space or "="); anything else is refused, naming the first such argument.
+TEST(ArgumentParser, TheWindowRefusesAnOptionNeitherItNorQtTakes)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<std::string> error;
+    };
+    const std::vector<Case> cases = {
+        {{"tessary"}, std::nullopt},
+        {{"tessary", "--test", "-platform", "offscreen", "-style=Fusion", "--reverse"}, std::nullopt},
+        {{"tessary", "--display", ":1", "-qwindowtitle", "--bogus"}, std::nullopt},
+        {{"tessary", "--bogus"}, "Unrecognized argument: --bogus."},
+        {{"tessary", "--version"}, "Unrecognized argument: --version."},
+        {{"tessary", "-platform", "offscreen", "--tset"}, "Unrecognized argument: --tset."},
+        {{"tessary", "--reverse=1"}, "Unrecognized argument: --reverse=1."},
+        {{"tessary", "%F"}, "Unrecognized argument: %F."},
+    };
+    for (const auto& c : cases) {
+        Argv argv(c.arguments);
+        EXPECT_EQ(window_argument_error(parse(argv)), c.error) << c.arguments.back();
+    }
+}

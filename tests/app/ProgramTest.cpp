@@ -112,6 +112,28 @@ TEST_F(ProgramTest, UnknownSelfTestSuite)
     EXPECT_EQ(outcome.out.find("Self-test result"), std::string::npos);
 }
 
+// An option the window does not know ends the start as the headless mode
+// ends it, with or without a display: exit 2, the reason and the usage on
+// standard error, and no window.
+TEST_F(ProgramTest, AnUnknownOptionIsRefusedInTheWindowModeToo)
+{
+    store_ready_model_choice();
+    for (const bool display : {true, false}) {
+        SCOPED_TRACE(display);
+        const ScopedEnvVar platform("QT_QPA_PLATFORM", display ? std::optional<std::string>("offscreen")
+                                                               : std::nullopt);
+        const ScopedEnvVar x11("DISPLAY", std::nullopt);
+        const ScopedEnvVar wayland("WAYLAND_DISPLAY", std::nullopt);
+        for (const char* option : {"--bogus", "--version"}) {
+            const auto outcome = run_program({QString::fromLatin1(option)});
+            EXPECT_EQ(outcome.exit_code, 2) << outcome.out << outcome.err;
+            EXPECT_EQ(outcome.err.rfind(std::string("Unrecognized argument: ") + option + ".\n", 0), 0u)
+                << outcome.err;
+            EXPECT_NE(outcome.err.find("tessary --show-review-history"), std::string::npos) << outcome.err;
+        }
+    }
+}
+
 TEST_F(ProgramTest, TlsSelfTestPassesAndTheStartIsLogged)
 {
     const auto outcome = run_program({QStringLiteral("--self-test=TLS")});

@@ -14,6 +14,7 @@
 #include "ScopedInterfaceLanguage.hpp"
 #include "ScriptedHttpServer.hpp"
 #include "ServiceTestSupport.hpp"
+#include "IntermittentModelServer.hpp"
 #include "VanishingModelServer.hpp"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -609,8 +611,9 @@ TEST_F(CategorizationServiceTest, AnAnswerTheCacheCannotRecordIsSkippedWithTheCa
 // A request too large for the service's context and a server error belong to
 // their entries: each stays unassigned with the error as its reason and the
 // pass goes on. A server that goes away (the connection of a request closed
-// unanswered, then refused) is asked once more after a short wait and then
-// ends the pass; what was stored before stays.
+// unanswered, then refused) is waited for, as long as one request may wait
+// (30 s, in growing steps), and then ends the pass; what was stored before
+// stays.
 TEST_F(CategorizationServiceTest, EntryFailuresLeaveTheirEntriesAServerThatWentAwayEndsThePass)
 {
     VanishingModelServer server(4, [](std::size_t number, const std::string&) -> VanishingModelServer::Reply {
@@ -667,15 +670,19 @@ TEST_F(CategorizationServiceTest, EntryFailuresLeaveTheirEntriesAServerThatWentA
         }
     }
     EXPECT_EQ(done, (std::vector<std::string>{"long.txt", "b.txt", "c.txt", "d.txt"}));
-    // e.txt: its request went unanswered, and its second attempt, two
-    // seconds on, found the port closed; f.txt was never asked.
+    // e.txt: its request went unanswered, and its later attempts found the
+    // port closed; f.txt was never asked.
     EXPECT_EQ(server.requests(), 5u);
     EXPECT_TRUE(server.vanished());
-    EXPECT_EQ(lines_starting("[LLM-ERROR] e.txt (Network Error: ").size(), 2u);
+    std::vector<std::string> waits;
+    for (const int wait : {1, 2, 4, 8, 15}) {
+        waits.push_back("[REMOTE] Waiting for the server at " + server.host() +
+                        ": it did not take the connection. Retrying e.txt in " + std::to_string(wait) + "s...");
+    }
+    EXPECT_EQ(lines_starting("[REMOTE] Waiting for the server"), waits);
     EXPECT_TRUE(lines_starting("[LLM-ERROR] f.txt").empty());
-    EXPECT_EQ(clock.sleeps, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(1), std::chrono::seconds(1)}));
-    EXPECT_TRUE(log.contains("warning Connection to the model server " + server.host() +
-                             " failed for 'e.txt'; retrying in 2s"));
+    EXPECT_EQ(clock.slept(), std::chrono::seconds(30));
+    EXPECT_TRUE(log.contains("warning Connection to the model server " + server.host() + " failed for 'e.txt'"));
 }
 
 // A server that fails every request (itself, or a proxy answering for a
@@ -871,24 +878,40 @@ TEST_F(CategorizationServiceTest, ALocalModelFailingOnOnePromptFailsOnlyThatEntr
 
 // A server still loading its model answers 503 for its first seconds (a job
 // started together with it): each request waits, for the delay the server
-// names or a growing one of 1, 2, 4 s..., at most 30 s in all, and says so;
-// every entry is categorized once the model is loaded. A server still
-// loading after that fails its entry, and the first few such entries end the
-// pass as a server failing every request does. A stop ends a wait at once.
+// names or a growing one of 1, 2, 4 s..., and says so. Until the server has
+// answered once the pass waits for as long as it keeps saying so (a 45 s
+// load costs no file), in steps of at most 5 s, up to 10 minutes in all;
+// after that a request waits at most 30 s and then fails its entry. A model
+// that never loads fails the first entry after the 10 minutes, and the next
+// ones at once, which ends the pass as a server failing every request does.
+// A stop ends a wait at once.
 TEST_F(CategorizationServiceTest, AServerStillLoadingItsModelIsWaitedFor)
 {
     struct Case {
         const char* name;
-        std::size_t loading;    // requests answered "Loading model"
+        std::size_t answered_first; // requests answered before the 503s (0: none)
+        std::size_t loading;        // requests answered "Loading model" then
         const char* headers;
-        std::vector<int> waits; // seconds, in the order waited
+        std::vector<int> waits;     // seconds, in the order waited
+        bool before_first_answer;   // the waits' account
+        std::size_t categorized;    // of the 4 entries
         bool ends;
     };
     const std::size_t kForever = VanishingModelServer::kNeverVanishes;
+    std::vector<int> ten_minutes = {1, 2, 4};
+    for (int waited = 7; waited < 600; waited += std::min(5, 600 - waited)) {
+        ten_minutes.push_back(std::min(5, 600 - waited));
+    }
+    std::vector<int> loading_45s = {1, 2, 4};
+    for (int waited = 7; waited < 45; waited += 5) {
+        loading_45s.push_back(5);
+    }
     const std::vector<Case> cases = {
-        {"a growing delay", 3, "", {1, 2, 4}, false},
-        {"the delay the server names", 2, "Retry-After: 5\r\n", {5, 5}, false},
-        {"a model that never loads", kForever, "", {1, 2, 4, 8, 15, 1, 2, 4, 8, 15, 1, 2, 4, 8, 15}, true},
+        {"a growing delay", 0, 3, "", {1, 2, 4}, true, 4, false},
+        {"the delay the server names", 0, 2, "Retry-After: 5\r\n", {5, 5}, true, 4, false},
+        {"a load of 45 seconds", 0, loading_45s.size(), "", loading_45s, true, 4, false},
+        {"a reload after the first answer", 1, 2, "", {1, 2}, false, 4, false},
+        {"a model that never loads", 0, kForever, "", ten_minutes, true, 0, true},
     };
     settings->set_llm_choice(LLMChoice::Remote_OpenAI);
     settings->set_openai_api_key("sk-test");
@@ -900,8 +923,10 @@ TEST_F(CategorizationServiceTest, AServerStillLoadingItsModelIsWaitedFor)
         const Case* current = &c;
         VanishingModelServer server(VanishingModelServer::kNeverVanishes,
                                     [current](std::size_t number, const std::string&) -> VanishingModelServer::Reply {
-                                        if (current->loading == VanishingModelServer::kNeverVanishes
-                                            || number <= current->loading) {
+                                        const bool loading = number > current->answered_first &&
+                                                             (current->loading == VanishingModelServer::kNeverVanishes ||
+                                                              number <= current->answered_first + current->loading);
+                                        if (loading) {
                                             return {503, R"({"error":{"code":503,"message":"Loading model"}})",
                                                     current->headers};
                                         }
@@ -925,21 +950,29 @@ TEST_F(CategorizationServiceTest, AServerStillLoadingItsModelIsWaitedFor)
 
         int total = 0;
         std::vector<std::string> expected_lines;
-        std::size_t entry = 0;
-        for (std::size_t i = 0; i < c.waits.size(); ++i) {
-            total += c.waits[i];
-            expected_lines.push_back("[REMOTE] Waiting for the server: it is loading its model. Retrying " +
-                                     entries[entry].file_name + " in " + std::to_string(c.waits[i]) + "s...");
-            if (c.ends && c.waits[i] == 15) ++entry; // the wait of that entry is used up
+        const std::string& waiting = entries[c.answered_first].file_name;
+        for (const int wait : c.waits) {
+            total += wait;
+            expected_lines.push_back(
+                c.before_first_answer
+                    ? "[REMOTE] Waiting for the server: it is loading its model (until it first answers, up to 10 "
+                      "minutes in all). Retrying " + waiting + " in " + std::to_string(wait) + "s..."
+                    : "[REMOTE] Waiting for the server: it is loading its model. Retrying " + waiting + " in " +
+                          std::to_string(wait) + "s...");
         }
         EXPECT_EQ(lines_starting("[REMOTE] Waiting for the server"), expected_lines);
         EXPECT_EQ(clock.slept(), std::chrono::seconds(total));
         for (const auto& slice : clock.sleeps) {
             EXPECT_LE(slice, std::chrono::milliseconds(250));
         }
+        std::size_t categorized = 0;
+        for (const auto& record : delivered) {
+            categorized += record.canonicalCategory == "Finance" ? 1 : 0;
+        }
+        EXPECT_EQ(categorized, c.categorized);
         if (c.ends) {
-            // Three entries, each asked six times, failed with the server's error.
-            EXPECT_EQ(server.requests(), 18u);
+            // The first entry used up the wait; the next two failed at once.
+            EXPECT_EQ(server.requests(), c.waits.size() + 3);
             ASSERT_EQ(delivered.size(), 2u);
             for (const auto& record : delivered) {
                 EXPECT_EQ(record.unassignedReason, "The model could not categorize this entry: Server Error: Remote "
@@ -947,10 +980,7 @@ TEST_F(CategorizationServiceTest, AServerStillLoadingItsModelIsWaitedFor)
             }
         } else {
             EXPECT_EQ(server.requests(), c.loading + entries.size());
-            ASSERT_EQ(delivered.size(), entries.size());
-            for (const auto& record : delivered) {
-                EXPECT_EQ(record.canonicalCategory, "Finance") << record.fileName;
-            }
+            EXPECT_EQ(delivered.size(), entries.size());
         }
     }
 
@@ -970,6 +1000,237 @@ TEST_F(CategorizationServiceTest, AServerStillLoadingItsModelIsWaitedFor)
     EXPECT_TRUE(delivered.empty());
     EXPECT_EQ(loading.requests(), 1u);
     EXPECT_EQ(clock.sleeps.size(), 1u);
+}
+
+// A server that does not take connections for 8 s (started after the job, or
+// restarted by its supervisor in the middle of it) is waited for as one still
+// loading its model, and every file is categorized; before its first answer
+// the wait says how long it may last. One that stays away ends the pass.
+TEST_F(CategorizationServiceTest, AServerNotListeningForAWhileIsWaitedFor)
+{
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    settings->set_remote_requests_per_minute(0);
+    struct Case {
+        const char* name;
+        std::size_t down_after; // entries done before it goes down (0: down from the start)
+        std::vector<int> waits;
+        const char* account;
+    };
+    const std::vector<Case> cases = {
+        {"at the start", 0, {1, 2, 4, 5}, "it does not take connections yet (until it first answers, up to 10 "
+                                          "minutes in all)"},
+        {"in the middle", 2, {1, 2, 4, 8}, "it did not take the connection"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress.clear();
+        clock.sleeps.clear();
+        IntermittentModelServer server([](std::size_t) -> IntermittentModelServer::Reply {
+            return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})"};
+        });
+        std::optional<RequestTiming::Clock::time_point> down_since;
+        if (c.down_after == 0) {
+            down_since = clock.now;
+        } else {
+            server.up();
+        }
+        clock.on_sleep = [&] {
+            if (down_since && clock.now - *down_since >= std::chrono::seconds(8)) {
+                server.up();
+                down_since.reset();
+            }
+        };
+        std::size_t done_entries = 0;
+        const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url()); };
+        std::vector<FileEntry> entries;
+        for (int i = 0; i < 5; ++i) entries.push_back(file(std::string(c.name) + std::to_string(i) + ".txt"));
+        const auto results = service->categorize_entries(
+            entries, false, stop, [this](const std::string& line) { progress.push_back(line); }, {},
+            [&](const FileEntry&) {
+                if (++done_entries == c.down_after) {
+                    server.down();
+                    down_since = clock.now;
+                }
+            },
+            {}, factory, {}, {}, {}, nullptr);
+        ASSERT_EQ(results.size(), entries.size());
+        for (const auto& record : results) {
+            EXPECT_EQ(record.canonicalCategory, "Finance") << record.fileName << record.unassignedReason;
+        }
+        std::vector<std::string> expected;
+        for (const int wait : c.waits) {
+            expected.push_back("[REMOTE] Waiting for the server at " + server.host() + ": " + c.account +
+                               ". Retrying " + entries[c.down_after].file_name + " in " + std::to_string(wait) +
+                               "s...");
+        }
+        EXPECT_EQ(lines_starting("[REMOTE] Waiting for the server"), expected);
+        EXPECT_EQ(server.requests(), entries.size());
+        clock.on_sleep = {};
+    }
+
+    // A server that stays away: before its first answer the pass waits up to
+    // the cap a user may set, then ends saying that it refused.
+    const ScopedEnvVar cap(CategorizationService::kServerWaitVariable, std::string("20"));
+    progress.clear();
+    clock.sleeps.clear();
+    IntermittentModelServer gone([](std::size_t) -> IntermittentModelServer::Reply { return {200, "{}"}; });
+    const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", gone.base_url()); };
+    try {
+        service->categorize_entries({file("g.txt")}, false, stop, [this](const std::string& l) { progress.push_back(l); },
+                                    {}, {}, {}, factory, {}, {}, {}, nullptr);
+        ADD_FAILURE() << "the pass went on without its server";
+    } catch (const RemoteTransportError& error) {
+        EXPECT_EQ(error.kind(), RemoteTransportError::Kind::Refused);
+    }
+    EXPECT_EQ(clock.slept(), std::chrono::seconds(20));
+    EXPECT_TRUE(lines_starting("[REMOTE] Waiting for the server at " + gone.host())
+                    .front()
+                    .find("up to 20 s in all") != std::string::npos);
+}
+
+// A request past its time limit fails its own entry and the pass goes on;
+// when the first requests all run out of time (or every request of a short
+// pass does) the pass ends, naming the limit and the variable that raises it.
+TEST_F(CategorizationServiceTest, ARequestPastItsTimeLimitFailsOnlyItsEntry)
+{
+    const std::string local_limit =
+        "The local model did not answer any of the first requests in time. Each request may take up to 60 s; set "
+        "the environment variable TESSARY_LOCAL_LLM_TIMEOUT to a larger number of seconds to give the model longer.";
+    struct Case {
+        const char* name;
+        std::deque<Client::Step> steps;
+        std::size_t entries;
+        std::size_t categorized; // when the pass goes on
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"the first one", {Client::time_out()}, 3, 2, false},
+        {"one later", {Client::answer("Finance : Taxes"), Client::time_out(), Client::time_out(),
+                       Client::time_out()}, 5, 2, false},
+        {"the first three", {Client::time_out(), Client::time_out(), Client::time_out()}, 5, 0, true},
+        {"both of two", {Client::time_out(), Client::time_out()}, 2, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        handled.clear();
+        script->steps = c.steps;
+        script->fallback_answer = "Finance : Taxes";
+        script->requests.clear();
+        std::vector<FileEntry> entries;
+        for (std::size_t i = 0; i < c.entries; ++i) entries.push_back(file(std::string(c.name) + std::to_string(i)));
+        std::vector<CategorizedFile> results;
+        try {
+            results = run(entries);
+            EXPECT_FALSE(c.ends);
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(c.ends);
+            EXPECT_EQ(std::string(error.what()), local_limit);
+            EXPECT_EQ(script->requests.size(), std::min<std::size_t>(c.entries, 3));
+            continue;
+        }
+        ASSERT_EQ(results.size(), c.entries);
+        std::size_t categorized = 0;
+        for (const auto& record : results) {
+            if (record.canonicalCategory == "Finance") {
+                ++categorized;
+            } else {
+                EXPECT_EQ(record.unassignedReason,
+                          "The model did not answer in time (60 s): Timed out waiting for LLM response");
+            }
+        }
+        EXPECT_EQ(categorized, c.categorized);
+    }
+}
+
+// The plain-text probe after three refused files is a request like any
+// other: a 429 or 503 to it is waited out and it is asked again, and a stop
+// during that wait is a stop, not a server refusing every request.
+TEST_F(CategorizationServiceTest, TheProbeWaitsForABusyServerAndLetsAStopThrough)
+{
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    settings->set_remote_requests_per_minute(0);
+    struct Case {
+        const char* name;
+        int status;
+        const char* body;
+        bool stop_during_wait;
+    };
+    const std::vector<Case> cases = {
+        {"429", 429, R"({"error":{"message":"busy"}})", false},
+        {"503", 503, R"({"error":{"message":"Loading model"}})", false},
+        {"a stop while waiting", 503, R"({"error":{"message":"Loading model"}})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stop.store(false);
+        std::atomic<int> probes{0};
+        const Case* current = &c;
+        VanishingModelServer server(
+            VanishingModelServer::kNeverVanishes,
+            [&probes, current](std::size_t, const std::string& body) -> VanishingModelServer::Reply {
+                if (body.find("Reply with the word OK.") != std::string::npos) {
+                    if (++probes == 1) {
+                        return {current->status, current->body, "Retry-After: 2\r\n"};
+                    }
+                    return {200, R"({"choices":[{"message":{"content":"OK"}}]})"};
+                }
+                if (body.find("refused") != std::string::npos) {
+                    return {400, R"({"error":{"message":"the tokenizer cannot take this name"}})"};
+                }
+                return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})"};
+            });
+        clock.on_sleep = [&] {
+            if (c.stop_during_wait) stop.store(true);
+        };
+        const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url()); };
+        std::vector<CategorizedFile> results;
+        EXPECT_NO_THROW(results = service->categorize_entries(
+                            {file("refused1"), file("refused2"), file("refused3"), file("ordinary.txt")}, false, stop,
+                            {}, {}, {}, {}, factory, {}, {}, {}, nullptr));
+        clock.on_sleep = {};
+        if (c.stop_during_wait) {
+            EXPECT_EQ(probes.load(), 1);
+            EXPECT_EQ(results.size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(probes.load(), 2);
+        ASSERT_EQ(results.size(), 4u);
+        EXPECT_EQ(results[3].canonicalCategory, "Finance");
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NE(results[i].unassignedReason.find("the tokenizer cannot take this name"), std::string::npos)
+                << results[i].unassignedReason;
+        }
+    }
+    stop.store(false);
+}
+
+// An answer the server cut at its token limit is not a label: that entry
+// fails saying so, nothing is stored for it, and the next one is asked.
+TEST_F(CategorizationServiceTest, AnAnswerCutAtTheTokenLimitIsNoLabel)
+{
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    settings->set_remote_requests_per_minute(0);
+    VanishingModelServer server(VanishingModelServer::kNeverVanishes,
+                                [](std::size_t, const std::string& body) -> VanishingModelServer::Reply {
+                                    if (body.find("cut.txt") != std::string::npos) {
+                                        return {200, R"({"choices":[{"message":{"content":"Software / Re"},)"
+                                                     R"("finish_reason":"length"}]})"};
+                                    }
+                                    return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"},)"
+                                                 R"("finish_reason":"stop"}]})"};
+                                });
+    const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url()); };
+    const auto results = service->categorize_entries({file("cut.txt"), file("whole.txt")}, false, stop, {}, {}, {},
+                                                     {}, factory, {}, {}, {}, nullptr);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[0].category.empty());
+    EXPECT_EQ(results[0].unassignedReason, "The model could not categorize this entry: Response Error: the answer "
+                                           "was cut at the server's token limit.");
+    EXPECT_FALSE(row_exists("cut.txt"));
+    EXPECT_EQ(results[1].canonicalCategory, "Finance");
 }
 
 // The pass watches its client for a failing server; a local model's client
@@ -1067,13 +1328,16 @@ TEST_F(CategorizationServiceTest, OnlyALostConnectionIsAskedAgain)
         bool stop_while_waiting;
         std::size_t asked;
         bool records;
+        bool ends;
     };
+    // A time-out fails its entry; with every request of the pass lost that
+    // way, the pass ends after it.
     const std::vector<Case> cases = {
-        {"dropped once, then answered", RemoteTransportError::Kind::NoAnswer, false, 2, true},
-        {"refused once, then answered", RemoteTransportError::Kind::Refused, false, 2, true},
-        {"stopped while waiting", RemoteTransportError::Kind::NoAnswer, true, 1, false},
-        {"timed out", RemoteTransportError::Kind::TimedOut, false, 1, false},
-        {"host not found", RemoteTransportError::Kind::HostNotFound, false, 1, false},
+        {"dropped once, then answered", RemoteTransportError::Kind::NoAnswer, false, 2, true, false},
+        {"refused once, then answered", RemoteTransportError::Kind::Refused, false, 2, true, false},
+        {"stopped while waiting", RemoteTransportError::Kind::NoAnswer, true, 1, false, false},
+        {"timed out", RemoteTransportError::Kind::TimedOut, false, 1, true, true},
+        {"host not found", RemoteTransportError::Kind::HostNotFound, false, 1, false, true},
     };
     settings->set_remote_requests_per_minute(0);
     for (const auto& c : cases) {
@@ -1101,7 +1365,7 @@ TEST_F(CategorizationServiceTest, OnlyALostConnectionIsAskedAgain)
         }
         clock.on_sleep = {};
         EXPECT_EQ(script->requests.size(), c.asked);
-        EXPECT_EQ(ended, !c.records && !c.stop_while_waiting);
+        EXPECT_EQ(ended, c.ends);
         EXPECT_EQ(handled.size(), c.records ? 1u : 0u);
     }
 }
@@ -1312,6 +1576,19 @@ TEST_F(CategorizationRoutingTest, NoSelectableFolderIsAnUnusableAnswer)
                                             Utils::path_to_utf8(tree) +
                                             "' has no folders to sort into and new folders are not allowed "
                                             "(sorting mode: existing folder tree).");
+}
+
+// A folder answer in prose names no folder: the entry says that the answer
+// could not be read, not that the model found no folder to suit it.
+TEST_F(CategorizationRoutingTest, AFolderAnswerInProseIsOneThatCouldNotBeRead)
+{
+    script->choose_folder = [](const ScriptedRequest&) { return std::string("The best folder is Documents/Notes."); };
+    script->steps = {Client::answer("Finance : Taxes")};
+    const auto results = run({file("a.txt")});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].taxonomyId, -1);
+    EXPECT_EQ(results[0].unassignedReason, "No target folder was chosen in '" + Utils::path_to_utf8(tree) +
+                                               "': the model's folder answer could not be read.");
 }
 
 TEST_F(CategorizationRoutingTest, NewFolderProposalsOfOneRunAreShared)

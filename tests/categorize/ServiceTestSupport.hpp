@@ -5,6 +5,7 @@
 #include "llm/BackoffError.hpp"
 #include "llm/ILLMClient.hpp"
 #include "llm/RequestRefusedError.hpp"
+#include "llm/RequestTimedOutError.hpp"
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/ostream_sink.h>
@@ -39,6 +40,8 @@ public:
         // When set, the request fails as one the local model could not
         // process, with this text.
         std::string refusal = {};
+        // When set, the request ends at its time limit without an answer.
+        bool time_out = false;
     };
 
     struct Script {
@@ -60,6 +63,7 @@ public:
         return {{}, true, retry_after};
     }
     static Step refuse(std::string text) { return {{}, false, std::nullopt, std::move(text)}; }
+    static Step time_out() { return {{}, false, std::nullopt, {}, true}; }
 
     std::string categorize_file(const std::string& name, const std::string&, FileType,
                                 const std::string& context) override
@@ -78,6 +82,9 @@ public:
         }
         if (!step.refusal.empty()) {
             throw RequestRefusedError(step.refusal, step.refusal);
+        }
+        if (step.time_out) {
+            throw RequestTimedOutError();
         }
         return step.answer;
     }

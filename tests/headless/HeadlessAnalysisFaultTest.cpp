@@ -156,6 +156,8 @@ TEST_F(HeadlessAnalysisFaultTest, AModelServerKilledMidJobEndsItWithThePlainMess
         settings.save();
     }
     choose_sorting_mode(SortingMode::GeneratedCategories);
+    // The job waits a second for the server to come back, not half a minute.
+    const ScopedEnvVar wait("TESSARY_SERVER_WAIT_SECONDS", std::string("1"));
 
     const auto outcome = run_tessary(categorize({"--review-only"}));
     EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
@@ -204,6 +206,8 @@ TEST_F(HeadlessAnalysisFaultTest, AModelServerThatDoesNotAnswerInTimeIsNamedLike
     }
     const ScopedEnvVar timeout("TESSARY_CUSTOM_LLM_TIMEOUT", std::string("1"));
 
+    // Both requests of the job time out: it ends saying how to give the
+    // server longer.
     const auto outcome = run_tessary(categorize({"--review-only"}));
     EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
     const QJsonObject status = read_json(work / "job.json");
@@ -212,12 +216,48 @@ TEST_F(HeadlessAnalysisFaultTest, AModelServerThatDoesNotAnswerInTimeIsNamedLike
     host = host.substr(0, host.find('/'));
     EXPECT_EQ(status.value("error").toString().toStdString(),
               "The analysis stopped: the model server at " + host +
-                  " did not answer in time.\n\nCheck that the server is running and reachable, and that the model "
-                  "chosen in Settings > Select LLM is the one it serves.\n\nFiles analyzed before the failure: 0 of "
-                  "2. Their results are kept in the cache; the next analysis asks only for the rest.");
+                  " did not answer in time.\n\nEach request may take up to 1 s; set the environment variable "
+                  "TESSARY_CUSTOM_LLM_TIMEOUT to a larger number of seconds to give the model longer.\n\nFiles "
+                  "analyzed before the failure: 0 of 2. Their results are kept in the cache; the next analysis asks "
+                  "only for the rest.");
     for (const std::string& text : {outcome.out, outcome.err}) {
         EXPECT_EQ(text.find(key), std::string::npos);
     }
+}
+
+// A first answer slower than the time limit (a busy machine, a long first
+// prompt) fails only its own file; the job goes on and the others are
+// categorized.
+TEST_F(HeadlessAnalysisFaultTest, AFirstAnswerPastTheTimeLimitFailsOnlyItsFile)
+{
+    std::ofstream(in / "c.txt") << "more notes";
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    std::atomic<bool> released{false};
+    endpoint.set_before_answer([&released](std::size_t number) {
+        while (number == 1 && !released.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    const ScopedEnvVar timeout("TESSARY_CUSTOM_LLM_TIMEOUT", std::string("1"));
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    released.store(true);
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString(), "review_required") << outcome.out;
+    int categorized = 0;
+    int timed_out = 0;
+    for (const auto& value : status.value("entries").toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value("category").toString() == "Finance") {
+            ++categorized;
+        } else if (entry.value("message").toString().contains("did not answer in time (1 s)")) {
+            ++timed_out;
+        }
+    }
+    EXPECT_EQ(categorized, 2) << outcome.out;
+    EXPECT_EQ(timed_out, 1) << outcome.out;
 }
 
 // The tiny model, whose tokens are single characters, over three ordinary
@@ -401,7 +441,8 @@ TEST_F(HeadlessAnalysisFaultTest, AServerFailingEveryRequestEndsTheJobAfterTheFi
         fs::remove(work / "job.json");
         VanishingModelServer server(VanishingModelServer::kNeverVanishes,
                                     [http_status](std::size_t, const std::string&) -> VanishingModelServer::Reply {
-                                        return {http_status, R"({"error":{"message":"no backend"}})"};
+                                        return {http_status,
+                                                R"({"error":{"message":"llama_decode failed: KV cache is full"}})"};
                                     });
         choose_custom_endpoint(server.base_url());
         {
@@ -415,10 +456,16 @@ TEST_F(HeadlessAnalysisFaultTest, AServerFailingEveryRequestEndsTheJobAfterTheFi
         EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
         const QJsonObject status = read_json(work / "job.json");
         EXPECT_EQ(status.value("status").toString(), "failed") << outcome.out;
+        // The server's own words, where it answered itself; a gateway's 502
+        // or 504 says that the server behind it could not be reached.
+        const std::string advice =
+            http_status == 500
+                ? "Its last answer: Server Error: Remote LLM returned HTTP 500: llama_decode failed: KV cache is full"
+                : "Check that the server is running and reachable, and that the model chosen in Settings > Select "
+                  "LLM is the one it serves.";
         const std::string message =
             "The analysis stopped: the model server at " + server.host() +
-            " answered every request with a server error.\n\nCheck that the server is running and reachable, and "
-            "that the model chosen in Settings > Select LLM is the one it serves.\n\nFiles analyzed before the "
+            " answered every request with a server error.\n\n" + advice + "\n\nFiles analyzed before the "
             "failure: 0 of 8. Their results are kept in the cache; the next analysis asks only for the rest.";
         EXPECT_EQ(status.value("error").toString().toStdString(), message);
         EXPECT_NE(outcome.err.find(message + "\n"), std::string::npos) << outcome.err;
@@ -515,7 +562,8 @@ TEST_F(HeadlessAnalysisFaultTest, AServerStillLoadingItsModelIsWaitedFor)
     const auto messages = progress_messages(outcome.out);
     EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
                             [](const std::string& line) {
-                                return line.starts_with("[REMOTE] Waiting for the server: it is loading its model. "
+                                return line.starts_with("[REMOTE] Waiting for the server: it is loading its "
+                                                        "model (until it first answers, up to 10 minutes in all). "
                                                         "Retrying ");
                             }),
               1)
@@ -543,8 +591,83 @@ TEST_F(HeadlessAnalysisFaultTest, AnAnswerOverTheSizeCapIsNamedAsSuch)
     host = host.substr(0, host.find('/'));
     EXPECT_EQ(status.value("error").toString().toStdString(),
               "The analysis stopped: the model server at " + host +
-                  " sent an answer larger than 8 MiB, which was not read.\n\nCheck that the server is running and "
-                  "reachable, and that the model chosen in Settings > Select LLM is the one it serves.\n\nFiles "
-                  "analyzed before the failure: 0 of 2. Their results are kept in the cache; the next analysis asks "
-                  "only for the rest.");
+                  " sent an answer larger than 8 MiB, which was not read.\n\nThe server was reached, and every "
+                  "answer it sent was larger than 8 MiB. Check what it sends (its limit on the length of an "
+                  "answer).\n\nFiles analyzed before the failure: 0 of 2. Their results are kept in the cache; the "
+                  "next analysis asks only for the rest.");
+}
+
+// One answer over the size cap among forty fails its own file with that
+// reason; the others are categorized and the job ends as usual.
+TEST_F(HeadlessAnalysisFaultTest, OneAnswerOverTheSizeCapFailsOnlyItsFile)
+{
+    for (int i = 0; i < 38; ++i) {
+        std::ofstream(in / ("f" + std::to_string(i) + ".txt")) << "notes " << i;
+    }
+    const std::string huge = chat_reply(std::string(10u * 1000u * 1000u, 'x'));
+    VanishingModelServer server(VanishingModelServer::kNeverVanishes,
+                                [&huge](std::size_t, const std::string& body) -> VanishingModelServer::Reply {
+                                    if (body.find("f17.txt") != std::string::npos) {
+                                        return {200, huge};
+                                    }
+                                    return {200, chat_reply("Finance : Taxes")};
+                                });
+    choose_custom_endpoint(server.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString(), "review_required") << outcome.out;
+    int categorized = 0;
+    for (const auto& value : status.value("entries").toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value("fileName").toString() == "f17.txt") {
+            EXPECT_TRUE(entry.value("message").toString().contains("larger than 8 MiB"))
+                << entry.value("message").toString().toStdString();
+        } else if (entry.value("category").toString() == "Finance") {
+            ++categorized;
+        }
+    }
+    EXPECT_EQ(categorized, 39) << outcome.out;
+    EXPECT_EQ(server.requests(), 40u);
+}
+
+// A server whose context is too small for the prompts (llama-server's own
+// refusal, HTTP 400 with its type in the body) refuses every request for
+// the same cause: the job ends early, failed, with one message that says so,
+// whether the folder holds three files or ten.
+TEST_F(HeadlessAnalysisFaultTest, AServerContextTooSmallForEveryPromptEndsTheJob)
+{
+    VanishingModelServer server(VanishingModelServer::kNeverVanishes,
+                                [](std::size_t, const std::string&) -> VanishingModelServer::Reply {
+                                    return {400, R"({"error":{"code":400,"message":"request (2397 tokens) exceeds )"
+                                                 R"(the available context size (512 tokens), try increasing it",)"
+                                                 R"("type":"exceed_context_size_error","n_prompt_tokens":2397,)"
+                                                 R"("n_ctx":512}})"};
+                                });
+    choose_custom_endpoint(server.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    for (const int files : {2, 10}) {
+        SCOPED_TRACE(files);
+        for (int i = 0; i < files; ++i) {
+            std::ofstream(in / ("c" + std::to_string(i) + ".txt")) << "notes " << i;
+        }
+        fs::remove(in / "a.txt");
+        fs::remove(in / "b.txt");
+        const std::size_t asked = server.requests();
+        const auto outcome = run_tessary(categorize({"--auto-apply"}));
+        EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+        const QJsonObject status = read_json(work / "job.json");
+        EXPECT_EQ(status.value("status").toString(), "failed") << outcome.out;
+        EXPECT_EQ(status.value("error").toString().toStdString(),
+                  "The analysis stopped: the model server at " + server.host() +
+                      " could not process any of the first requests (the server's context of 512 tokens is too "
+                      "small for these prompts of about 2,400 tokens).\n\nStart the server with a larger context "
+                      "for each request.\n\nFiles analyzed before the failure: 0 of " + std::to_string(files) +
+                      ". Their results are kept in the cache; the next analysis asks only for the rest.");
+        EXPECT_EQ(server.requests() - asked, std::min<std::size_t>(files, 3));
+        for (int i = 0; i < files; ++i) {
+            EXPECT_TRUE(fs::exists(in / ("c" + std::to_string(i) + ".txt")));
+        }
+    }
 }

@@ -75,3 +75,28 @@ TEST_F(HeadlessBusyCacheJobTest, AStopEndsTheJobWhileItWaitsForTheLock)
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
     std::cerr << "stop to exit: " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
 }
+
+// A cache another program holds locked from the start of the job, past the
+// busy timeout, is not a damaged one: the job is told to try again, never to
+// move the cache away.
+TEST_F(HeadlessBusyCacheJobTest, ACacheLockedFromTheStartIsToldToTryAgain)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    // Readers are kept out too.
+    ASSERT_EQ(sqlite3_exec(other.get(), "COMMIT; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                        "CREATE TABLE held_by_another_program(x);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString(), "failed") << outcome.out;
+    const std::string error = status.value("error").toString().toStdString();
+    EXPECT_EQ(error.rfind("The analysis did not start: another program holds the categorization cache ", 0), 0u)
+        << error;
+    EXPECT_NE(error.find("Try again once that program"), std::string::npos) << error;
+    EXPECT_EQ(error.find("move it away"), std::string::npos) << error;
+    EXPECT_EQ(endpoint.chat_requests(), 0u);
+}

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 using namespace tessary::test;
 namespace fs = std::filesystem;
@@ -56,5 +60,53 @@ TEST_F(HeadlessMovedFileJobTest, ANewFileAtAMovedFilesOldPathIsAskedAgain)
             }
         }
         EXPECT_TRUE(applied) << second.out;
+    }
+}
+
+// A file changed outside the program between two jobs (deleted, moved away or
+// rewritten in place) and followed by another file of the same name is that
+// other file: it is asked about, and goes where its own answer says. The
+// file beside it that nobody touched keeps its stored answer.
+TEST_F(HeadlessMovedFileJobTest, AFileReplacedOutsideTheProgramIsAskedAgain)
+{
+    ScriptedModelEndpoint endpoint("Finance : Invoices");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    const fs::path elsewhere = work / "elsewhere";
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"deleted", [&] { fs::remove(in / "invoice.txt"); }},
+        {"moved away", [&] { fs::rename(in / "invoice.txt", elsewhere / "invoice.txt"); }},
+        {"rewritten in place", [] {}},
+    };
+    for (const auto& [change, make_way] : changes) {
+        SCOPED_TRACE(change);
+        fs::remove_all(in);
+        fs::remove_all(elsewhere);
+        fs::create_directories(in);
+        fs::create_directories(elsewhere);
+        endpoint.set_answer_for({});
+        endpoint.set_content("Finance : Invoices");
+        std::ofstream(in / "invoice.txt") << "invoice 1042, 27 bytes.\n";
+        std::ofstream(in / "notes.txt") << "a note nobody touches";
+        const auto review = run_tessary(categorize({"--review-only"}));
+        ASSERT_EQ(review.exit_code, 0) << review.out << review.err;
+
+        make_way();
+        // The new file: another size, a later time, other text.
+        const auto old_time = fs::exists(in / "invoice.txt") ? fs::last_write_time(in / "invoice.txt")
+                                                              : fs::file_time_type::clock::now();
+        std::ofstream(in / "invoice.txt", std::ios::trunc)
+            << "installation guide of the plotter, sixty-six bytes long.........\n";
+        fs::last_write_time(in / "invoice.txt", old_time + std::chrono::seconds(5));
+        endpoint.set_answer_for([](const std::string& body) {
+            return body.find("invoice.txt") != std::string::npos ? "Software : Manuals" : "Finance : Invoices";
+        });
+        const std::size_t asked = endpoint.chat_requests();
+        const auto second = run_tessary(categorize({"--auto-apply"}));
+        ASSERT_EQ(second.exit_code, 0) << second.out << second.err;
+        EXPECT_EQ(endpoint.chat_requests(), asked + 1) << second.out;
+        EXPECT_TRUE(fs::exists(in / "Software" / "Manuals" / "invoice.txt")) << second.out;
+        EXPECT_FALSE(fs::exists(in / "Finance" / "Invoices" / "invoice.txt")) << second.out;
+        EXPECT_TRUE(fs::exists(in / "Finance" / "Invoices" / "notes.txt")) << second.out;
     }
 }

@@ -151,12 +151,17 @@ TEST_F(HeadlessProgramTest, HelpAndCommandErrors)
     // The window without a display: one line saying what to use instead.
     const std::string no_display_line = "No display was found: the window cannot open. For a job without a window "
                                         "use --headless; see --headless-help.\n";
-    for (const QStringList& arguments : std::vector<QStringList>{{}, {"--version"}, {"--test"}}) {
+    for (const QStringList& arguments : std::vector<QStringList>{{}, {"--test"}}) {
         const auto outcome = run_program(arguments);
         EXPECT_EQ(outcome.exit_code, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(outcome.err, no_display_line) << arguments.join(' ').toStdString();
         EXPECT_EQ(outcome.out, "");
     }
+    // An option nobody knows is a command error before any display is looked for.
+    const auto version = run_program({"--version"});
+    EXPECT_EQ(version.exit_code, 2) << version.err;
+    EXPECT_EQ(version.err, "Unrecognized argument: --version.\n" + usage() + window_line);
+    EXPECT_EQ(version.out, "");
 
     // Every other problem is an argument error: the line and the usage on
     // the error stream, exit 2, no status file, nothing moved.

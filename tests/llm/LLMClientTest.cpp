@@ -9,6 +9,7 @@
 #include "llm/LLMRequestRunner.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
 #include "llm/RemoteTransportError.hpp"
+#include "llm/UnusableReplyError.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -157,13 +158,19 @@ TEST_F(LLMClientTest, PromptLoggingPrintsTheUserPromptAndTheReply)
 TEST_F(LLMClientTest, AnswersFromLlamaServerWithinTheDeadline)
 {
     // The tiny model's noise may begin with its end token; with that ignored
-    // and a cap on the length, every answer is a short run of printable text.
+    // and a cap on the length, every answer is a short run of printable text
+    // that the server cuts at the cap: the server answers in time, and a
+    // categorization takes no answer cut short for a label.
     LlamaServer llama(TinyModel::path(TinyModel::ChatTemplate::With), {"--ignore-eos", "--n-predict", "24"});
     LLMClient client("", "tiny", llama.base_url() + "/v1");
-    const auto categorized = LLMRequestRunner::run(
-        client, [&] { return client.categorize_file("invoice-2024.pdf", "/home/u/invoice-2024.pdf", kFile, ""); },
-        std::chrono::seconds(60), nullptr);
-    EXPECT_FALSE(categorized.empty());
+    try {
+        LLMRequestRunner::run(
+            client, [&] { return client.categorize_file("invoice-2024.pdf", "/home/u/invoice-2024.pdf", kFile, ""); },
+            std::chrono::seconds(60), nullptr);
+        ADD_FAILURE() << "an answer cut at the token limit was taken";
+    } catch (const UnusableReplyError& error) {
+        EXPECT_STREQ(error.what(), ChatCompletionTransport::kCutAnswer);
+    }
     const auto completed =
         LLMRequestRunner::run(client, [&] { return client.complete_prompt("Say hello.", 16); }, std::chrono::seconds(60),
                               nullptr);

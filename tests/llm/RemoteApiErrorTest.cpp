@@ -8,10 +8,12 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,8 +136,9 @@ TEST(RemoteErrorMapping, MapsEachFailureToItsException)
 TEST(RemoteErrorMapping, RefusalsAndServerErrorsNameTheirServer)
 {
     try {
-        RemoteApiError::throw_for_http_error("Remote LLM", 400, R"({"error":{"message":"sk-1 unordered_map::at"}})",
-                                             "", nullptr, "sk-1", "127.0.0.1:8080");
+        RemoteApiError::throw_for_http_error("Remote LLM", 400,
+                                             R"({"error":{"message":"sk-test-0001 unordered_map::at"}})", "", nullptr,
+                                             "sk-test-0001", "127.0.0.1:8080");
         FAIL();
     } catch (const RequestRefusedError& e) {
         EXPECT_EQ(e.status, 400);
@@ -203,4 +206,53 @@ TEST(RemoteErrorMapping, LogsThroughTheLoggerAndNeverShowsTheKey)
               std::string::npos);
     EXPECT_NE(log.str().find("Gemini HTTP 401 error: Incorrect API key provided: [redacted]."), std::string::npos);
     EXPECT_EQ(log.str().find(key), std::string::npos);
+}
+
+// A key is masked where it stands as a whole token, and only a key long
+// enough to be a secret: a dummy key of one letter leaves the server's words
+// whole, a real one is masked however the text around it is punctuated.
+TEST(RemoteErrorMapping, OnlyAWholeSecretIsMasked)
+{
+    const std::string context_text = "request (2397 tokens) exceeds the available context size (512 tokens)";
+    struct Case {
+        const char* key;
+        std::string text;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"x", context_text, context_text},
+        {"k", context_text, context_text},
+        {"sk-local", "sk-local", "[redacted]"},
+        {"sk-local-0123456789", "key=sk-local-0123456789, 'sk-local-0123456789'.",
+         "key=[redacted], '[redacted]'."},
+        {"abcdefgh", "abcdefghij and xabcdefgh", "abcdefghij and xabcdefgh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        try {
+            RemoteApiError::throw_for_http_error("Remote LLM", 422, R"({"error":{"message":")" + c.text + R"("}})",
+                                                 "", nullptr, c.key, "127.0.0.1:8080");
+            FAIL();
+        } catch (const RequestRefusedError& e) {
+            EXPECT_EQ(e.detail, c.shown);
+        }
+    }
+}
+
+// llama-server's refusal of a prompt longer than a slot's context is the
+// prompt-budget error, with the sizes it names and the server asked.
+TEST(RemoteErrorMapping, AServerContextSizeRefusalIsAPromptBudgetError)
+{
+    try {
+        RemoteApiError::throw_for_http_error(
+            "Remote LLM", 400,
+            R"({"error":{"code":400,"message":"request (2397 tokens) exceeds the available context size (512 )"
+            R"(tokens), try increasing it","type":"exceed_context_size_error","n_prompt_tokens":2397,"n_ctx":512}})",
+            "", nullptr, {}, "127.0.0.1:8080");
+        FAIL();
+    } catch (const PromptBudgetError& e) {
+        EXPECT_EQ(e.token_budget, std::optional<std::uint64_t>(512));
+        EXPECT_EQ(e.prompt_tokens, std::optional<std::uint64_t>(2397));
+        EXPECT_EQ(e.host, "127.0.0.1:8080");
+    }
 }

@@ -4,8 +4,10 @@
 #include "config/Utils.hpp"
 #include "store/DatabaseManager.hpp"
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <vector>
 
 using namespace tessary::test;
@@ -428,5 +430,57 @@ TEST_F(DatabaseManagerCacheTest, AMovedEntrysRowEndsAsARemoveAndAnInsertLeaveIt)
         ASSERT_TRUE(entry.has_value());
         EXPECT_EQ(entry->category, "Work");
         EXPECT_FALSE(db().get_categorized_file("/in", "a.txt", FileType::File).has_value());
+    }
+}
+
+// A row answers for the file it was stored for: after the file at its name
+// changed (rewritten, or replaced by another), neither the entry's look-up nor
+// the folder's read gives it; the file stored beside it that stayed as it was
+// is still answered, and so is a folder that gained a file. Storing the
+// answer again makes the row the new file's.
+TEST_F(DatabaseManagerCacheTest, ARowAnswersOnlyForTheFileItWasStoredFor)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = env().root() / "docs";
+    fs::create_directories(dir / "Projects");
+    const std::string folder = Utils::path_to_utf8(dir);
+    std::ofstream(dir / "invoice.txt") << "invoice 1042";
+    std::ofstream(dir / "kept.txt") << "unchanged";
+    ASSERT_TRUE(store(folder, "invoice.txt", "Finance", "Invoices"));
+    ASSERT_TRUE(store(folder, "kept.txt", "Finance", "Invoices"));
+    ASSERT_TRUE(store(folder, "Projects", "Work", "Projects", "D"));
+    ASSERT_EQ(raw().count("SELECT COUNT(*) FROM file_categorization WHERE file_size IS NOT NULL AND "
+                          "file_mtime_ns IS NOT NULL AND file_inode IS NOT NULL;"),
+              2);
+
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : db().get_categorized_files(folder)) {
+            found.insert(entry.fileName);
+        }
+        return found;
+    };
+    std::ofstream(dir / "Projects" / "new.txt") << "a folder's content changes its time";
+    EXPECT_EQ(names(), (std::set<std::string>{"invoice.txt", "kept.txt", "Projects"}));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"rewritten in place", [&] { std::ofstream(dir / "invoice.txt", std::ios::trunc) << "other text, longer"; }},
+        {"replaced", [&] {
+             fs::remove(dir / "invoice.txt");
+             std::ofstream(dir / "invoice.txt") << "a new file";
+             fs::last_write_time(dir / "invoice.txt", fs::last_write_time(dir / "kept.txt") + std::chrono::hours(1));
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_FALSE(db().get_categorized_file(folder, "invoice.txt", FileType::File).has_value());
+        EXPECT_TRUE(db().get_categorized_file(folder, "kept.txt", FileType::File).has_value());
+        EXPECT_EQ(names(), (std::set<std::string>{"kept.txt", "Projects"}));
+
+        ASSERT_TRUE(store(folder, "invoice.txt", "Software", "Manuals"));
+        const auto stored = db().get_categorized_file(folder, "invoice.txt", FileType::File);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->category, "Software");
     }
 }

@@ -80,7 +80,8 @@ TEST_F(DatabaseManagerSchemaTest, NewDatabaseHasExactlyTheTablesIndexesAndColumn
                        "suggested_name|TEXT|0|NULL|0", "taxonomy_id|INTEGER|0|NULL|0",
                        "categorization_style|INTEGER|0|0|0", "rename_only|INTEGER|0|0|0",
                        "rename_applied|INTEGER|0|0|0", "categorization_policy|TEXT|1|''|0",
-                       "timestamp|DATETIME|0|CURRENT_TIMESTAMP|0"}));
+                       "timestamp|DATETIME|0|CURRENT_TIMESTAMP|0", "file_size|INTEGER|0|NULL|0",
+                       "file_mtime_ns|INTEGER|0|NULL|0", "file_inode|INTEGER|0|NULL|0"}));
     EXPECT_EQ(table_columns(raw, "folder_tree_routing"),
               (Columns{"id|INTEGER|0|NULL|1", "file_name|TEXT|1|NULL|0", "file_type|TEXT|1|NULL|0",
                        "dir_path|TEXT|1|NULL|0", "destination_root|TEXT|1|NULL|0", "tree_fingerprint|TEXT|1|NULL|0",
@@ -160,8 +161,8 @@ TEST_F(DatabaseManagerSchemaTest, OlderSchemaGainsTheMissingColumnsWithTheirDefa
 
     RawConnection raw(db_path());
     EXPECT_EQ(raw.rows("SELECT taxonomy_id, categorization_policy, categorization_style, suggested_name, rename_only, "
-                       "rename_applied FROM file_categorization;"),
-              (std::vector<std::vector<std::string>>{{"NULL", "", "0", "NULL", "0", "0"}}));
+                       "rename_applied, file_size, file_mtime_ns, file_inode FROM file_categorization;"),
+              (std::vector<std::vector<std::string>>{{"NULL", "", "0", "NULL", "0", "0", "NULL", "NULL", "NULL"}}));
     EXPECT_EQ(raw.count("SELECT COUNT(*) FROM pragma_table_info('content_analysis_cache') WHERE name = 'failure_reason';"), 1);
 
     const auto entry = db.get_categorized_file("/docs", "a.pdf", FileType::File);

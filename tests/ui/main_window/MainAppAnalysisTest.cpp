@@ -1118,6 +1118,9 @@ TEST_F(MainAppAnalysisTest, AServerErrorFailsItsFileAServerThatIsKilledEndsTheRu
           Case{"a server killed mid-run", 2, 5}}) {
         SCOPED_TRACE(c.name);
         const bool killed = c.answered != VanishingModelServer::kNeverVanishes;
+        // The run waits a second for a killed server to come back, not half
+        // a minute.
+        const ScopedEnvVar wait("TESSARY_SERVER_WAIT_SECONDS", std::string("1"));
         CapturedLog core("core_logger");
         CapturedLog ui("ui_logger");
         using Reply = VanishingModelServer::Reply;
@@ -1220,6 +1223,10 @@ TEST_F(MainAppAnalysisTest, AnExistingTreeOfOneUnrelatedFolderGetsNothingMadeOrM
     (void)first;
     // The model names a category; none of it fits "Projekte alt", and new
     // folders are not allowed (the fresh profile's choice).
+    endpoint->set_answer_for([](const std::string& body) -> std::string {
+        return body.find("targetFolder") != std::string::npos ? R"({"targetFolder":null,"createFolder":false})"
+                                                              : "Finance : Taxes";
+    });
     settings->set_sorting_mode(SortingMode::ExistingFolderTree);
     settings->set_suggest_new_folders(false);
     settings->set_hide_johnny_decimal_plugin_suggestion(true);
