@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -776,7 +777,8 @@ TEST_F(HeadlessReviewApplyServiceTest, AFileInTheWayThatTheBatchMovesAwayBlocksT
         const Service::Result plan = apply(entries);
         HeadlessReviewPreview preview(nullptr, provider, nullptr, options);
         preview.add(entries);
-        const QJsonArray previewed = preview.members_from(0).value("entries").toArray();
+        const QJsonArray previewed =
+            preview.members_from(0, std::numeric_limits<std::size_t>::max()).value("entries").toArray();
         options.apply_changes = true;
         const Service::Result applied = apply(entries);
 
