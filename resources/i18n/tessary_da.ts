@@ -3927,6 +3927,14 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <translation>Der kunne ikke vælges en gyldig målmappe i &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>Der blev ikke valgt nogen målmappe i &apos;%1&apos;: modellens svar om mappen kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Den lokale model svarede ikke i tide på nogen af de første forespørgsler. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Ugyldig omdøbning: %1</translation>
     </message>

@@ -3927,6 +3927,14 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <translation>In „%1“ konnte kein gültiger Zielordner gewählt werden.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>In „%1“ wurde kein Zielordner gewählt: Die Ordnerantwort des Modells konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Das lokale Modell hat auf keine der ersten Anfragen rechtzeitig geantwortet. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Ungültige Umbenennung: %1</translation>
     </message>

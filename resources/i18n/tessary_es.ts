@@ -3927,6 +3927,14 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <translation>No se pudo elegir una carpeta de destino válida en &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>No se eligió ninguna carpeta de destino en &apos;%1&apos;: no se pudo leer la respuesta del modelo sobre la carpeta.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>El modelo local no respondió a tiempo a ninguna de las primeras solicitudes. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Cambio de nombre no válido: %1</translation>
     </message>

@@ -3927,6 +3927,14 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <translation>Kohteesta &apos;%1&apos; ei voitu valita kelvollista kohdekansiota.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>Kohdekansiota ei valittu kohteessa &apos;%1&apos;: mallin kansiovastausta ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Paikallinen malli ei vastannut ajoissa yhteenkään ensimmäisistä pyynnöistä. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Virheellinen uudelleennimeäminen: %1</translation>
     </message>

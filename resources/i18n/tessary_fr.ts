@@ -3927,6 +3927,14 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <translation>Aucun dossier cible valide n&apos;a pu être choisi dans « %1 ».</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>Aucun dossier cible n’a été choisi dans « %1 » : la réponse du modèle sur le dossier n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Le modèle local n’a répondu à temps à aucune des premières requêtes. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Renommage non valide : %1</translation>
     </message>

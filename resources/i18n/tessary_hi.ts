@@ -3927,6 +3927,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>&apos;%1&apos; में कोई मान्य लक्ष्य फ़ोल्डर नहीं चुना जा सका।</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>&apos;%1&apos; में कोई लक्ष्य फ़ोल्डर नहीं चुना गया: मॉडल का फ़ोल्डर उत्तर पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>स्थानीय मॉडल ने पहले अनुरोधों में से किसी का भी समय पर उत्तर नहीं दिया। %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>अमान्य नाम-परिवर्तन: %1</translation>
     </message>

@@ -3927,6 +3927,14 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <translation>Ekki var hægt að velja gilda markmöppu í &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>Engin markmappa var valin í &apos;%1&apos;: ekki tókst að lesa svar líkansins um möppuna.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Staðbundna líkanið svaraði engri af fyrstu beiðnunum í tæka tíð. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Ógild endurnefning: %1</translation>
     </message>

@@ -3927,6 +3927,14 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <translation>Non è stato possibile scegliere una cartella di arrivo valida in &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>Nessuna cartella di destinazione scelta in &apos;%1&apos;: non è stato possibile leggere la risposta del modello sulla cartella.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Il modello locale non ha risposto in tempo a nessuna delle prime richieste. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Rinomina non valida: %1</translation>
     </message>

@@ -3915,6 +3915,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>&apos;%1&apos;에서 유효한 대상 폴더를 선택할 수 없습니다.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>&apos;%1&apos;에서 대상 폴더를 선택하지 못했습니다: 모델의 폴더 응답을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>로컬 모델이 처음 요청 중 어느 것에도 제시간에 응답하지 않았습니다. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>잘못된 이름 변경: %1</translation>
     </message>

@@ -3927,6 +3927,14 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <translation>Ingen gyldig målmappe kunne velges i &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>Ingen målmappe ble valgt i &apos;%1&apos;: modellens svar om mappen kunne ikke leses.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Den lokale modellen svarte ikke i tide på noen av de første forespørslene. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Ugyldig nytt navn: %1</translation>
     </message>

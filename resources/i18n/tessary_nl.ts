@@ -3927,6 +3927,14 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <translation>Er kon geen geldige doelmap worden gekozen in &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>Er is geen doelmap gekozen in &apos;%1&apos;: het antwoord van het model over de map kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Het lokale model heeft op geen van de eerste verzoeken op tijd geantwoord. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Ongeldige hernoeming: %1</translation>
     </message>

@@ -3939,6 +3939,14 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <translation>Nie można wybrać prawidłowego folderu docelowego w „%1”.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>Nie wybrano folderu docelowego w &apos;%1&apos;: nie udało się odczytać odpowiedzi modelu dotyczącej folderu.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Model lokalny nie odpowiedział na czas na żadne z pierwszych żądań. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Nieprawidłowa zmiana nazwy: %1</translation>
     </message>

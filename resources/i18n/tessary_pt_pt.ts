@@ -3927,6 +3927,14 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <translation>Não foi possível escolher uma pasta de destino válida em &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>Não foi escolhida nenhuma pasta de destino em &apos;%1&apos;: não foi possível ler a resposta do modelo sobre a pasta.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>O modelo local não respondeu a tempo a nenhum dos primeiros pedidos. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Mudança de nome inválida: %1</translation>
     </message>

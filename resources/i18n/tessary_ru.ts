@@ -3939,6 +3939,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Не удалось выбрать допустимую целевую папку в «%1».</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>В «%1» не выбрана целевая папка: не удалось прочитать ответ модели о папке.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Локальная модель не ответила вовремя ни на один из первых запросов. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Недопустимое переименование: %1</translation>
     </message>

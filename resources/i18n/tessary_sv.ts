@@ -3927,6 +3927,14 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <translation>Ingen giltig målmapp kunde väljas i &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>Ingen målmapp valdes i &apos;%1&apos;: modellens svar om mappen kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Den lokala modellen svarade inte i tid på någon av de första förfrågningarna. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Ogiltigt namnbyte: %1</translation>
     </message>

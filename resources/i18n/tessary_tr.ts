@@ -3915,6 +3915,14 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <translation>&apos;%1&apos; içinde geçerli bir hedef klasör seçilemedi.</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>&apos;%1&apos; içinde hedef klasör seçilmedi: modelin klasör yanıtı okunamadı.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Yerel model ilk isteklerin hiçbirine zamanında yanıt vermedi. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Geçersiz yeniden adlandırma: %1</translation>
     </message>

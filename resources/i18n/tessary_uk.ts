@@ -3939,6 +3939,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Не вдалося вибрати допустиму цільову теку в «%1».</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>У «%1» не вибрано цільову теку: не вдалося прочитати відповідь моделі щодо теки.</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>Локальна модель не відповіла вчасно на жоден із перших запитів. %1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>Неприпустиме перейменування: %1</translation>
     </message>

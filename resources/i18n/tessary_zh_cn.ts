@@ -3915,6 +3915,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>无法在“%1”中选择有效的目标文件夹。</translation>
     </message>
     <message>
+        <source>No target folder was chosen in &apos;%1&apos;: the model&apos;s folder answer could not be read.</source>
+        <translation>未在“%1”中选择目标文件夹：无法读取模型的文件夹回答。</translation>
+    </message>
+    <message>
+        <source>The local model did not answer any of the first requests in time. %1</source>
+        <translation>本地模型未能及时回应最初的任何请求。%1</translation>
+    </message>
+    <message>
         <source>Invalid rename: %1</source>
         <translation>无效的重命名：%1</translation>
     </message>

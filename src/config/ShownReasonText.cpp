@@ -85,6 +85,7 @@ const std::vector<const char*>& ShownReasonText::sentences()
         QT_TRANSLATE_NOOP("ShownReasonText", "The model's answer '%1 : %2' lies outside the active whitelist."),
         QT_TRANSLATE_NOOP("ShownReasonText", "The model's answer is not a valid category: %1."),
         QT_TRANSLATE_NOOP("ShownReasonText", "The model could not categorize this entry: %1"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The local model did not answer any of the first requests in time. %1"),
         QT_TRANSLATE_NOOP("ShownReasonText",
                           "The model was not asked: the remote service's settings or key are missing."),
         QT_TRANSLATE_NOOP("ShownReasonText", "The model was not asked: the run was stopped."),
@@ -174,6 +175,8 @@ const std::vector<const char*>& ShownReasonText::sentences()
         QT_TRANSLATE_NOOP("ShownReasonText",
                           "No existing folder of '%1' suits this entry and new folders are not allowed."),
         QT_TRANSLATE_NOOP("ShownReasonText", "No valid target folder could be chosen in '%1'."),
+        QT_TRANSLATE_NOOP("ShownReasonText",
+                          "No target folder was chosen in '%1': the model's folder answer could not be read."),
         // Why the review plans nothing for a row (its Destination's tooltip).
         QT_TRANSLATE_NOOP("ShownReasonText", "Invalid rename: %1"),
         QT_TRANSLATE_NOOP("ShownReasonText", "Validation failed: %1"),
