@@ -45,7 +45,7 @@ std::vector<std::string> lines_of(const std::string& text)
 QJsonValue comparable(const QJsonValue& value, const QString& root)
 {
     static const QStringList kVarying = {"updatedAtUtc", "createdAtUtc", "startedAtUtc", "jobId", "pid",
-                                         "mtime",        "mtimeNsec"};
+                                         "mtime",        "mtimeNsec",   "identity", "baseDirIdentity"};
     if (value.isObject()) {
         QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {
