@@ -20,6 +20,8 @@ QString progress_dialog_style_sheet(const QPalette& palette);
 // stands out from both row shades, as on a light window, otherwise moved
 // towards the text colour just far enough.
 QColor status_colour_on_rows(const QColor& colour, const QPalette& palette);
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b);
 // The menu bar's titles: the one the keyboard is on stands out even while
 // no menu is open (after Escape from a menu, or Tab along the titles).
 QString menu_bar_style_sheet(const QPalette& palette);

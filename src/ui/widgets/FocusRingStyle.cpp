@@ -1,5 +1,7 @@
 #include "ui/widgets/FocusRingStyle.hpp"
 
+#include "ui/widgets/AppTheme.hpp"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
@@ -7,20 +9,8 @@
 #include <QStyleOption>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& color) {
-        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QColor mix(const QColor& a, const QColor& b, double t)
 {
@@ -59,7 +49,7 @@ QColor FocusRingStyle::ring_colour(const QPalette& palette)
     for (int step = 0; step <= 20; ++step) {
         const QColor candidate = mix(highlight, text, step / 20.0);
         double least = 21.0;
-        for (const QColor& surface : surfaces) least = std::min(least, contrast(candidate, surface));
+        for (const QColor& surface : surfaces) least = std::min(least, AppTheme::contrast(candidate, surface));
         if (least >= 3.0) return candidate;
     }
     return best;
