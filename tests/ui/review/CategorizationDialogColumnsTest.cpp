@@ -257,3 +257,57 @@ TEST_F(CategorizationDialogColumnsTest, TheFileHeaderSortsByTheInterfaceLanguage
         });
     }
 }
+
+// The labels and the suggested names sort as the file names do: by the
+// interface language's collator, numbers by their value.
+TEST_F(CategorizationDialogColumnsTest, TheLabelAndNameHeadersSortByTheInterfaceLanguage)
+{
+    struct Column {
+        int column;
+        QStringList sorted; // as a German reader orders them
+    };
+    const Column columns[] = {
+        {Dialog::kColumnCategory,
+         {"akten", "\u00C4rger", "B\u00FCcher", "Rechnungen 2", "Rechnungen 10", "Zebra"}},
+        {Dialog::kColumnSubcategory,
+         {"Belege 1", "Belege 9", "Belege 12", "mahnungen", "\u00DCberweisungen", "Vertr\u00E4ge"}},
+        {Dialog::kColumnSuggestedName,
+         {"bericht 3.pdf", "Bericht 20.pdf", "\u00D6l.pdf", "Scan 7.pdf", "Scan 70.pdf", "zug.pdf"}},
+    };
+    const tessary::test::ScopedInterfaceLanguage language(Language::German);
+    // Each column given in code point order, which is the order to mend.
+    std::vector<QStringList> given;
+    for (const Column& c : columns) {
+        given.push_back(c.sorted);
+        std::sort(given.back().begin(), given.back().end());
+    }
+    std::vector<CategorizedFile> files;
+    for (int row = 0; row < columns[0].sorted.size(); ++row) {
+        const std::string name = "f" + std::to_string(row) + ".pdf";
+        touch(in / name);
+        files.push_back(entry(in, name, given[0][row].toStdString(), given[1][row].toStdString(),
+                              given[2][row].toStdString()));
+    }
+    auto dialog = make_dialog();
+    load_and_inspect(*dialog, files, out.string(), [&] {
+        QHeaderView& header = *dialog->table_view->horizontalHeader();
+        for (const Column& c : columns) {
+            SCOPED_TRACE(c.column);
+            const auto shown = [&] {
+                QStringList texts;
+                for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                    texts << dialog->model->item(row, c.column)->text();
+                }
+                return texts;
+            };
+            const QPoint middle(header.sectionViewportPosition(c.column) + header.sectionSize(c.column) / 2,
+                                header.height() / 2);
+            QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+            ASSERT_EQ(header.sortIndicatorSection(), c.column);
+            QStringList expected = c.sorted;
+            if (header.sortIndicatorOrder() == Qt::DescendingOrder) std::reverse(expected.begin(), expected.end());
+            EXPECT_EQ(shown().join(QStringLiteral(" | ")).toStdString(),
+                      expected.join(QStringLiteral(" | ")).toStdString());
+        }
+    });
+}
