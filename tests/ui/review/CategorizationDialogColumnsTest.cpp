@@ -5,6 +5,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 
 #include "IsolatedTest.hpp"
+#include "PaintedTextStyle.hpp"
 #include "ReviewDialogFixtures.hpp"
 #include "ScopedInterfaceLanguage.hpp"
 
@@ -256,6 +257,31 @@ TEST_F(CategorizationDialogColumnsTest, TheFileHeaderSortsByTheInterfaceLanguage
             EXPECT_EQ(names(), expected);
         });
     }
+}
+
+// The cells that show a folder path paint it with a left-to-right mark
+// after each separator, so that its right-to-left names keep their order:
+// the target folder of the existing-tree mode as the destination.
+TEST_F(CategorizationDialogColumnsTest, PathCellsArePaintedWithTheMarksThatKeepTheirOrder)
+{
+    const std::string target = "مستندات/ملاحظات";
+    fs::create_directories(out / "مستندات" / "ملاحظات");
+    touch(in / "a.txt");
+    auto dialog = make_dialog();
+    tessary::test::PaintedTextStyle style;
+    dialog->table_view->setStyle(&style);
+    const QString mark(QChar(0x200E));
+    load_and_inspect(*dialog, {tessary::test::tree_entry(in, "a.txt", target, true)}, out.string(), [&] {
+        ASSERT_EQ(dialog->model->rowCount(), 1);
+        ASSERT_FALSE(dialog->table_view->isColumnHidden(Dialog::kColumnTargetFolder));
+        dialog->table_view->viewport()->grab();
+        EXPECT_EQ(style.painted(0, Dialog::kColumnTargetFolder).toStdString(),
+                  (mark + QStringLiteral("مستندات/") + mark + QStringLiteral("ملاحظات")).toStdString());
+        EXPECT_TRUE(style.painted(0, Dialog::kColumnDestination)
+                        .contains(QStringLiteral("مستندات/") + mark + QStringLiteral("ملاحظات/") + mark))
+            << style.painted(0, Dialog::kColumnDestination).toStdString();
+    });
+    dialog->table_view->setStyle(nullptr);
 }
 
 // The labels and the suggested names sort as the file names do: by the

@@ -10,6 +10,7 @@
 #include "storage/StorageUndoCleanup.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "ui/widgets/BatchActivity.hpp"
+#include "PaintedTextStyle.hpp"
 #include "SeparatedNames.hpp"
 #include "WaitFor.hpp"
 
@@ -24,8 +25,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QProgressDialog>
-#include <QProxyStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QFontMetrics>
 #include <QImage>
@@ -47,7 +46,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -352,21 +350,6 @@ TEST_F(ReviewHistoryDialogTest, PathTooltipsKeepRightToLeftNamesInOrder)
     }
 }
 
-// A style that keeps the text it was given to paint in each cell.
-class PaintedTextStyle : public QProxyStyle {
-public:
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (element == CE_ItemViewItem) {
-            const auto* item = static_cast<const QStyleOptionViewItem*>(option);
-            painted[{item->index.row(), item->index.column()}] = item->text;
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-    mutable std::map<std::pair<int, int>, QString> painted;
-};
-
 // The Category cell paints a category and its subcategory in that order,
 // left to right, in right-to-left scripts too: the narrower name of the
 // two lies on the side of the separator it was written on.
@@ -390,7 +373,7 @@ TEST_F(ReviewHistoryDialogTest, ACategoryAndItsSubcategoryArePaintedInTheirOrder
         record(entry);
     }
     auto dialog = make_dialog();
-    PaintedTextStyle style;
+    tessary::test::PaintedTextStyle style;
     dialog->table_view->setStyle(&style);
     dialog->resize(1400, 400);
     dialog->show();
@@ -417,8 +400,7 @@ TEST_F(ReviewHistoryDialogTest, ACategoryAndItsSubcategoryArePaintedInTheirOrder
     const QString mark(QChar(0x200E));
     int persian = 0;
     while (dialog->model->item(persian, kCategory)->text() != QStringLiteral("اسناد / یادداشت‌ها")) ++persian;
-    const QString painted = style.painted[std::make_pair(persian, kCategory)];
-    EXPECT_EQ(painted, mark + QStringLiteral("اسناد /") + mark + QStringLiteral(" یادداشت‌ها"));
+    EXPECT_EQ(style.painted(persian, kCategory), mark + QStringLiteral("اسناد /") + mark + QStringLiteral(" یادداشت‌ها"));
     dialog->table_view->setStyle(nullptr);
 }
 
