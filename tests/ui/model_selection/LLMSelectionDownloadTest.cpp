@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QLayout>
 #include <QPalette>
 #include <QProgressBar>
@@ -480,6 +481,36 @@ TEST_F(LLMSelectionDownloadTest, TheDetailsSwitchesShowTheFocus)
             EXPECT_NE(toggle->grab().toImage(), unfocused);
         }
     });
+}
+
+// A keyboard user whose download failed is back on Download, the control
+// that tries again, not on the one the disabled button handed the focus to:
+// whether the transfer failed on its way (its reason on the status line) or
+// the server refused it before it began (its reason in a box).
+TEST_F(LLMSelectionDownloadTest, AFailedDownloadGivesTheFocusBackToDownload)
+{
+    for (const char* path : {"/wrong-size/model.gguf", "/failing/model.gguf"}) {
+        SCOPED_TRACE(path);
+        choose_qwen(path);
+        LLMSelectionDialog dialog(*settings);
+        View v(dialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(wait_for([&] { return v.download()->isEnabled(); }));
+        v.download()->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(v.download()->hasFocus());
+        MessageBoxAnswerer answerer;
+        const auto gets = server_.requests().size();
+        QTest::keyClick(v.download(), Qt::Key_Space);
+        ASSERT_TRUE(wait_for([&] {
+            return server_.requests().size() > gets && v.download()->isEnabled() &&
+                   qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr;
+        })) << v.status().toStdString();
+        // The control the window gives the focus to when it is active again.
+        QWidget* focused = dialog.focusWidget();
+        EXPECT_EQ(focused, v.download()) << "the focus is on "
+                                         << (focused != nullptr ? focused->objectName().toStdString() : "nothing");
+    }
 }
 
 TEST_F(LLMSelectionDownloadTest, DeleteRemovesWhatIsThereAndReportsWhatFailed)
