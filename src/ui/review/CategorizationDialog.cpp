@@ -346,6 +346,7 @@ void CategorizationDialog::retranslate_ui()
     setWindowTitle(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Review and Confirm")));
     // The table has no label on screen; the window's title says what it holds.
     if (table_view != nullptr) table_view->setAccessibleName(windowTitle());
+    DialogUtils::name_size_grips(this);
     const QString apply_text = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply cha&nges"));
     // The tips name the button as it reads, without its mnemonic marker.
     const QString apply_name = without_mnemonic(apply_text);
