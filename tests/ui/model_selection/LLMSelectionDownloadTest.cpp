@@ -9,6 +9,7 @@
 #include "LLMSelectionTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "ScriptedHttpServer.hpp"
+#include "SelfSignedCertificate.hpp"
 #include "WaitFor.hpp"
 #include "llm/LLMDownloader.hpp"
 #include "records/VisualModelIds.hpp"
@@ -511,6 +512,32 @@ TEST_F(LLMSelectionDownloadTest, AFailedDownloadGivesTheFocusBackToDownload)
         EXPECT_EQ(focused, v.download()) << "the focus is on "
                                          << (focused != nullptr ? focused->objectName().toStdString() : "nothing");
     }
+}
+
+// A download server whose certificate no trusted authority signed is named
+// as the reason, not taken for a missing internet connection.
+TEST_F(LLMSelectionDownloadTest, ARefusedCertificateIsSaidAsTheReason)
+{
+    const SelfSignedCertificate certificate = SelfSignedCertificate::create(env().root());
+    ScriptedHttpServer tls(certificate.cert.string(), certificate.key.string());
+    tls.server().Get("/model.gguf", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body_, "application/octet-stream");
+    });
+    tls.start();
+    env().set("LOCAL_LLM_QWEN35_4B_DOWNLOAD_URL", tls.base_url() + "/model.gguf");
+    env().set("QWEN35_4B_MODEL_URL", tls.base_url() + "/model.gguf");
+    settings->set_llm_choice(LLMChoice::Local_4b_Qwen35);
+    LLMSelectionDialog dialog(*settings);
+    View v(dialog);
+    dialog.show();
+    ASSERT_TRUE(wait_for([&] { return v.download()->isEnabled(); }));
+    MessageBoxAnswerer answerer;
+    v.download()->click();
+    ASSERT_TRUE(wait_for([&] { return !answerer.seen.empty(); }, 30s)) << v.status().toStdString();
+    const std::string said = answerer.seen.front().text.toStdString();
+    EXPECT_NE(said.find("certificate"), std::string::npos) << said;
+    EXPECT_EQ(said.find("internet"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(model()));
 }
 
 TEST_F(LLMSelectionDownloadTest, DeleteRemovesWhatIsThereAndReportsWhatFailed)
