@@ -16,6 +16,7 @@
 #include <spdlog/logger.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 class DocumentTextAnalyzer;
 class ILLMClient;
 class ImageAnalyzer;
+struct ImageAnalyzerSettings;
 class RemoteTransportError;
 struct ImageAnalysisResult;
 
@@ -103,6 +105,9 @@ private:
     // --- Content analysis ----------------------------------------------------
     void image_pass_stored_evidence();
     void image_pass_analysis();
+    ImageAnalyzerSettings image_analyzer_settings(const std::optional<bool>& gpu_override);
+    std::unique_ptr<ImageAnalyzer> first_image_analyzer(
+        const std::function<std::unique_ptr<ImageAnalyzer>()>& create, ImageAnalyzerSettings& analyzer_settings);
     // The pictures an image pass goes through, in order, each with its key
     // and whether its labels are settled: a settled one is left out when
     // only pictures are renamed.

@@ -42,33 +42,16 @@ using text_conversions::to_utf8;
 
 } // namespace
 
-void AnalysisRun::image_pass_analysis()
+// How this run's image analyzer is set up: words per name, GPU or not (an
+// override in the environment wins; a remote endpoint never uses one),
+// prompt logging, stop and batch progress.
+ImageAnalyzerSettings AnalysisRun::image_analyzer_settings(const std::optional<bool>& gpu_override)
 {
-    if (!image_stage_items_.empty()) {
-        ctx_.set_active_stage(AnalysisProgressStageId::ImageAnalysis);
-    }
     const Settings& settings = ctx_.settings;
-    std::string resolve_error;
-    const auto backend = VisualLlmRuntime::resolve_active_backend(
-        settings.get_visual_model_id(), settings.get_custom_llms(), settings.get_custom_api_endpoints(),
-        &resolve_error);
-    if (!backend) {
-        throw std::runtime_error(resolve_error);
-    }
-    if (backend->descriptor != nullptr) {
-        log(spdlog::level::info, "Using visual backend '{}' ({})", backend->descriptor->display_name,
-            backend->descriptor->id);
-    }
-    const char* unknown = QT_TRANSLATE_NOOP("AnalysisCoordinator", "Unknown");
-    visual_backend_name_ = backend->descriptor != nullptr ? std::string(backend->descriptor->display_name)
-                                                          : to_utf8(tr(unknown));
-    visual_backend_id_ = backend->descriptor != nullptr ? std::string(backend->descriptor->id) : "unknown";
-
     ImageAnalyzerSettings analyzer_settings;
     analyzer_settings.max_filename_words =
         static_cast<std::size_t>(std::max(0, settings.get_image_filename_words()));
     analyzer_settings.use_gpu = VisualLlmRuntime::should_use_gpu();
-    const auto gpu_override = visual_gpu_override();
     if (gpu_override) {
         analyzer_settings.use_gpu = *gpu_override;
     }
@@ -84,20 +67,16 @@ void AnalysisRun::image_pass_analysis()
                       to_utf8(QString::number(100.0 * current / total, 'f', 2))});
         }
     };
-    visual_ = VisualState{};
-    visual_.cpu_fallback_allowed = !gpu_override.has_value() && analyzer_settings.use_gpu;
+    return analyzer_settings;
+}
 
-    const auto create = [&]() -> std::unique_ptr<ImageAnalyzer> {
-        if (!ctx_.make_image_analyzer) {
-            throw std::runtime_error("Image analysis by content is not available in this program.");
-        }
-        auto analyzer = ctx_.make_image_analyzer(*backend, analyzer_settings);
-        if (!analyzer) {
-            throw std::runtime_error("The image analyzer could not be created.");
-        }
-        return analyzer;
-    };
-
+// The run's image analyzer. When it cannot be made on the GPU for a reason a
+// CPU could get past, the user is asked to go on on the CPU; when none can
+// be made, whether to go on naming pictures by file name only (the analyzer
+// is then empty and the pass marks every picture skipped).
+std::unique_ptr<ImageAnalyzer> AnalysisRun::first_image_analyzer(
+    const std::function<std::unique_ptr<ImageAnalyzer>()>& create, ImageAnalyzerSettings& analyzer_settings)
+{
     std::unique_ptr<ImageAnalyzer> analyzer;
     try {
         analyzer = create();
@@ -140,6 +119,48 @@ void AnalysisRun::image_pass_analysis()
             visual_.visual_disabled = true;
         }
     }
+    return analyzer;
+}
+
+void AnalysisRun::image_pass_analysis()
+{
+    if (!image_stage_items_.empty()) {
+        ctx_.set_active_stage(AnalysisProgressStageId::ImageAnalysis);
+    }
+    const Settings& settings = ctx_.settings;
+    std::string resolve_error;
+    const auto backend = VisualLlmRuntime::resolve_active_backend(
+        settings.get_visual_model_id(), settings.get_custom_llms(), settings.get_custom_api_endpoints(),
+        &resolve_error);
+    if (!backend) {
+        throw std::runtime_error(resolve_error);
+    }
+    if (backend->descriptor != nullptr) {
+        log(spdlog::level::info, "Using visual backend '{}' ({})", backend->descriptor->display_name,
+            backend->descriptor->id);
+    }
+    const char* unknown = QT_TRANSLATE_NOOP("AnalysisCoordinator", "Unknown");
+    visual_backend_name_ = backend->descriptor != nullptr ? std::string(backend->descriptor->display_name)
+                                                          : to_utf8(tr(unknown));
+    visual_backend_id_ = backend->descriptor != nullptr ? std::string(backend->descriptor->id) : "unknown";
+
+    const auto gpu_override = visual_gpu_override();
+    ImageAnalyzerSettings analyzer_settings = image_analyzer_settings(gpu_override);
+    visual_ = VisualState{};
+    visual_.cpu_fallback_allowed = !gpu_override.has_value() && analyzer_settings.use_gpu;
+
+    const auto create = [&]() -> std::unique_ptr<ImageAnalyzer> {
+        if (!ctx_.make_image_analyzer) {
+            throw std::runtime_error("Image analysis by content is not available in this program.");
+        }
+        auto analyzer = ctx_.make_image_analyzer(*backend, analyzer_settings);
+        if (!analyzer) {
+            throw std::runtime_error("The image analyzer could not be created.");
+        }
+        return analyzer;
+    };
+
+    std::unique_ptr<ImageAnalyzer> analyzer = first_image_analyzer(create, analyzer_settings);
 
     const ContentAnalysisCache cache = ctx_.database.content_analysis_cache();
     for (const auto& [picture, key, settled] : image_pass_entries()) {

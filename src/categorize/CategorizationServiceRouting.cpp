@@ -16,6 +16,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -46,6 +47,115 @@ struct RoutingInputs {
     FolderStructurePattern::Profile pattern;
 };
 
+// The destination tree as this entry meets it: scanned once, with the
+// folders earlier entries of the run were promised when new ones may be
+// made, its closest match to the labels and its naming pattern.
+RoutingInputs routing_inputs(const Settings& settings, const std::string& directory_path,
+                             const DatabaseManager::ResolvedCategory& resolved, FolderTreeRoutingPlan& routing_plan,
+                             std::vector<FolderStructurePluginProfile> profiles)
+{
+    RoutingInputs in;
+    in.allow_new_folders = settings.get_suggest_new_folders();
+    const std::string sort_folder = settings.get_sort_folder();
+    in.root = settings.get_effective_destination_folder(sort_folder.empty() ? directory_path : sort_folder);
+    in.root_path = Utils::utf8_to_path(in.root);
+    in.scanned = Catalog::scan(in.root_path, kScanMaxDepth, kScanMaxEntries);
+    in.planning = in.allow_new_folders ? routing_plan.planning_catalog(in.root, in.scanned) : in.scanned;
+    in.fingerprint = in.scanned.fingerprint();
+    in.semantic_target = FolderTreeCatalog::semantic_target_path(resolved.category, resolved.subcategory);
+    in.semantic_match = FolderTreeCatalog::best_semantic_match(in.scanned, resolved.category, resolved.subcategory);
+    in.profiles = std::move(profiles);
+    in.pattern = FolderStructurePattern::infer_profile(in.scanned, in.profiles, true);
+    return in;
+}
+
+// A new folder another entry of the run was already promised under an
+// equivalent name takes the place of this one, so that the run makes one.
+Selection equivalent_proposal(const RoutingInputs& in, FolderTreeRoutingPlan& routing_plan,
+                              const Selection& selection, const std::string& file_name, spdlog::logger* logger)
+{
+    if (!in.allow_new_folders || !selection.create_folder) return selection;
+    const auto found = routing_plan.find_equivalent_proposal(in.root, selection.target_path, in.pattern.detected);
+    if (!found) return selection;
+    const auto reused = FolderTreeCatalog::resolve_target_path(*found, in.scanned, true);
+    if (!reused) return selection;
+    if (reused->target_path != selection.target_path && logger != nullptr) {
+        logger->info("Reusing proposed folder '{}' instead of '{}' for '{}'", reused->target_path,
+                     selection.target_path, file_name);
+    }
+    return *reused;
+}
+
+// The cache's record of where an entry was routed and why.
+DatabaseManager::FolderTreeRoutingRecord routing_record(const RoutingInputs& in,
+                                                        const DatabaseManager::ResolvedCategory& resolved,
+                                                        const Selection& selection)
+{
+    DatabaseManager::FolderTreeRoutingRecord record;
+    record.destination_root = in.root;
+    record.tree_fingerprint = in.fingerprint;
+    record.allow_new_folders = in.allow_new_folders;
+    record.semantic_category = resolved.category;
+    record.semantic_subcategory = resolved.subcategory;
+    record.semantic_target_folder = in.semantic_target;
+    if (in.semantic_match) {
+        record.best_existing_folder = in.semantic_match->entry.relative_path;
+        record.best_existing_score = in.semantic_match->score;
+    }
+    record.target_folder_relative_path = selection.target_path;
+    record.target_folder_suggested_new = selection.create_folder;
+    record.target_folder_exists = selection.existing;
+    return record;
+}
+
+// The labels a target folder stands for: its last two names, or its one
+// name under "General".
+std::pair<std::string, std::string> labels_of_target(const std::string& target_path)
+{
+    const auto segments = FolderStructurePattern::split_path(FolderStructurePattern::human_label_path(target_path));
+    if (segments.size() >= 2) return {segments[segments.size() - 2], segments.back()};
+    if (!segments.empty()) return {segments.back(), "General"};
+    return {};
+}
+
+std::string routing_explanation(const DatabaseManager::ResolvedCategory& result, const Selection& selection,
+                                const RoutingInputs& in)
+{
+    FolderTreeRoutingExplanation::Context context;
+    context.category = result.category;
+    context.subcategory = result.subcategory;
+    context.semantic_target_path = FolderTreeCatalog::semantic_target_path(result.category, result.subcategory);
+    context.target_path = selection.target_path;
+    context.create_folder = selection.create_folder;
+    context.target_exists = selection.existing;
+    context.semantic_match = in.semantic_match;
+    context.profile = in.pattern;
+    return FolderTreeRoutingExplanation::build(context);
+}
+
+// Why no folder was chosen, in the words of the entry's reason.
+std::string no_target_reason(const RoutingInputs& in, bool request_failed, bool unreadable, const std::string& failure)
+{
+    if (request_failed) {
+        return fmt::format("No target folder was chosen in '{}': the folder request failed: {}", in.root, failure);
+    }
+    if (unreadable) {
+        // Not the model saying that nothing fits: what it said named no
+        // folder at all.
+        return fmt::format("No target folder was chosen in '{}': the model's folder answer could not be read.",
+                           in.root);
+    }
+    if (in.scanned.entries.empty() && !in.allow_new_folders) {
+        return fmt::format("No target folder could be chosen: the destination '{}' has no folders to sort "
+                           "into and new folders are not allowed (sorting mode: existing folder tree).",
+                           in.root);
+    }
+    if (!in.allow_new_folders) {
+        return fmt::format("No existing folder of '{}' suits this entry and new folders are not allowed.", in.root);
+    }
+    return fmt::format("No valid target folder could be chosen in '{}'.", in.root);
+}
+
 } // namespace
 
 DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category_to_folder_tree(
@@ -54,36 +164,11 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
     const ResolvedCategory& resolved, const ProgressCallback& progress, const RequestGate& request_gate,
     FolderTreeRoutingPlan& routing_plan, EmptyCause* cause, std::string* reason) const
 {
-    RoutingInputs in;
-    in.allow_new_folders = settings_.get_suggest_new_folders();
-    const std::string sort_folder = settings_.get_sort_folder();
-    in.root = settings_.get_effective_destination_folder(sort_folder.empty() ? directory_path : sort_folder);
-    in.root_path = Utils::utf8_to_path(in.root);
-    in.scanned = Catalog::scan(in.root_path, kScanMaxDepth, kScanMaxEntries);
-    in.planning = in.allow_new_folders ? routing_plan.planning_catalog(in.root, in.scanned) : in.scanned;
-    in.fingerprint = in.scanned.fingerprint();
-    in.semantic_target = FolderTreeCatalog::semantic_target_path(resolved.category, resolved.subcategory);
-    in.semantic_match = FolderTreeCatalog::best_semantic_match(in.scanned, resolved.category, resolved.subcategory);
-    in.profiles = folder_structure_profiles();
-    in.pattern = FolderStructurePattern::infer_profile(in.scanned, in.profiles, true);
+    const RoutingInputs in =
+        routing_inputs(settings_, directory_path, resolved, routing_plan, folder_structure_profiles());
 
-    const auto reuse_equivalent_proposal = [&](const Selection& selection) -> Selection {
-        if (!in.allow_new_folders || !selection.create_folder) {
-            return selection;
-        }
-        const auto found = routing_plan.find_equivalent_proposal(in.root, selection.target_path, in.pattern.detected);
-        if (!found) {
-            return selection;
-        }
-        const auto reused = FolderTreeCatalog::resolve_target_path(*found, in.scanned, true);
-        if (!reused) {
-            return selection;
-        }
-        if (reused->target_path != selection.target_path && logger_) {
-            logger_->info("Reusing proposed folder '{}' instead of '{}' for '{}'", reused->target_path,
-                          selection.target_path, file_name);
-        }
-        return *reused;
+    const auto reuse_equivalent_proposal = [&](const Selection& selection) {
+        return equivalent_proposal(in, routing_plan, selection, file_name, logger_.get());
     };
 
     const auto finalise = [&](const Selection& selection) -> std::optional<Selection> {
@@ -115,22 +200,8 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
     };
 
     const auto record_decision = [&](const Selection& selection) {
-        DatabaseManager::FolderTreeRoutingRecord record;
-        record.destination_root = in.root;
-        record.tree_fingerprint = in.fingerprint;
-        record.allow_new_folders = in.allow_new_folders;
-        record.semantic_category = resolved.category;
-        record.semantic_subcategory = resolved.subcategory;
-        record.semantic_target_folder = in.semantic_target;
-        if (in.semantic_match) {
-            record.best_existing_folder = in.semantic_match->entry.relative_path;
-            record.best_existing_score = in.semantic_match->score;
-        }
-        record.target_folder_relative_path = selection.target_path;
-        record.target_folder_suggested_new = selection.create_folder;
-        record.target_folder_exists = selection.existing;
         database_.insert_or_update_folder_tree_routing(file_name, type == FileType::Directory ? "D" : "F",
-                                                       directory_path, record);
+                                                       directory_path, routing_record(in, resolved, selection));
     };
 
     const auto build_result = [&](const Selection& selection) {
@@ -139,30 +210,11 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
         }
         ResolvedCategory result = resolved;
         if (!keeps_own_labels(resolved)) {
-            const auto segments =
-                FolderStructurePattern::split_path(FolderStructurePattern::human_label_path(selection.target_path));
-            std::string category;
-            std::string subcategory;
-            if (segments.size() >= 2) {
-                category = segments[segments.size() - 2];
-                subcategory = segments.back();
-            } else if (!segments.empty()) {
-                category = segments.back();
-                subcategory = "General";
-            }
+            const auto [category, subcategory] = labels_of_target(selection.target_path);
             result = database_.resolve_category(category, subcategory);
         }
         result.target_folder = selection.target_path;
-        FolderTreeRoutingExplanation::Context context;
-        context.category = result.category;
-        context.subcategory = result.subcategory;
-        context.semantic_target_path = FolderTreeCatalog::semantic_target_path(result.category, result.subcategory);
-        context.target_path = selection.target_path;
-        context.create_folder = selection.create_folder;
-        context.target_exists = selection.existing;
-        context.semantic_match = in.semantic_match;
-        context.profile = in.pattern;
-        result.folder_tree_routing_explanation = FolderTreeRoutingExplanation::build(context);
+        result.folder_tree_routing_explanation = routing_explanation(result, selection, in);
         result.folder_tree_mode = true;
         result.target_folder_suggested_new = selection.create_folder;
         result.target_folder_exists = selection.existing;
@@ -233,26 +285,7 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
             *cause = request_failed ? EmptyCause::NotAnswered : EmptyCause::UnusableAnswer;
         }
         if (reason != nullptr) {
-            std::string why;
-            if (request_failed) {
-                why = fmt::format("No target folder was chosen in '{}': the folder request failed: {}", in.root,
-                                  failure);
-            } else if (unreadable) {
-                // Not the model saying that nothing fits: what it said named
-                // no folder at all.
-                why = fmt::format("No target folder was chosen in '{}': the model's folder answer could not be "
-                                  "read.",
-                                  in.root);
-            } else if (in.scanned.entries.empty() && !in.allow_new_folders) {
-                why = fmt::format("No target folder could be chosen: the destination '{}' has no folders to sort "
-                                  "into and new folders are not allowed (sorting mode: existing folder tree).",
-                                  in.root);
-            } else if (!in.allow_new_folders) {
-                why = fmt::format("No existing folder of '{}' suits this entry and new folders are not allowed.",
-                                  in.root);
-            } else {
-                why = fmt::format("No valid target folder could be chosen in '{}'.", in.root);
-            }
+            const std::string why = no_target_reason(in, request_failed, unreadable, failure);
             // What the model said about the entry itself stays in front.
             *reason = reason->empty() ? why : *reason + " " + why;
         }

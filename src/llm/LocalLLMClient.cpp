@@ -191,6 +191,24 @@ struct RequestResources {
     ~RequestResources() { release(); }
 };
 
+// What the audit records of the request's runtime.
+InferenceAudit::Runtime runtime_of(llama_context* context, llama_sampler* chain, int budget, int output_limit,
+                                   const LocalInferenceOptions& options)
+{
+    InferenceAudit::Runtime runtime;
+    runtime.context_tokens = static_cast<int32_t>(TESSARY_RUNTIME_FN(llama_n_ctx)(context));
+    runtime.prompt_budget = budget;
+    runtime.generation_limit = output_limit;
+    runtime.batch_tokens = static_cast<int32_t>(TESSARY_RUNTIME_FN(llama_n_batch)(context));
+    runtime.seed = TESSARY_RUNTIME_FN(llama_sampler_get_seed)(chain);
+    runtime.temperature = options.temperature;
+    runtime.min_p = options.min_p;
+    runtime.requested_backend = Utils::getenv_utf8("TESSARY_GPU_BACKEND").value_or("auto");
+    runtime.generation_threads = TESSARY_RUNTIME_FN(llama_n_threads)(context);
+    runtime.batch_threads = TESSARY_RUNTIME_FN(llama_n_threads_batch)(context);
+    return runtime;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -599,6 +617,107 @@ llama_context* LocalLLMClient::create_context(llama_context_params& params, bool
     return nullptr;
 }
 
+// Tokenizes the request in the model's chat template, the user's text cut
+// down until it fits the prompt budget; throws when it cannot fit.
+void LocalLLMClient::fit_prompt(llama_context* context, const std::string& system_prompt,
+                                const std::string& user_prompt, int budget, int output_limit, InferenceAudit* audit,
+                                std::vector<llama_token>& tokens, int& token_count) const
+{
+    const auto counter = [&](const std::string& candidate) -> unsigned long {
+        const std::string formatted = NativeChatTemplate::format(model_, system_prompt, candidate);
+        if (!tokenize_prompt(vocab_, formatted, tokens, token_count, logger_)) {
+            throw PromptBudgetError("Unable to format or tokenize the complete chat prompt");
+        }
+        if (audit) {
+            audit->record_fit(candidate, formatted, std::vector<std::int32_t>(tokens.begin(), tokens.end()),
+                              detokenize(vocab_, tokens));
+        }
+        return static_cast<unsigned long>(token_count);
+    };
+    if (!LocalLLMPromptBuilder::fit_user_prompt(user_prompt, static_cast<unsigned long>(budget), counter)) {
+        throw PromptBudgetError("The complete request exceeds the input token budget",
+                                static_cast<std::uint64_t>(budget));
+    }
+    const int live_budget = LocalLLMPromptBuilder::prompt_token_budget(
+        static_cast<int>(TESSARY_RUNTIME_FN(llama_n_ctx)(context)), output_limit);
+    if (live_budget >= 1 && token_count > live_budget) {
+        throw PromptBudgetError("Complete chat prompt exceeds the input token budget");
+    }
+}
+
+// The request's samplers: its response grammar first (when it has one), then
+// min-p, temperature and the seeded draw.
+void LocalLLMClient::add_samplers(llama_sampler* chain, const std::string& grammar, const std::string& schema,
+                                  const LocalInferenceOptions& options, InferenceAudit* audit) const
+{
+    if (!grammar.empty()) {
+        llama_sampler* grammar_sampler = nullptr;
+        try {
+            grammar_sampler = TESSARY_RUNTIME_FN(llama_sampler_init_grammar)(vocab_, grammar.c_str(), kGrammarRoot);
+        } catch (const std::exception& e) {
+            throw ResponseConstraintError(std::string("Cannot enforce response grammar: ") + e.what());
+        }
+        if (grammar_sampler == nullptr) {
+            throw ResponseConstraintError(
+                "Cannot enforce response grammar: Cannot initialize the response grammar sampler");
+        }
+        TESSARY_RUNTIME_FN(llama_sampler_chain_add)(chain, grammar_sampler);
+        if (audit) audit->set_response_constraint(schema, grammar);
+        if (logger_) logger_->debug("Installed per-request JSON response grammar");
+    }
+    TESSARY_RUNTIME_FN(llama_sampler_chain_add)(chain, TESSARY_RUNTIME_FN(llama_sampler_init_min_p)(options.min_p, 1));
+    TESSARY_RUNTIME_FN(llama_sampler_chain_add)(chain, TESSARY_RUNTIME_FN(llama_sampler_init_temp)(options.temperature));
+    TESSARY_RUNTIME_FN(llama_sampler_chain_add)(chain, TESSARY_RUNTIME_FN(llama_sampler_init_dist)(options.seed));
+}
+
+// Feeds the prompt in chunks of the context's batch size. Returns why it
+// stopped early, or nothing when the whole prompt went in.
+std::string LocalLLMClient::evaluate_prompt(llama_context* context, std::vector<llama_token>& tokens, int token_count,
+                                            InferenceAudit* audit, int& decode_status) const
+{
+    int chunk = static_cast<int>(TESSARY_RUNTIME_FN(llama_n_batch)(context));
+    if (chunk == 0) chunk = static_cast<int>(TESSARY_RUNTIME_FN(llama_n_ctx)(context));
+    for (int pos = 0; pos < token_count;) {
+        if (stop_requested()) return "cancelled-during-prompt";
+        const int n = std::min(token_count - pos, chunk);
+        const llama_batch batch = TESSARY_RUNTIME_FN(llama_batch_get_one)(tokens.data() + pos, n);
+        if (audit) {
+            audit->submit_prompt(static_cast<std::uint64_t>(pos),
+                                 std::vector<std::int32_t>(tokens.begin() + pos, tokens.begin() + pos + n));
+        }
+        decode_status = TESSARY_RUNTIME_FN(llama_decode)(context, batch);
+        if (audit) audit->prompt_result(decode_status);
+        if (decode_status != 0) {
+            if (logger_) logger_->warn("llama_decode returned non-zero status during prompt eval; aborting generation");
+            return "prompt-decode-error";
+        }
+        pos += n;
+    }
+    return std::string();
+}
+
+// Samples up to output_limit tokens into generated. Returns why it stopped.
+std::string LocalLLMClient::generate(llama_context* context, llama_sampler* chain, int output_limit,
+                                     std::string& generated, int& generated_tokens, int& decode_status) const
+{
+    char piece[kPieceBuffer];
+    for (int step = 0; step < output_limit; ++step) {
+        if (stop_requested()) return "cancelled-during-generation";
+        llama_token token = TESSARY_RUNTIME_FN(llama_sampler_sample)(chain, context, -1);
+        if (TESSARY_RUNTIME_FN(llama_vocab_is_eog)(vocab_, token)) return "end-of-generation-token";
+        const int length = TESSARY_RUNTIME_FN(llama_token_to_piece)(vocab_, token, piece, kPieceBuffer, 0, true);
+        if (length < 0) return "token-piece-error";
+        generated.append(piece, static_cast<std::size_t>(length));
+        ++generated_tokens;
+        decode_status = TESSARY_RUNTIME_FN(llama_decode)(context, TESSARY_RUNTIME_FN(llama_batch_get_one)(&token, 1));
+        if (decode_status != 0) {
+            if (logger_) logger_->warn("llama_decode returned non-zero status; aborting generation");
+            return "generation-decode-error";
+        }
+    }
+    return "generation-token-limit";
+}
+
 std::string LocalLLMClient::run_attempts(const std::string& user_prompt, int output_limit, bool sanitize,
                                          const std::string& system_prompt, const std::string& schema,
                                          const std::string& grammar, const LocalInferenceOptions& options)
@@ -649,120 +768,23 @@ std::string LocalLLMClient::run_attempts(const std::string& user_prompt, int out
             last_context_size_ = static_cast<int>(TESSARY_RUNTIME_FN(llama_n_ctx)(res.context));
 
             res.chain = TESSARY_RUNTIME_FN(llama_sampler_chain_init)(TESSARY_RUNTIME_FN(llama_sampler_chain_default_params)());
-            if (!grammar.empty()) {
-                llama_sampler* grammar_sampler = nullptr;
-                try {
-                    grammar_sampler = TESSARY_RUNTIME_FN(llama_sampler_init_grammar)(vocab_, grammar.c_str(), kGrammarRoot);
-                } catch (const std::exception& e) {
-                    throw ResponseConstraintError(std::string("Cannot enforce response grammar: ") + e.what());
-                }
-                if (grammar_sampler == nullptr) {
-                    throw ResponseConstraintError(
-                        "Cannot enforce response grammar: Cannot initialize the response grammar sampler");
-                }
-                TESSARY_RUNTIME_FN(llama_sampler_chain_add)(res.chain, grammar_sampler);
-                if (audit) audit->set_response_constraint(schema, grammar);
-                if (logger_) logger_->debug("Installed per-request JSON response grammar");
-            }
-            TESSARY_RUNTIME_FN(llama_sampler_chain_add)(res.chain, TESSARY_RUNTIME_FN(llama_sampler_init_min_p)(options.min_p, 1));
-            TESSARY_RUNTIME_FN(llama_sampler_chain_add)(res.chain, TESSARY_RUNTIME_FN(llama_sampler_init_temp)(options.temperature));
-            TESSARY_RUNTIME_FN(llama_sampler_chain_add)(res.chain, TESSARY_RUNTIME_FN(llama_sampler_init_dist)(options.seed));
+            add_samplers(res.chain, grammar, schema, options, audit.get());
 
             const int budget = LocalLLMPromptBuilder::prompt_token_budget(static_cast<int>(params.n_ctx), output_limit);
-            if (audit) {
-                InferenceAudit::Runtime runtime;
-                runtime.context_tokens = static_cast<int32_t>(TESSARY_RUNTIME_FN(llama_n_ctx)(res.context));
-                runtime.prompt_budget = budget;
-                runtime.generation_limit = output_limit;
-                runtime.batch_tokens = static_cast<int32_t>(TESSARY_RUNTIME_FN(llama_n_batch)(res.context));
-                runtime.seed = TESSARY_RUNTIME_FN(llama_sampler_get_seed)(res.chain);
-                runtime.temperature = options.temperature;
-                runtime.min_p = options.min_p;
-                runtime.requested_backend = Utils::getenv_utf8("TESSARY_GPU_BACKEND").value_or("auto");
-                runtime.generation_threads = TESSARY_RUNTIME_FN(llama_n_threads)(res.context);
-                runtime.batch_threads = TESSARY_RUNTIME_FN(llama_n_threads_batch)(res.context);
-                audit->set_runtime(runtime);
-            }
+            if (audit) audit->set_runtime(runtime_of(res.context, res.chain, budget, output_limit, options));
 
             std::vector<llama_token> tokens;
             int token_count = 0;
-            const auto counter = [&](const std::string& candidate) -> unsigned long {
-                const std::string formatted = NativeChatTemplate::format(model_, system_prompt, candidate);
-                if (!tokenize_prompt(vocab_, formatted, tokens, token_count, logger_)) {
-                    throw PromptBudgetError("Unable to format or tokenize the complete chat prompt");
-                }
-                if (audit) {
-                    audit->record_fit(candidate, formatted, std::vector<std::int32_t>(tokens.begin(), tokens.end()),
-                                      detokenize(vocab_, tokens));
-                }
-                return static_cast<unsigned long>(token_count);
-            };
-            if (!LocalLLMPromptBuilder::fit_user_prompt(user_prompt, static_cast<unsigned long>(budget), counter)) {
-                throw PromptBudgetError("The complete request exceeds the input token budget",
-                                        static_cast<std::uint64_t>(budget));
-            }
-            const int live_budget = LocalLLMPromptBuilder::prompt_token_budget(
-                static_cast<int>(TESSARY_RUNTIME_FN(llama_n_ctx)(res.context)), output_limit);
-            if (live_budget >= 1 && token_count > live_budget) {
-                throw PromptBudgetError("Complete chat prompt exceeds the input token budget");
-            }
+            fit_prompt(res.context, system_prompt, user_prompt, budget, output_limit, audit.get(), tokens, token_count);
 
-            // Prompt evaluation, in chunks of the context's batch size.
-            std::string stop_reason;
+            // Prompt evaluation, then token generation.
             int decode_status = 0;
-            int chunk = static_cast<int>(TESSARY_RUNTIME_FN(llama_n_batch)(res.context));
-            if (chunk == 0) chunk = static_cast<int>(TESSARY_RUNTIME_FN(llama_n_ctx)(res.context));
-            for (int pos = 0; pos < token_count;) {
-                if (stop_requested()) {
-                    stop_reason = "cancelled-during-prompt";
-                    break;
-                }
-                const int n = std::min(token_count - pos, chunk);
-                const llama_batch batch = TESSARY_RUNTIME_FN(llama_batch_get_one)(tokens.data() + pos, n);
-                if (audit) {
-                    audit->submit_prompt(static_cast<std::uint64_t>(pos),
-                                         std::vector<std::int32_t>(tokens.begin() + pos, tokens.begin() + pos + n));
-                }
-                decode_status = TESSARY_RUNTIME_FN(llama_decode)(res.context, batch);
-                if (audit) audit->prompt_result(decode_status);
-                if (decode_status != 0) {
-                    if (logger_) logger_->warn("llama_decode returned non-zero status during prompt eval; aborting generation");
-                    stop_reason = "prompt-decode-error";
-                    break;
-                }
-                pos += n;
-            }
+            std::string stop_reason = evaluate_prompt(res.context, tokens, token_count, audit.get(), decode_status);
 
-            // Token generation.
             std::string generated;
             int generated_tokens = 0;
             if (stop_reason.empty()) {
-                stop_reason = "generation-token-limit";
-                char piece[kPieceBuffer];
-                for (int step = 0; step < output_limit; ++step) {
-                    if (stop_requested()) {
-                        stop_reason = "cancelled-during-generation";
-                        break;
-                    }
-                    llama_token token = TESSARY_RUNTIME_FN(llama_sampler_sample)(res.chain, res.context, -1);
-                    if (TESSARY_RUNTIME_FN(llama_vocab_is_eog)(vocab_, token)) {
-                        stop_reason = "end-of-generation-token";
-                        break;
-                    }
-                    const int length = TESSARY_RUNTIME_FN(llama_token_to_piece)(vocab_, token, piece, kPieceBuffer, 0, true);
-                    if (length < 0) {
-                        stop_reason = "token-piece-error";
-                        break;
-                    }
-                    generated.append(piece, static_cast<std::size_t>(length));
-                    ++generated_tokens;
-                    decode_status = TESSARY_RUNTIME_FN(llama_decode)(res.context, TESSARY_RUNTIME_FN(llama_batch_get_one)(&token, 1));
-                    if (decode_status != 0) {
-                        stop_reason = "generation-decode-error";
-                        if (logger_) logger_->warn("llama_decode returned non-zero status; aborting generation");
-                        break;
-                    }
-                }
+                stop_reason = generate(res.context, res.chain, output_limit, generated, generated_tokens, decode_status);
             }
 
             TESSARY_RUNTIME_FN(llama_sampler_reset)(res.chain);

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class InferenceAudit;
+
 // Runs a local GGUF text model in-process through the run-time loaded
 // llama.cpp libraries. A constructed client holds a loaded model; every
 // request gets its own context and sampler chain. When the GPU backend fails
@@ -108,6 +110,15 @@ private:
     bool stop_requested() const;
     bool host_stopped() const;
     bool allow_fallback(const std::string& reason) const;
+    void fit_prompt(llama_context* context, const std::string& system_prompt, const std::string& user_prompt,
+                    int budget, int output_limit, InferenceAudit* audit, std::vector<llama_token>& tokens,
+                    int& token_count) const;
+    void add_samplers(llama_sampler* chain, const std::string& grammar, const std::string& schema,
+                      const LocalInferenceOptions& options, InferenceAudit* audit) const;
+    std::string evaluate_prompt(llama_context* context, std::vector<llama_token>& tokens, int token_count,
+                                InferenceAudit* audit, int& decode_status) const;
+    std::string generate(llama_context* context, llama_sampler* chain, int output_limit, std::string& generated,
+                         int& generated_tokens, int& decode_status) const;
     std::string run_attempts(const std::string& user_prompt, int output_limit, bool sanitize,
                              const std::string& system_prompt, const std::string& schema, const std::string& grammar,
                              const LocalInferenceOptions& options);

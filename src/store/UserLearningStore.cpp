@@ -542,6 +542,55 @@ void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMappi
     failures.insert(failures.end(), failed.begin(), failed.end());
 }
 
+namespace {
+
+// The undo record of one learned example: where the file moved, the entry it
+// now teaches, and what stood before (the pair's entry, when there was one,
+// and the file's earlier example, when previous_example holds it).
+void bind_example_change(SqliteStatement& change, const UserLearningStore::ApprovedMapping& mapping, int entry_id,
+                         const std::optional<UserLearningStore::TaxonomyEntry>& before,
+                         SqliteStatement* previous_example)
+{
+    change.reset();
+    change.bind_text(1, mapping.moved_from);
+    change.bind_text(2, mapping.moved_to);
+    change.bind_text(3, mapping.file_name);
+    change.bind_text(4, file_type_text(mapping.file_type));
+    change.bind_text(5, mapping.dir_path);
+    change.bind_int(6, entry_id);
+    change.bind_int(7, before ? 0 : 1);
+    if (before) {
+        change.bind_text(8, before->category);
+        change.bind_text(9, before->subcategory);
+        change.bind_text(10, before->source);
+    }
+    if (previous_example != nullptr) {
+        change.bind_int(11, previous_example->column_int(0));
+        for (int column = 1; column <= 4; ++column) {
+            change.bind_text(11 + column, previous_example->column_text(column));
+        }
+        change.bind_int(16, previous_example->column_int(5));
+        change.bind_text(17, previous_example->column_text(6));
+    }
+}
+
+// One approved example under entry_id, in the columns of its upsert.
+void bind_example(SqliteStatement& upsert, const UserLearningStore::ApprovedMapping& mapping, int entry_id)
+{
+    upsert.reset();
+    upsert.bind_int(1, entry_id);
+    upsert.bind_text(2, mapping.file_name);
+    upsert.bind_text(3, file_type_text(mapping.file_type));
+    upsert.bind_text(4, mapping.dir_path);
+    upsert.bind_text(5, extension_of(mapping.file_name));
+    upsert.bind_text(6, mapping.suggested_name);
+    upsert.bind_text(7, mapping.context_text);
+    upsert.bind_text(8, mapping.source);
+    upsert.bind_int(9, mapping.used_consistency_hints ? 1 : 0);
+}
+
+} // namespace
+
 void UserLearningStore::record_pair_rows(const std::vector<ApprovedMapping>& mappings,
                                          const std::vector<std::size_t>& rows, std::vector<int>& dirty,
                                          std::vector<std::pair<std::size_t, std::string>>& failed,
@@ -624,43 +673,14 @@ void UserLearningStore::record_pair_rows(const std::vector<ApprovedMapping>& map
             ok = false;
         }
         if (ok && !mapping.moved_from.empty()) {
-            change->reset();
-            change->bind_text(1, mapping.moved_from);
-            change->bind_text(2, mapping.moved_to);
-            change->bind_text(3, mapping.file_name);
-            change->bind_text(4, type);
-            change->bind_text(5, mapping.dir_path);
-            change->bind_int(6, entry_id);
-            change->bind_int(7, before ? 0 : 1);
-            if (before) {
-                change->bind_text(8, before->category);
-                change->bind_text(9, before->subcategory);
-                change->bind_text(10, before->source);
-            }
-            if (had_example) {
-                change->bind_int(11, previous_example->column_int(0));
-                for (int column = 1; column <= 4; ++column) {
-                    change->bind_text(11 + column, previous_example->column_text(column));
-                }
-                change->bind_int(16, previous_example->column_int(5));
-                change->bind_text(17, previous_example->column_text(6));
-            }
+            bind_example_change(*change, mapping, entry_id, before, had_example ? &*previous_example : nullptr);
             ok = step_done(db, *change, &message);
         }
         const std::optional<int> previous =
             had_example ? std::optional<int>(static_cast<int>(previous_example->column_int(0))) : std::nullopt;
         previous_example->reset();
         if (ok) {
-            upsert->reset();
-            upsert->bind_int(1, entry_id);
-            upsert->bind_text(2, mapping.file_name);
-            upsert->bind_text(3, type);
-            upsert->bind_text(4, mapping.dir_path);
-            upsert->bind_text(5, extension_of(mapping.file_name));
-            upsert->bind_text(6, mapping.suggested_name);
-            upsert->bind_text(7, mapping.context_text);
-            upsert->bind_text(8, mapping.source);
-            upsert->bind_int(9, mapping.used_consistency_hints ? 1 : 0);
+            bind_example(*upsert, mapping, entry_id);
             ok = step_done(db, *upsert, &message);
             upsert->reset();
         }

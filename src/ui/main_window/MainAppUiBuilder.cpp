@@ -165,6 +165,66 @@ void MainAppUiBuilder::build_sorting_rules(MainApp& window)
                      [owner, dialog](int) { SettingsSaver::save(owner->settings, dialog); });
 }
 
+// The framed listing below the controls: the analysis results and the
+// folder's contents, one page each of a stack, and the folder-structure
+// plugin's status under them.
+QFrame* MainAppUiBuilder::build_file_listing_panel(MainApp& window, QWidget* central)
+{
+    window.results_model = new QStandardItemModel(0, 5, &window);
+    auto* stack = new QStackedWidget(central);
+    stack->setObjectName(QStringLiteral("tsryResultsStack"));
+    window.results_stack = stack;
+
+    auto* results_view = new QTreeView(stack);
+    results_view->setObjectName(QStringLiteral("tsryCategorizedResultsView"));
+    results_view->setModel(window.results_model);
+    results_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    results_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_view->header()->setSectionResizeMode(QHeaderView::Stretch);
+    results_view->setUniformRowHeights(true);
+    window.categorized_results_view = results_view;
+    window.categorized_results_page = stack->addWidget(results_view);
+
+    auto* contents_model = new FolderViewModel(stack);
+    contents_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+    contents_model->setRootPath(QDir::homePath());
+    window.folder_contents_model = contents_model;
+    auto* contents_view = new FolderTreeView(stack);
+    contents_view->setObjectName(QStringLiteral("tsryFolderContentsView"));
+    contents_view->setModel(contents_model);
+    contents_view->setRootIndex(contents_model->index(QDir::homePath()));
+    contents_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    contents_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    contents_view->setRootIsDecorated(false);
+    contents_view->setUniformRowHeights(true);
+    // Column widths follow the rows in view and a few hundred more, not all
+    // of a folder of tens of thousands.
+    contents_view->header()->setResizeContentsPrecision(FolderViewModel::kColumnFitRows);
+    contents_view->setSortingEnabled(true);
+    contents_view->sortByColumn(0, Qt::AscendingOrder);
+    contents_view->setAlternatingRowColors(true);
+    window.folder_contents_view = contents_view;
+    window.folder_contents_page = stack->addWidget(contents_view);
+    stack->setCurrentIndex(window.categorized_results_page);
+
+    auto* panel = new QFrame(central);
+    panel->setObjectName(QStringLiteral("tsryFileListingPanel"));
+    panel->setStyleSheet(AppTheme::file_listing_panel_style_sheet(window.palette()));
+    auto* panel_layout = new QVBoxLayout(panel);
+    panel_layout->setContentsMargins(2, 2, 2, 2);
+    panel_layout->setSpacing(0);
+    panel_layout->addWidget(stack);
+    auto* plugin_status = new QLabel(panel);
+    plugin_status->setObjectName(QStringLiteral("tsryFolderStructurePluginStatusLabel"));
+    plugin_status->hide();
+    plugin_status->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    plugin_status->setStyleSheet(AppTheme::folder_structure_plugin_status_style_sheet(window.palette()));
+    panel_layout->addWidget(plugin_status, 0, Qt::AlignLeft);
+    window.folder_structure_plugin_status_label = plugin_status;
+    window.file_listing_panel = panel;
+    return panel;
+}
+
 void MainAppUiBuilder::build_central_panel(MainApp& window)
 {
     window.setWindowTitle(QStringLiteral("Tessary"));
@@ -255,58 +315,7 @@ void MainAppUiBuilder::build_central_panel(MainApp& window)
     fourth_row->addSpacing(12);
     fourth_row->addWidget(analyze, 0, Qt::AlignRight | Qt::AlignBottom);
 
-    window.results_model = new QStandardItemModel(0, 5, &window);
-    auto* stack = new QStackedWidget(central);
-    stack->setObjectName(QStringLiteral("tsryResultsStack"));
-    window.results_stack = stack;
-
-    auto* results_view = new QTreeView(stack);
-    results_view->setObjectName(QStringLiteral("tsryCategorizedResultsView"));
-    results_view->setModel(window.results_model);
-    results_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    results_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_view->header()->setSectionResizeMode(QHeaderView::Stretch);
-    results_view->setUniformRowHeights(true);
-    window.categorized_results_view = results_view;
-    window.categorized_results_page = stack->addWidget(results_view);
-
-    auto* contents_model = new FolderViewModel(stack);
-    contents_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
-    contents_model->setRootPath(QDir::homePath());
-    window.folder_contents_model = contents_model;
-    auto* contents_view = new FolderTreeView(stack);
-    contents_view->setObjectName(QStringLiteral("tsryFolderContentsView"));
-    contents_view->setModel(contents_model);
-    contents_view->setRootIndex(contents_model->index(QDir::homePath()));
-    contents_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    contents_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    contents_view->setRootIsDecorated(false);
-    contents_view->setUniformRowHeights(true);
-    // Column widths follow the rows in view and a few hundred more, not all
-    // of a folder of tens of thousands.
-    contents_view->header()->setResizeContentsPrecision(FolderViewModel::kColumnFitRows);
-    contents_view->setSortingEnabled(true);
-    contents_view->sortByColumn(0, Qt::AscendingOrder);
-    contents_view->setAlternatingRowColors(true);
-    window.folder_contents_view = contents_view;
-    window.folder_contents_page = stack->addWidget(contents_view);
-    stack->setCurrentIndex(window.categorized_results_page);
-
-    auto* panel = new QFrame(central);
-    panel->setObjectName(QStringLiteral("tsryFileListingPanel"));
-    panel->setStyleSheet(AppTheme::file_listing_panel_style_sheet(window.palette()));
-    auto* panel_layout = new QVBoxLayout(panel);
-    panel_layout->setContentsMargins(2, 2, 2, 2);
-    panel_layout->setSpacing(0);
-    panel_layout->addWidget(stack);
-    auto* plugin_status = new QLabel(panel);
-    plugin_status->setObjectName(QStringLiteral("tsryFolderStructurePluginStatusLabel"));
-    plugin_status->hide();
-    plugin_status->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    plugin_status->setStyleSheet(AppTheme::folder_structure_plugin_status_style_sheet(window.palette()));
-    panel_layout->addWidget(plugin_status, 0, Qt::AlignLeft);
-    window.folder_structure_plugin_status_label = plugin_status;
-    window.file_listing_panel = panel;
+    QFrame* panel = build_file_listing_panel(window, central);
 
     main_layout->addLayout(first_row);
     main_layout->addLayout(second_row);

@@ -6,6 +6,8 @@
 #include <QStyle>
 
 class MainApp;
+class QFrame;
+class QWidget;
 
 // Creates every widget, menu and action of the main window into the
 // window's members. It keeps no state and sets no visible text except the
@@ -21,6 +23,7 @@ public:
     static QIcon icon_for(MainApp& window, const char* theme_name, QStyle::StandardPixmap fallback);
 
 private:
+    QFrame* build_file_listing_panel(MainApp& window, QWidget* central);
     void build_file_menu(MainApp& window);
     void build_edit_menu(MainApp& window);
     void build_view_menu(MainApp& window);

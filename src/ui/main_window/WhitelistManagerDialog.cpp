@@ -107,6 +107,29 @@ void warn_plain(QWidget* parent, const QString& title, const QString& text)
     box.exec();
 }
 
+// Whether the list may take new_name: a name the file cannot hold, or one
+// that another list has (or one the file cannot keep apart from it, as
+// "default" beside "Default"), is refused with a warning, and the form stays
+// open with everything as typed. An empty name is taken as "no change".
+bool new_name_is_free(QWidget* dialog, const QString& new_name, const QString& old_name, const WhitelistStore* store)
+{
+    if (new_name.isEmpty() || store == nullptr) return true;
+    const std::string utf8 = to_utf8(new_name);
+    if (!WhitelistStore::is_valid_name(utf8)) {
+        warn_plain(dialog, tr_qobject(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")), tr_qobject(QT_TRANSLATE_NOOP("QObject", "This name cannot be used for a whitelist.")));
+        return false;
+    }
+    std::optional<std::string> taken;
+    if (new_name != old_name && store->get(utf8)) taken = utf8;
+    if (!taken) taken = store->clashing_name(utf8, to_utf8(old_name));
+    if (taken) {
+        warn_plain(dialog, tr_qobject(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")),
+                   tr_qobject(QT_TRANSLATE_NOOP("QObject", "A whitelist named \"%1\" already exists.")).arg(from_utf8(*taken)));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString& name, const WhitelistEntry& entry,
@@ -227,26 +250,7 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
     QObject::connect(global_edit, &QPlainTextEdit::textChanged, &dialog, [&] { update_field_states(); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        const QString new_name = name_edit->text().trimmed();
-        if (!new_name.isEmpty() && store != nullptr) {
-            // Refused names keep the form open with everything as typed.
-            const std::string utf8 = to_utf8(new_name);
-            if (!WhitelistStore::is_valid_name(utf8)) {
-                warn_plain(&dialog, tr_qobject(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")), tr_qobject(QT_TRANSLATE_NOOP("QObject", "This name cannot be used for a whitelist.")));
-                return;
-            }
-            // Another list of this name, or of one the file cannot keep
-            // apart from it ("default" beside "Default").
-            std::optional<std::string> taken;
-            if (new_name != name && store->get(utf8)) taken = utf8;
-            if (!taken) taken = store->clashing_name(utf8, to_utf8(name));
-            if (taken) {
-                warn_plain(&dialog, tr_qobject(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")),
-                           tr_qobject(QT_TRANSLATE_NOOP("QObject", "A whitelist named \"%1\" already exists.")).arg(from_utf8(*taken)));
-                return;
-            }
-        }
-        dialog.accept();
+        if (new_name_is_free(&dialog, name_edit->text().trimmed(), name, store)) dialog.accept();
     });
     rebuild_category_rows();
 

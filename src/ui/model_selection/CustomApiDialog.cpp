@@ -1,27 +1,24 @@
 #include "ui/model_selection/CustomApiDialog.hpp"
 
 #include "llm/TransferUrlPolicy.hpp"
+#include "ui/model_selection/CustomEntryForm.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/WindowMnemonics.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
 QString tr_text(const char* text) { return QCoreApplication::translate("CustomApiDialog", text); }
-
-std::string trimmed(const QString& text) { return text.trimmed().toStdString(); }
 
 const char* const kExampleBaseUrl = "http://localhost:11434/v1";
 
@@ -70,17 +67,8 @@ void CustomApiDialog::setup_ui()
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
 
-    name_edit = new QLineEdit(this);
-    name_edit->setObjectName(QStringLiteral("customApiNameEdit"));
-    form->addRow(tr_text("Display name"), name_edit);
-
-    description_edit = new QTextEdit(this);
-    description_edit->setObjectName(QStringLiteral("customApiDescriptionEdit"));
-    description_edit->setAcceptRichText(false);
-    // A description is prose, not code: Tab moves on to the next field.
-    description_edit->setTabChangesFocus(true);
-    description_edit->setFixedHeight(70);
-    form->addRow(tr_text("Description"), description_edit);
+    entry = std::make_unique<CustomEntryForm>(this, form, QStringLiteral("customApi"), tr_text("Display name"),
+                                              tr_text("Description"));
 
     base_url_edit = new QLineEdit(this);
     base_url_edit->setObjectName(QStringLiteral("customApiBaseUrlEdit"));
@@ -134,17 +122,12 @@ void CustomApiDialog::setup_ui()
     unencrypted_key_warning->setVisible(false);
     layout->addWidget(unencrypted_key_warning);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    ok_button = buttons->button(QDialogButtonBox::Ok);
-    ok_button->setEnabled(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    ok_button = entry->add_buttons(layout);
 }
 
 void CustomApiDialog::wire_signals()
 {
-    for (QLineEdit* edit : {name_edit, base_url_edit, model_edit, api_key_edit}) {
+    for (QLineEdit* edit : {entry->name_edit, base_url_edit, model_edit, api_key_edit}) {
         connect(edit, &QLineEdit::textChanged, this, [this] { validate_inputs(); });
     }
     connect(vision_checkbox, &QCheckBox::clicked, this, [this](bool checked) {
@@ -157,8 +140,7 @@ void CustomApiDialog::wire_signals()
 
 void CustomApiDialog::apply_existing(const CustomApiEndpoint& existing)
 {
-    name_edit->setText(QString::fromStdString(existing.name));
-    description_edit->setPlainText(QString::fromStdString(existing.description));
+    entry->show_entry(existing.name, existing.description);
     base_url_edit->setText(QString::fromStdString(existing.base_url));
     model_edit->setText(QString::fromStdString(existing.model));
     api_key_edit->setText(QString::fromStdString(existing.api_key));
@@ -169,7 +151,7 @@ void CustomApiDialog::apply_existing(const CustomApiEndpoint& existing)
 void CustomApiDialog::validate_inputs()
 {
     const QString base_url = base_url_edit->text();
-    const bool valid = !name_edit->text().trimmed().isEmpty() && !model_edit->text().trimmed().isEmpty() &&
+    const bool valid = entry->has_name() && !model_edit->text().trimmed().isEmpty() &&
                        base_url_acceptable(base_url);
     if (ok_button) ok_button->setEnabled(valid);
     if (unencrypted_key_warning) {
@@ -196,11 +178,11 @@ bool CustomApiDialog::confirm_image_upload()
 CustomApiEndpoint CustomApiDialog::result() const
 {
     CustomApiEndpoint endpoint;
-    endpoint.name = trimmed(name_edit->text());
-    endpoint.description = trimmed(description_edit->toPlainText());
-    endpoint.base_url = trimmed(base_url_edit->text());
-    endpoint.model = trimmed(model_edit->text());
-    endpoint.api_key = trimmed(api_key_edit->text());
+    endpoint.name = entry->name();
+    endpoint.description = entry->description();
+    endpoint.base_url = CustomEntryForm::trimmed(base_url_edit->text());
+    endpoint.model = CustomEntryForm::trimmed(model_edit->text());
+    endpoint.api_key = CustomEntryForm::trimmed(api_key_edit->text());
     endpoint.image_analysis_enabled = vision_checkbox->isChecked();
     return endpoint;
 }

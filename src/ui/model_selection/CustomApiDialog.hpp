@@ -4,11 +4,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class CustomEntryForm;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 
 // The editor of a user's own OpenAI-compatible endpoint. It never touches
 // the settings and never assigns ids: result() has an empty id.
@@ -34,8 +36,7 @@ private:
     void validate_inputs();
     bool confirm_image_upload();
 
-    QLineEdit* name_edit = nullptr;
-    QTextEdit* description_edit = nullptr;
+    std::unique_ptr<CustomEntryForm> entry;
     QLineEdit* base_url_edit = nullptr;
     QLineEdit* model_edit = nullptr;
     QLineEdit* api_key_edit = nullptr;

@@ -4,9 +4,12 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class CustomEntryForm;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 
 // The editor of a user's own local GGUF model (and optional projector). It
 // never touches the settings and never assigns ids: result() has an empty id.
@@ -28,14 +31,16 @@ private:
     void wire_signals();
     void apply_existing(const CustomLLM& existing);
     void validate_inputs();
-    void browse_for_file();
-    void browse_for_mmproj_file();
+    struct FileRowNames {
+        const char* path_edit;
+        const char* browse_button;
+    };
+    // A path field with a Browse button that picks a GGUF file into it.
+    QLineEdit* add_file_row(QFormLayout* form, const FileRowNames& names, const QString& label_text,
+                            const QString& pick_title);
 
-    QLineEdit* name_edit = nullptr;
-    QTextEdit* description_edit = nullptr;
+    std::unique_ptr<CustomEntryForm> entry;
     QLineEdit* model_path_edit = nullptr;
     QLineEdit* mmproj_path_edit = nullptr;
-    QPushButton* browse_model_button = nullptr;
-    QPushButton* browse_mmproj_button = nullptr;
     QPushButton* ok_button = nullptr;
 };
