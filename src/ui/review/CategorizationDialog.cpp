@@ -14,6 +14,7 @@
 #include "ui/review/ReviewTableIcons.hpp"
 #include "ui/review/ReviewTableModel.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QBuffer>
@@ -554,6 +555,11 @@ void CategorizationDialog::say_summary()
     if (summary_label == nullptr || summary_label->isHidden()) return;
     if (batch_progress != nullptr) {
         batch_progress->focus_afterwards(summary_label);
+    } else if (summary_label->hasFocus()) {
+        // The batch was started from the summary line itself: giving it the
+        // focus again is no change, so the new outcome would go unheard.
+        QAccessibleEvent focused(summary_label, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
     } else {
         summary_label->setFocus(Qt::OtherFocusReason);
     }

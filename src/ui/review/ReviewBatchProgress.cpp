@@ -1,5 +1,6 @@
 #include "ui/review/ReviewBatchProgress.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -112,7 +113,16 @@ ReviewBatchProgress::~ReviewBatchProgress()
     }
     if (label_ != nullptr) label_->hide();
     if (bar_ != nullptr) bar_->hide();
-    if (!focus_placed_by_caller_) settle_focus(window_, focus_);
+    if (focus_says_outcome_ && focus_ != nullptr && focus_->hasFocus()) {
+        // The line that says the outcome had the focus already (the batch
+        // was started from it): giving it the focus again is no change, so
+        // nothing would be heard. Its focus is said once more instead, with
+        // the outcome it now reads.
+        QAccessibleEvent focused(focus_.data(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    } else if (!focus_placed_by_caller_) {
+        settle_focus(window_, focus_);
+    }
     // What was asked for meanwhile happens now, once the batch is over. A
     // window beneath closing takes the batch's window with it, first.
     if (close_requested_ && window_ != nullptr && !window_closing_ &&

@@ -66,6 +66,7 @@ public:
     {
         focus_ = widget;
         focus_placed_by_caller_ = widget == nullptr;
+        focus_says_outcome_ = widget != nullptr;
     }
     // The count last given to advance (or restart's 0).
     int done() const { return done_; }
@@ -122,6 +123,7 @@ private:
     std::vector<QPointer<QWidget>> disabled_;
     QPointer<QWidget> focus_;
     bool focus_placed_by_caller_ = false;
+    bool focus_says_outcome_ = false;
     std::vector<QPointer<QWidget>> batch_windows_;
     std::vector<QPointer<QObject>> close_later_;
     BatchActivity::Scope activity_;

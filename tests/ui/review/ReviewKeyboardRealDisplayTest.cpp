@@ -329,17 +329,27 @@ TEST_F(ReviewKeyboardRealDisplayTest, ApplyAndUndoSayTheirOutcomeOnce)
         const char* keys;
         const QRegularExpression& outcome;
         std::size_t files_left;
+        // Tab on from the summary afterwards; without it the next step's
+        // keys are pressed while the summary of this one has the focus,
+        // and its own outcome must still be said.
+        bool tab_after;
     };
     QStringList all;
-    for (const Step& step : {Step{"space", moved, 0}, Step{"alt+u", undone, 3}, Step{"alt+n", moved, 0}}) {
+    for (const Step& step : {Step{"space", moved, 0, true}, Step{"alt+u", undone, 3, true},
+                             Step{"alt+n", moved, 0, false}, Step{"alt+u", undone, 3, false},
+                             Step{"alt+n", moved, 0, true}}) {
         const QStringList since = say_after(display, QString::fromLatin1(step.keys), step.outcome);
         ASSERT_TRUE(wait_for_files_in_folder(step.files_left)) << step.keys;
         // The summary is the one thing said; the next Tab leaves it.
-        const QStringList then = since + say_after(display, QStringLiteral("Tab"), QRegularExpression("^FOCUS "));
+        const QStringList then =
+            step.tab_after ? since + say_after(display, QStringLiteral("Tab"), QRegularExpression("^FOCUS ")) : since;
         all << QStringLiteral("-- ") + QString::fromLatin1(step.keys) << then;
-        ASSERT_EQ(then.size(), 2) << step.keys << ": " << then.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_EQ(then.size(), step.tab_after ? 2 : 1)
+            << step.keys << ": " << then.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(step.outcome.match(then.first()).hasMatch()) << then.first().toStdString();
-        EXPECT_FALSE(then.last().contains(QStringLiteral("label:"))) << then.last().toStdString();
+        if (step.tab_after) {
+            EXPECT_FALSE(then.last().contains(QStringLiteral("label:"))) << then.last().toStdString();
+        }
     }
     fs::create_directories(pictures);
     std::ofstream(pictures / "heard.txt") << all.join(QLatin1Char('\n')).toStdString() << '\n';
