@@ -100,7 +100,7 @@ void CategorizationDialog::fit_columns_to_contents()
 
 void CategorizationDialog::widen_column_for(const QStandardItem* item)
 {
-    if (table_view == nullptr || item == nullptr || item->model() != model) return;
+    if (table_view == nullptr || item == nullptr || item->model() != model || holding_column_widths) return;
     const int column = item->column();
     for (const TextColumn& text : kTextColumns) {
         if (text.column != column || table_view->isColumnHidden(column)) continue;
