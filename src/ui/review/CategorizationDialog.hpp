@@ -12,6 +12,7 @@
 #include "ui/review/DryRunPreviewDialog.hpp"
 
 #include <QDialog>
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSize>
@@ -565,6 +566,9 @@ private:
     // While a bulk edit writes the same labels into many rows: a changed
     // cell does not widen its column, the edit does so once.
     bool holding_column_widths = false;
+    // The width a changed cell's text needed, by text and column; kept
+    // until the columns are fitted again.
+    QHash<QString, QHash<int, int>> measured_widths;
     // The one error box of a batch (or an undo) that an error stopped: the
     // file it stopped at, when known, and why.
     // The record pass itself; current_file follows the row it is at.

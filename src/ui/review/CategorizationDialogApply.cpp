@@ -669,6 +669,8 @@ void CategorizationDialog::show_dry_run_outcome(ApplyRun& run)
         std::vector<DryRunPreviewDialog::Entry> entries;
         entries.reserve(static_cast<std::size_t>(model->rowCount()));
         for (int row = 0; row < model->rowCount(); ++row) {
+            // The list of a long review takes a while: the window paints meanwhile.
+            take_batch_break();
             const QStandardItem* process = model->item(row, kColumnProcess);
             if (process != nullptr && process->checkState() != Qt::Checked) continue;
             if (model->item(row, kColumnFile) == nullptr || model->item(row, kColumnCategory) == nullptr) continue;
