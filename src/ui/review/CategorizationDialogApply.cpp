@@ -687,7 +687,7 @@ void CategorizationDialog::show_dry_run_outcome(ApplyRun& run)
         if (core_logger) core_logger->info("Dry run preview entries built: {}", entries.size());
         end_progress();
         run.wait_cursor.reset();
-        DryRunPreviewDialog preview(entries, this);
+        DryRunPreviewDialog preview(std::move(entries), this);
         preview.exec();
     }
     if (undo_button != nullptr) {
