@@ -127,7 +127,19 @@ std::vector<int> CategorizationDialog::selected_row_indices() const
 {
     std::vector<int> rows;
     if (table_view == nullptr || table_view->selectionModel() == nullptr) return rows;
-    for (const QModelIndex& index : table_view->selectionModel()->selectedRows(0)) rows.push_back(index.row());
+    // Read from the ranges: asking for the highlighted rows asks each cell
+    // of every row, which with a whole long review highlighted takes long.
+    // A range that spans the row's columns (rows are highlighted whole)
+    // needs no question.
+    const QItemSelectionModel& selection = *table_view->selectionModel();
+    const int last_column = model != nullptr ? model->columnCount() - 1 : -1;
+    for (const QItemSelectionRange& range : selection.selection()) {
+        if (range.parent().isValid()) continue;
+        const bool whole_rows = range.left() == 0 && range.right() == last_column;
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            if (whole_rows || selection.isRowSelected(row)) rows.push_back(row);
+        }
+    }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
