@@ -92,8 +92,14 @@ HeadlessRun run_headless(const fs::path& folder, const fs::path& root)
                                                 {"--headless", "--operation", "categorize", "--review-only", "--path",
                                                  Utils::path_to_utf8(folder), "--status-file",
                                                  Utils::path_to_utf8(root / "job.json")},
-                                                "/dev/null");
-    if (job.code != 0) return {};
+                                                "/dev/null", root / "job.log");
+    if (job.code != 0) {
+        std::ifstream log(root / "job.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        std::fprintf(stderr, "the headless job ended with %d:\n%s\n", job.code,
+                     text.substr(text.size() > 2000 ? text.size() - 2000 : 0).c_str());
+        return {};
+    }
     return {job.seconds, job.cpu_seconds};
 }
 
@@ -289,6 +295,67 @@ void BM_WindowAgainstHeadlessAnalysis(benchmark::State& state)
 BENCHMARK(BM_WindowAgainstHeadlessAnalysis)
     ->Arg(5000)
     ->Arg(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// The same folder analysed again once every file's result is in the cache:
+// the headless job fills it, runs again over it (headless_s, the cached
+// rerun), and then the window's analysis runs over the same cache, from the
+// click to the review (window_s).
+void BM_WindowCachedAnalysis(benchmark::State& state)
+{
+    const int files = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        tessary::test::IsolatedEnvironment env;
+        const fs::path runtime = env.make_dir("xdg-runtime");
+        ::chmod(runtime.c_str(), 0700);
+        env.set("XDG_RUNTIME_DIR", Utils::path_to_utf8(runtime));
+        fs::create_directories(env.home());
+        tessary::test::ScriptedHttpServer server;
+        server.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(ScriptedCategorizeJob::kReply, "application/json");
+        });
+        server.start();
+        const fs::path folder = env.make_dir("in");
+        ScriptedCategorizeJob::write_notes(folder, files);
+        prepare_settings(server.base_url() + "/v1", folder);
+        if (run_headless(folder, env.root()).seconds < 0) {
+            state.SkipWithError("the headless job failed");
+            return;
+        }
+        const HeadlessRun headless = run_headless(folder, env.root());
+        if (headless.seconds < 0) {
+            state.SkipWithError("the cached headless job failed");
+            return;
+        }
+        prepare_settings(server.base_url() + "/v1", folder);
+
+        tessary::test::RealDisplay display(1280, 900, false);
+        if (!display.ready()) {
+            state.SkipWithError(("no real display: " + display.error()).c_str());
+            return;
+        }
+        const WindowRun window = run_window(display, env.root());
+        if (window.seconds < 0) {
+            state.SkipWithError(window.error.c_str());
+            return;
+        }
+        state.SetIterationTime(window.seconds);
+        state.counters["headless_s"] = headless.seconds;
+        state.counters["window_s"] = window.seconds;
+        state.counters["window_cpu_s"] = window.cpu_seconds;
+        if (window.longest_stall_ms >= 0) {
+            state.counters["longest_stall_ms"] = window.longest_stall_ms;
+            state.counters["click_stall_ms"] = window.click_stall_ms;
+            state.counters["run_stall_ms"] = window.run_stall_ms;
+            state.counters["review_open_stall_ms"] = window.review_stall_ms;
+        }
+    }
+}
+BENCHMARK(BM_WindowCachedAnalysis)
+    ->Arg(10000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

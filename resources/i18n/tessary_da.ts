@@ -620,6 +620,10 @@ Dette kan ikke fortrydes.</translation>
         <translation>Fortryder: %1 af %2 filer</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>Redigerer rækker: %1 af %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>De cachelagrede resultater fra denne kørsel blev ikke bevaret: %1</translation>
     </message>

@@ -620,6 +620,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Wird rückgängig gemacht: %1 von %2 Dateien</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>Zeilen werden bearbeitet: %1 von %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Die zwischengespeicherten Ergebnisse dieses Laufs wurden nicht behalten: %1</translation>
     </message>

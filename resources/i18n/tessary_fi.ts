@@ -620,6 +620,10 @@ Tätä ei voi kumota.</translation>
         <translation>Kumotaan: %1/%2 tiedostoa</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>Muokataan rivejä: %1/%2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Tämän ajon välimuistiin tallennettuja tuloksia ei säilytetty: %1</translation>
     </message>

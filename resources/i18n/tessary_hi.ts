@@ -620,6 +620,10 @@ This cannot be undone.</source>
         <translation>पूर्ववत किया जा रहा है: %2 में से %1 फ़ाइलें</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>पंक्तियाँ संपादित की जा रही हैं: %2 में से %1</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>इस रन के कैश किए गए परिणाम सहेजे नहीं गए: %1</translation>
     </message>

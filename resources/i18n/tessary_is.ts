@@ -620,6 +620,10 @@ Ekki er hægt að afturkalla þetta.</translation>
         <translation>Afturkalla: %1 af %2 skrám</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>Breyti línum: %1 af %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Niðurstöður þessarar keyrslu í skyndiminni voru ekki varðveittar: %1</translation>
     </message>

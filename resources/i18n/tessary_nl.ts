@@ -620,6 +620,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>Ongedaan maken: %1 van %2 bestanden</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>Rijen bewerken: %1 van %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>De resultaten van deze ronde in de cache zijn niet bewaard: %1</translation>
     </message>

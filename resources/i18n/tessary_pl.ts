@@ -620,6 +620,10 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Cofanie: %1 z %2 plików</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>Edytowanie wierszy: %1 z %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Wyniki tego przebiegu zapisane w pamięci podręcznej nie zostały zachowane: %1</translation>
     </message>

@@ -620,6 +620,10 @@ Esta ação não pode ser anulada.</translation>
         <translation>A anular: %1 de %2 ficheiros</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>A editar linhas: %1 de %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Os resultados em cache desta execução não foram guardados: %1</translation>
     </message>

@@ -620,6 +620,10 @@ This cannot be undone.</source>
         <translation>Отмена: %1 из %2 файлов</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>Изменение строк: %1 из %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Результаты этого запуска в кэше не сохранены: %1</translation>
     </message>

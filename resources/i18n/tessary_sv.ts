@@ -620,6 +620,10 @@ Detta kan inte ångras.</translation>
         <translation>Ångrar: %1 av %2 filer</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>Redigerar rader: %1 av %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>De cachade resultaten från den här körningen sparades inte: %1</translation>
     </message>

@@ -620,6 +620,10 @@ Bu işlem geri alınamaz.</translation>
         <translation>Geri alınıyor: %2 dosyadan %1</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>Satırlar düzenleniyor: %2 satırdan %1</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Bu çalıştırmanın önbellekteki sonuçları saklanmadı: %1</translation>
     </message>

@@ -620,6 +620,10 @@ This cannot be undone.</source>
         <translation>Скасування: %1 з %2 файлів</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>Редагування рядків: %1 з %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Результати цього запуску в кеші не збережено: %1</translation>
     </message>

@@ -620,6 +620,10 @@ This cannot be undone.</source>
         <translation>正在撤销：第 %1 个文件，共 %2 个</translation>
     </message>
     <message>
+        <source>Editing rows: %1 of %2</source>
+        <translation>正在编辑行：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>本次运行的缓存结果未能保留：%1</translation>
     </message>

@@ -63,6 +63,9 @@ void MainApp::setup_file_explorer_view()
     view->setUniformRowHeights(true);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->header()->setResizeContentsPrecision(FolderViewModel::kColumnFitRows);
+    // The name is the only column shown: stretched to the dock as the last
+    // one it would be cut at the dock's edge; fitted to the names it scrolls.
+    view->header()->setStretchLastSection(false);
     for (int column = 1; column <= 3; ++column) view->hideColumn(column);
     view->setExpandsOnDoubleClick(true);
     file_explorer_dock->setWidget(view);

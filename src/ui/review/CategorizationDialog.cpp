@@ -207,6 +207,10 @@ void CategorizationDialog::setup_ui()
     table_view->setItemDelegate(new NamedEditorDelegate(table_view));
     table_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Whole rows are highlighted, so a column header never stands for a
+    // choice; marking it would have the header ask every row of a long
+    // review whether it is highlighted at each paint.
+    table_view->horizontalHeader()->setHighlightSections(false);
     table_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed);
     // Tab leaves the table for the dialog's buttons; the arrows move between

@@ -12,6 +12,7 @@
 #include "ui/review/DryRunPreviewDialog.hpp"
 
 #include <QDialog>
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSize>
@@ -562,6 +563,12 @@ private:
     // While rows are appended or a batch or an undo runs: the names in the
     // table are the ones the pass gave, and nothing is planned anew.
     bool holding_move_names = false;
+    // While a bulk edit writes the same labels into many rows: a changed
+    // cell does not widen its column, the edit does so once.
+    bool holding_column_widths = false;
+    // The width a changed cell's text needed, by text and column; kept
+    // until the columns are fitted again.
+    QHash<QString, QHash<int, int>> measured_widths;
     // The one error box of a batch (or an undo) that an error stopped: the
     // file it stopped at, when known, and why.
     // The record pass itself; current_file follows the row it is at.

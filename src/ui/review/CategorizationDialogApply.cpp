@@ -669,6 +669,8 @@ void CategorizationDialog::show_dry_run_outcome(ApplyRun& run)
         std::vector<DryRunPreviewDialog::Entry> entries;
         entries.reserve(static_cast<std::size_t>(model->rowCount()));
         for (int row = 0; row < model->rowCount(); ++row) {
+            // The list of a long review takes a while: the window paints meanwhile.
+            take_batch_break();
             const QStandardItem* process = model->item(row, kColumnProcess);
             if (process != nullptr && process->checkState() != Qt::Checked) continue;
             if (model->item(row, kColumnFile) == nullptr || model->item(row, kColumnCategory) == nullptr) continue;
@@ -685,7 +687,7 @@ void CategorizationDialog::show_dry_run_outcome(ApplyRun& run)
         if (core_logger) core_logger->info("Dry run preview entries built: {}", entries.size());
         end_progress();
         run.wait_cursor.reset();
-        DryRunPreviewDialog preview(entries, this);
+        DryRunPreviewDialog preview(std::move(entries), this);
         preview.exec();
     }
     if (undo_button != nullptr) {

@@ -58,6 +58,8 @@ constexpr TextColumn kTextColumns[] = {
 
 // How many rows a column measures to fit its contents.
 constexpr int kColumnFitRows = 300;
+// How many texts of changed cells keep the width they were measured at.
+constexpr qsizetype kMeasuredTexts = 256;
 
 int widest_for(const QTableView& table, const TextColumn& text)
 {
@@ -89,6 +91,7 @@ void CategorizationDialog::fit_columns_to_contents()
     // a list that loads in the open review lets the window paint between
     // two columns.
     table_view->horizontalHeader()->setResizeContentsPrecision(kColumnFitRows);
+    measured_widths.clear();
     for (int column = 0; column < kColumnCount; ++column) {
         if (table_view->isColumnHidden(column)) continue;
         take_batch_break();
@@ -102,12 +105,23 @@ void CategorizationDialog::fit_columns_to_contents()
 
 void CategorizationDialog::widen_column_for(const QStandardItem* item)
 {
-    if (table_view == nullptr || item == nullptr || item->model() != model) return;
+    if (table_view == nullptr || item == nullptr || item->model() != model || holding_column_widths) return;
     const int column = item->column();
     for (const TextColumn& text : kTextColumns) {
         if (text.column != column || table_view->isColumnHidden(column)) continue;
+        const int widest = widest_for(*table_view, text);
+        if (table_view->columnWidth(column) >= widest) return;
+        // A batch writes the same few texts (a status, a label) into row
+        // after row: each text is laid out once, not once per row.
+        const QString shown = item->text();
+        const auto known = measured_widths.constFind(shown);
+        const bool seen = known != measured_widths.constEnd() && known->contains(column);
+        if (seen && table_view->columnWidth(column) >= known->value(column)) return;
         const int grid = table_view->showGrid() ? 1 : 0;
-        const int needed = std::min(table_view->sizeHintForIndex(item->index()).width() + grid, widest_for(*table_view, text));
+        const int needed = std::min(table_view->sizeHintForIndex(item->index()).width() + grid, widest);
+        if (known != measured_widths.constEnd() || measured_widths.size() < kMeasuredTexts) {
+            measured_widths[shown].insert(column, needed);
+        }
         if (table_view->columnWidth(column) < needed) table_view->setColumnWidth(column, needed);
     }
 }

@@ -11,14 +11,17 @@
 #include "routing/FolderTreeCatalog.hpp"
 #include "ui/review/BulkEditDialog.hpp"
 #include "ui/review/CategorizationDialogText.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/widgets/FlagScope.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QModelIndex>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -30,6 +33,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -123,7 +127,19 @@ std::vector<int> CategorizationDialog::selected_row_indices() const
 {
     std::vector<int> rows;
     if (table_view == nullptr || table_view->selectionModel() == nullptr) return rows;
-    for (const QModelIndex& index : table_view->selectionModel()->selectedRows(0)) rows.push_back(index.row());
+    // Read from the ranges: asking for the highlighted rows asks each cell
+    // of every row, which with a whole long review highlighted takes long.
+    // A range that spans the row's columns (rows are highlighted whole)
+    // needs no question.
+    const QItemSelectionModel& selection = *table_view->selectionModel();
+    const int last_column = model != nullptr ? model->columnCount() - 1 : -1;
+    for (const QItemSelectionRange& range : selection.selection()) {
+        if (range.parent().isValid()) continue;
+        const bool whole_rows = range.left() == 0 && range.right() == last_column;
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            if (whole_rows || selection.isRowSelected(row)) rows.push_back(row);
+        }
+    }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
@@ -330,19 +346,46 @@ void CategorizationDialog::on_bulk_edit_clicked()
     const QString subcategory = QString::fromStdString(editor.subcategory());
     if (category.isEmpty() && subcategory.isEmpty()) return;
 
-    std::vector<int> editable;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(editable), editable_row);
-    const int left_alone = static_cast<int>(rows.size() - editable.size());
-    for (const int row : editable) {
-        if (!category.isEmpty()) {
-            if (QStandardItem* cell = model->item(row, kColumnCategory)) cell->setText(category);
-        }
-        if (subcategories_shown && !subcategory.isEmpty()) {
-            if (QStandardItem* cell = model->item(row, kColumnSubcategory)) cell->setText(subcategory);
+    // Tens of thousands of rows take a while: the window paints between
+    // them and shows how far the edit got. A request to close meanwhile
+    // waits for the last row, so the table is never kept half edited.
+    std::optional<ReviewBatchProgress> progress;
+    if (batch_progress == nullptr) {
+        progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Editing,
+                         static_cast<int>(rows.size()), false);
+        batch_progress = &*progress;
+    }
+    int changed = 0;
+    {
+        // Every row gets the same labels: their columns are measured once,
+        // after the last row, instead of each edited cell.
+        const FlagScope measuring_later(holding_column_widths);
+        for (std::size_t done = 0; done < rows.size(); ++done) {
+            const int row = rows[done];
+            if (editable_row(row)) {
+                ++changed;
+                if (!category.isEmpty()) {
+                    if (QStandardItem* cell = model->item(row, kColumnCategory)) cell->setText(category);
+                }
+                if (subcategories_shown && !subcategory.isEmpty()) {
+                    if (QStandardItem* cell = model->item(row, kColumnSubcategory)) cell->setText(subcategory);
+                }
+            }
+            batch_progress->advance(static_cast<int>(done) + 1);
         }
     }
+    if (progress) {
+        batch_progress = nullptr;
+        progress.reset();
+    }
+    for (const int row : rows) {
+        if (!editable_row(row)) continue;
+        if (!category.isEmpty()) widen_column_for(model->item(row, kColumnCategory));
+        if (subcategories_shown && !subcategory.isEmpty()) widen_column_for(model->item(row, kColumnSubcategory));
+        break;
+    }
+    const int left_alone = static_cast<int>(rows.size()) - changed;
     if (left_alone > 0) {
-        const int changed = static_cast<int>(editable.size());
         set_summary_line([changed, left_alone] {
             return QCoreApplication::translate("CategorizationDialog", "Edited %n row(s);", nullptr, changed) +
                    QLatin1Char(' ') +

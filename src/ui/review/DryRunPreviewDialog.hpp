@@ -1,28 +1,24 @@
 #pragma once
 
+#include "ui/review/DryRunPreviewModel.hpp"
+
 #include <QDialog>
 
 #include <string>
 #include <vector>
 
-class QTableWidget;
+class QTableView;
 
 // The read-only list of what a dry run of the review would do: where each
-// entry is now, an arrow, where it would go. Keeps nothing of the entries
-// beyond its table.
+// entry is now, an arrow, where it would go.
 class DryRunPreviewDialog : public QDialog {
 public:
-    struct Entry {
-        std::string from_label;
-        std::string to_label;
-        std::string from_path; // tooltip of the From cell
-        std::string to_path;   // tooltip of the To cell
-    };
+    using Entry = DryRunPreviewModel::Entry;
 
-    explicit DryRunPreviewDialog(const std::vector<Entry>& entries, QWidget* parent = nullptr);
+    explicit DryRunPreviewDialog(std::vector<Entry> entries, QWidget* parent = nullptr);
 
-    QTableWidget* table = nullptr;
+    QTableView* table = nullptr;
 
 private:
-    void setup_ui(const std::vector<Entry>& entries);
+    void setup_ui(std::vector<Entry> entries);
 };

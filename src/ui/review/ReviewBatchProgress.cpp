@@ -232,6 +232,9 @@ QString ReviewBatchProgress::text_for(Kind kind, int done, int total)
     case Kind::Undoing:
         text = QT_TRANSLATE_NOOP("CategorizationDialog", "Undoing: %1 of %2 files");
         break;
+    case Kind::Editing:
+        text = QT_TRANSLATE_NOOP("CategorizationDialog", "Editing rows: %1 of %2");
+        break;
     }
     return QCoreApplication::translate("CategorizationDialog", text).arg(done_text, total_text);
 }

@@ -157,6 +157,27 @@ TEST_F(MainAppFileExplorerTest, AHiddenExplorerAtStartLeavesTheResultsShown)
     EXPECT_EQ(w.results_stack->currentIndex(), w.categorized_results_page);
 }
 
+// Names wider than the dock widen the name column, which then scrolls
+// sideways, rather than being cut at the dock's edge.
+TEST_F(MainAppFileExplorerTest, ALongNameWidensTheColumnInsteadOfBeingCut)
+{
+    const std::string name = "file_000003_recorded_at_the_long_rehearsal_in_the_old_church_hall.mp3";
+    fs::create_directories(env().home() / "Music");
+    for (int i = 0; i < 5; ++i) std::ofstream(env().home() / "Music" / (std::to_string(i) + name)) << i;
+    MainApp& w = open_shown();
+    w.resize(900, 500);
+    const QString music = home_path("Music");
+    w.on_directory_selected(music, false);
+    ASSERT_TRUE(wait_for([&] { return w.file_explorer_model->rowCount(w.file_explorer_model->index(music)) == 5; }));
+    QTreeView& view = *w.file_explorer_view;
+    const QModelIndex file = w.file_explorer_model->index(home_path("Music/0" + name));
+    view.scrollTo(file);
+    QCoreApplication::processEvents();
+    ASSERT_LT(view.viewport()->width(), view.fontMetrics().horizontalAdvance(QString::fromStdString(name)));
+    EXPECT_TRUE(wait_for([&] { return view.visualRect(file).width() >= view.sizeHintForIndex(file).width(); }))
+        << view.visualRect(file).width() << " < " << view.sizeHintForIndex(file).width();
+}
+
 // A batch that moved files has the tree read the disk afresh once it has
 // ended: the chosen folder is still current and in view, not its parent's
 // listing around it.
@@ -167,10 +188,14 @@ TEST_F(MainAppFileExplorerTest, TheChosenFolderStaysInViewOnceABatchHasMovedFile
     for (int i = 0; i < 30; ++i) std::ofstream(env().home() / "folder170" / ("file" + std::to_string(i) + ".txt")) << i;
     MainApp& w = open_shown();
     w.resize(900, 500);
+    // Its row from top to bottom and the start of its name: the column
+    // fitted to longer names elsewhere in the tree may reach beyond the view.
     const auto in_view = [&] {
         const QModelIndex index = w.file_explorer_model->index(chosen);
-        return index.isValid() && w.file_explorer_view->currentIndex() == index &&
-               w.file_explorer_view->viewport()->rect().contains(w.file_explorer_view->visualRect(index));
+        const QRect row = w.file_explorer_view->visualRect(index);
+        const QRect view = w.file_explorer_view->viewport()->rect();
+        return index.isValid() && w.file_explorer_view->currentIndex() == index && row.top() >= view.top() &&
+               row.bottom() <= view.bottom() && view.contains(row.topLeft());
     };
     const auto listed = [&] { return w.file_explorer_model->rowCount(w.file_explorer_model->index(chosen)) == 30 &&
                                      w.file_explorer_model->rowCount(w.file_explorer_model->index(home_path())) >= 82; };

@@ -26,7 +26,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -163,10 +162,10 @@ TEST_F(CategorizationDialogApplyTest, ADryRunPreviewsEveryRowAndChangesNothingBu
     auto dialog = make_dialog();
     std::vector<std::pair<QString, QString>> shown;
     tessary::test::ModalDialogDriver driver("Dry run preview", [&](QDialog& preview) {
-        if (auto* table = preview.findChild<QTableWidget*>()) {
-            for (int row = 0; row < table->rowCount(); ++row) {
-                shown.emplace_back(table->item(row, 0) ? table->item(row, 0)->text() : QString(),
-                                   table->item(row, 2) ? table->item(row, 2)->text() : QString());
+        if (auto* table = preview.findChild<QTableView*>()) {
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                shown.emplace_back(table->model()->index(row, 0).data().toString(),
+                                   table->model()->index(row, 2).data().toString());
             }
         }
         preview.accept();
@@ -1442,10 +1441,10 @@ TEST_F(CategorizationDialogApplyTest, EachDestinationIsWhereTheApplyPutsTheFile)
         std::vector<std::string> shown;
         std::vector<std::pair<std::string, std::string>> lines;
         tessary::test::ModalDialogDriver driver("Dry run preview", [&](QDialog& preview) {
-            if (auto* table = preview.findChild<QTableWidget*>()) {
-                for (int row = 0; row < table->rowCount(); ++row) {
-                    lines.emplace_back(table->item(row, 0)->text().toStdString(),
-                                       table->item(row, 2)->toolTip().toStdString());
+            if (auto* table = preview.findChild<QTableView*>()) {
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    lines.emplace_back(table->model()->index(row, 0).data().toString().toStdString(),
+                                       table->model()->index(row, 2).data(Qt::ToolTipRole).toString().toStdString());
                 }
             }
             preview.accept();
@@ -1657,8 +1656,10 @@ TEST_F(CategorizationDialogApplyTest, AFileInTheWayBlocksTheSameRowsInTheTableDr
 
         std::set<std::string> previewed;
         tessary::test::ModalDialogDriver driver("Dry run preview", [&](QDialog& preview) {
-            if (auto* table = preview.findChild<QTableWidget*>()) {
-                for (int row = 0; row < table->rowCount(); ++row) previewed.insert(table->item(row, 2)->text().toStdString());
+            if (auto* table = preview.findChild<QTableView*>()) {
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    previewed.insert(table->model()->index(row, 2).data().toString().toStdString());
+                }
             }
             preview.accept();
         });

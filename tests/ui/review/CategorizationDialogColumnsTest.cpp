@@ -159,6 +159,12 @@ TEST_F(CategorizationDialogColumnsTest, ALabelThatGrowsLaterGetsTheRoomItNeeds)
             ASSERT_GT(needed(*dialog, row, edit.column), before) << "the new label is longer than the column was";
             ASSERT_LE(needed(*dialog, row, edit.column), share);
             EXPECT_GE(table.columnWidth(edit.column), needed(*dialog, row, edit.column));
+            // Narrowed by hand, the column widens again for the same label
+            // in another row.
+            table.setColumnWidth(edit.column, before);
+            const int other = row_of(*dialog, "b.zip");
+            dialog->model->item(other, edit.column)->setText(QString::fromLatin1(edit.label));
+            EXPECT_GE(table.columnWidth(edit.column), needed(*dialog, other, edit.column));
         }
     });
 }

@@ -457,6 +457,51 @@ TEST_F(CategorizationDialogEditingTest, BulkEditChangesTheHighlightedLabels)
     });
 }
 
+// Thousands of highlighted rows: the window goes on answering while they are
+// edited, and the column still widens to the new label.
+TEST_F(CategorizationDialogEditingTest, ABulkEditOfManyRowsLetsTheWindowAnswerMeanwhile)
+{
+    constexpr int kRows = 4000;
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < kRows; ++i) files.push_back(entry(in, "f" + std::to_string(i) + ".pdf", "Finance", "Taxes"));
+    const QString label = QStringLiteral("Correspondence with the housing association");
+    auto dialog = make_dialog();
+    run(*dialog, files, [&] {
+        dialog->table_view->selectAll();
+        ModalDialogDriver driver("Edit selected items", [&](QDialog& shown) {
+            auto& editor = static_cast<BulkEditDialog&>(shown);
+            editor.category_edit->setText(label);
+            editor.ok_button->click();
+        });
+        // A tick that comes once the first row has its label and before the
+        // last has it came while the rows were being edited.
+        int ticks_during = 0;
+        QTimer ticker;
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            if (cell(*dialog, 0, Dialog::kColumnCategory) == label &&
+                cell(*dialog, kRows - 1, Dialog::kColumnCategory) != label) {
+                ++ticks_during;
+            }
+        });
+        ticker.start();
+        dialog->bulk_edit_button->click();
+        ticker.stop();
+        ASSERT_TRUE(driver.acted());
+        EXPECT_GT(ticks_during, 0);
+        for (int row = 0; row < kRows; row += 997) EXPECT_EQ(cell(*dialog, row, Dialog::kColumnCategory), label) << row;
+        EXPECT_EQ(cell(*dialog, kRows - 1, Dialog::kColumnCategory), label);
+        EXPECT_TRUE(dialog->batch_progress_label->isHidden());
+        EXPECT_TRUE(dialog->table_view->isEnabled());
+        EXPECT_TRUE(dialog->bulk_edit_button->isEnabled());
+        // As wide as the label needs, up to the column's widest.
+        const QModelIndex edited = dialog->model->index(0, Dialog::kColumnCategory);
+        EXPECT_GE(dialog->table_view->columnWidth(Dialog::kColumnCategory),
+                  std::min(dialog->table_view->sizeHintForIndex(edited).width(),
+                           QFontMetrics(dialog->table_view->font()).averageCharWidth() * 28));
+    });
+}
+
 TEST_F(CategorizationDialogEditingTest, PreviewOpensTheRowsFile)
 {
     std::vector<std::string> shown;

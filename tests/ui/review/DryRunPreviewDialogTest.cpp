@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,12 @@ TEST(DryRunPreviewDialogTest, AnEmptyListShowsTheHeadersAndClose)
     EXPECT_EQ(dialog.windowTitle(), "Dry run preview");
     EXPECT_EQ(dialog.size(), QSize(900, 480));
     ASSERT_NE(dialog.table, nullptr);
-    EXPECT_EQ(dialog.table->rowCount(), 0);
-    ASSERT_EQ(dialog.table->columnCount(), 3);
-    EXPECT_EQ(dialog.table->horizontalHeaderItem(0)->text(), "From");
-    EXPECT_EQ(dialog.table->horizontalHeaderItem(1)->text(), "");
-    EXPECT_EQ(dialog.table->horizontalHeaderItem(2)->text(), "To");
+    const QAbstractItemModel& model = *dialog.table->model();
+    EXPECT_EQ(model.rowCount(), 0);
+    ASSERT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "From");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "");
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "To");
     QPushButton* close = nullptr;
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
         if (button->text() == "Close") close = button;
@@ -35,15 +36,19 @@ TEST(DryRunPreviewDialogTest, EntriesShowTheirLabelsWithTheFullPathsAsTooltips)
         {"IMG_1.jpg", "beach.jpg", "/in/sub/IMG_1.jpg", "/in/sub/beach.jpg"},
     };
     DryRunPreviewDialog dialog(entries);
-    ASSERT_EQ(dialog.table->rowCount(), 2);
+    const QAbstractItemModel& model = *dialog.table->model();
+    ASSERT_EQ(model.rowCount(), 2);
+    const auto text = [&](int row, int column, int role = Qt::DisplayRole) {
+        return model.index(row, column).data(role).toString().toStdString();
+    };
     for (int row = 0; row < 2; ++row) {
         const auto& e = entries[static_cast<std::size_t>(row)];
-        EXPECT_EQ(dialog.table->item(row, 0)->text().toStdString(), e.from_label);
-        EXPECT_EQ(dialog.table->item(row, 0)->toolTip().toStdString(), e.from_path);
-        EXPECT_EQ(dialog.table->item(row, 1)->text(), QString(QChar(0x2192)));
-        EXPECT_EQ(dialog.table->item(row, 1)->toolTip(), "");
-        EXPECT_EQ(dialog.table->item(row, 2)->text().toStdString(), e.to_label);
-        EXPECT_EQ(dialog.table->item(row, 2)->toolTip().toStdString(), e.to_path);
+        EXPECT_EQ(text(row, 0), e.from_label);
+        EXPECT_EQ(text(row, 0, Qt::ToolTipRole), e.from_path);
+        EXPECT_EQ(model.index(row, 1).data().toString(), QString(QChar(0x2192)));
+        EXPECT_EQ(text(row, 1, Qt::ToolTipRole), "");
+        EXPECT_EQ(text(row, 2), e.to_label);
+        EXPECT_EQ(text(row, 2, Qt::ToolTipRole), e.to_path);
     }
     EXPECT_EQ(dialog.table->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(dialog.table->selectionMode(), QAbstractItemView::NoSelection);
