@@ -179,9 +179,15 @@ int open_without_links(const std::string& folder)
     return current;
 }
 
-std::string not_the_folder(const char* role, const std::string& folder)
+// Each a whole sentence, so that it can be shown in the interface language.
+std::string not_the_folder_moved_into(const std::string& folder)
 {
-    return std::string("Not taken back: '") + folder + "' is no longer the folder the entry " + role + ".";
+    return std::string("Not taken back: '") + folder + "' is no longer the folder the entry was moved into.";
+}
+
+std::string not_the_folder_come_from(const std::string& folder)
+{
+    return std::string("Not taken back: '") + folder + "' is no longer the folder the entry came from.";
 }
 
 } // namespace
@@ -399,7 +405,7 @@ StorageMutationResult LocalMoveBatch::undo_moved_entry(const std::string& source
     if (origin.escape) return skipped(DestinationContainment::refusal(*origin.escape));
     if (origin.fd < 0) return skipped(kDestinationMissing);
     if (moved.identity.destination_folder.known() && identity_of(origin.fd) != moved.identity.destination_folder) {
-        return skipped(not_the_folder("was moved into", from.folder));
+        return skipped(not_the_folder_moved_into(from.folder));
     }
     struct stat status{};
     if (::fstatat(origin.fd, from.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return skipped(kDestinationMissing);
@@ -413,7 +419,7 @@ StorageMutationResult LocalMoveBatch::undo_moved_entry(const std::string& source
     if (target.escape) return skipped(DestinationContainment::refusal(*target.escape));
     if (target.fd >= 0 && moved.identity.source_folder.known() &&
         identity_of(target.fd) != moved.identity.source_folder) {
-        return skipped(not_the_folder("came from", to.folder));
+        return skipped(not_the_folder_come_from(to.folder));
     }
     if (target.fd >= 0 && exists_at(target.fd, to.name.c_str())) return skipped(kSourceExists);
     if (target.fd < 0) {

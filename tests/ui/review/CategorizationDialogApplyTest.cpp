@@ -845,6 +845,33 @@ TEST_F(CategorizationDialogApplyTest, ARowThatFindsTheDestinationDiskFullSaysSo)
     EXPECT_FALSE(log->contains("Input/output error")) << log->text();
 }
 
+// Across file systems, off a source whose files cannot be removed (a
+// read-only mount): the copy stands, and the row says the original was kept,
+// with the system's reason in its tooltip, instead of a plain "Moved".
+TEST_F(CategorizationDialogApplyTest, ACopyWhoseOriginalStaysSaysSoInItsRow)
+{
+    struct ResetHooks {
+        ~ResetHooks() { StorageTestHooks::reset(); }
+    } reset_hooks;
+    StorageTestHooks::set_rename([](const fs::path&, const fs::path&, std::error_code& error) {
+        error = std::make_error_code(std::errc::cross_device_link);
+    });
+    StorageTestHooks::set_remove_source([](const fs::path&, std::error_code& error) {
+        error = std::make_error_code(std::errc::read_only_file_system);
+    });
+    write(in / "a.pdf", "A");
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(text_of(*dialog, 0, Dialog::kColumnStatus), "Copied; the original was kept");
+        EXPECT_EQ(tooltip_of(*dialog, 0), "Copy completed, but failed to remove source '" + (in / "a.pdf").string() +
+                                              "': " + std::strerror(EROFS) + ". Complete copy retained at '" +
+                                              (out / "Finance" / "Taxes" / "a.pdf").string() + "'.");
+    });
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_EQ(read(out / "Finance" / "Taxes" / "a.pdf"), "A");
+}
+
 // Another process reads the categorization cache while a batch writes it,
 // and keeps reading past the batch's last commit: the database gives the
 // batch's rows up. The moves stand, and the review says in one line, with
