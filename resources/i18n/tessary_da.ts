@@ -4066,6 +4066,14 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Kopieringen er fuldført, men elementer i kilden ændrede sig eller kom til under flytningen, så de blev bevaret i &apos;%1&apos;. Kopien i &apos;%2&apos; mangler dem måske.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ikke flyttet: det nye navn er længere, end systemet tillader (%1 byte, højst %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ikke flyttet: destinationsstien er længere, end systemet tillader (%1 byte, højst %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -4066,6 +4066,14 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Kopie abgeschlossen, aber Einträge der Quelle haben sich während des Verschiebens geändert oder sind hinzugekommen und wurden daher in „%1“ behalten. Der Kopie in „%2“ fehlen sie vielleicht.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Nicht verschoben: Der neue Name ist länger, als das System zulässt (%1 Byte, höchstens %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Nicht verschoben: Der Zielpfad ist länger, als das System zulässt (%1 Byte, höchstens %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -4066,6 +4066,14 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Copia completada, pero algunas entradas del origen cambiaron o aparecieron mientras se movía, así que se conservaron en «%1». Puede que falten en la copia de «%2».</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>No se movió: el nombre nuevo es más largo de lo que permite el sistema (%1 bytes, como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>No se movió: la ruta de destino es más larga de lo que permite el sistema (%1 bytes, como máximo %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

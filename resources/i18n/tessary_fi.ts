@@ -4066,6 +4066,14 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Kopiointi valmis, mutta lähteen kohteita muuttui tai ilmestyi siirron aikana, joten ne säilytettiin kohteessa ”%1”. Ne voivat puuttua kopiosta kohteessa ”%2”.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ei siirretty: uusi nimi on pidempi kuin järjestelmä sallii (%1 tavua, enintään %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ei siirretty: kohdepolku on pidempi kuin järjestelmä sallii (%1 tavua, enintään %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

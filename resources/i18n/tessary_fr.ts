@@ -4066,6 +4066,14 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Copie terminée, mais des entrées de la source ont changé ou sont apparues pendant le déplacement ; elles ont donc été conservées dans « %1 ». Il se peut qu’elles manquent dans la copie dans « %2 ».</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Non déplacé : le nouveau nom est plus long que ce que le système permet (%1 octets, au plus %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Non déplacé : le chemin de destination est plus long que ce que le système permet (%1 octets, au plus %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

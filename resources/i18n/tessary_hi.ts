@@ -4066,6 +4066,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>कॉपी पूरी हुई, लेकिन ले जाते समय स्रोत की प्रविष्टियाँ बदलीं या नई आईं, इसलिए उन्हें &apos;%1&apos; में रखा गया। हो सकता है कि &apos;%2&apos; की कॉपी में वे न हों।</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>नहीं ले जाया गया: नया नाम सिस्टम की अनुमति से लंबा है (%1 बाइट, अधिकतम %2)।</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>नहीं ले जाया गया: गंतव्य पथ सिस्टम की अनुमति से लंबा है (%1 बाइट, अधिकतम %2)।</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

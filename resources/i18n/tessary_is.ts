@@ -4066,6 +4066,14 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Afritun lokið, en færslur upprunans breyttust eða bættust við meðan hann var færður, svo þær voru geymdar í „%1“. Þær gæti vantað í afritið í „%2“.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ekki fært: nýja nafnið er lengra en kerfið leyfir (%1 bæti, mest %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ekki fært: áfangaslóðin er lengri en kerfið leyfir (%1 bæti, mest %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

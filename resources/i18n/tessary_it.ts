@@ -4066,6 +4066,14 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Copia completata, ma alcune voci dell&apos;origine sono cambiate o comparse durante lo spostamento, quindi sono state conservate in «%1». Potrebbero mancare nella copia in «%2».</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Non spostato: il nuovo nome è più lungo di quanto il sistema consenta (%1 byte, al massimo %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Non spostato: il percorso di destinazione è più lungo di quanto il sistema consenta (%1 byte, al massimo %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -4054,6 +4054,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>복사를 마쳤지만 이동하는 동안 원본의 항목이 바뀌거나 새로 생겨 &apos;%1&apos;에 보관했습니다. &apos;%2&apos;의 복사본에는 그 항목이 없을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>이동하지 않음: 새 이름이 시스템이 허용하는 것보다 깁니다(%1바이트, 최대 %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>이동하지 않음: 대상 경로가 시스템이 허용하는 것보다 깁니다(%1바이트, 최대 %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

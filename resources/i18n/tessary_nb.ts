@@ -4066,6 +4066,14 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Kopieringen er fullført, men oppføringer i kilden endret seg eller kom til under flyttingen, så de ble beholdt i «%1». Kopien i «%2» mangler dem kanskje.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ikke flyttet: det nye navnet er lengre enn systemet tillater (%1 byte, høyst %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ikke flyttet: målbanen er lengre enn systemet tillater (%1 byte, høyst %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -4066,6 +4066,14 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Kopiëren voltooid, maar items van de bron veranderden of verschenen tijdens het verplaatsen en zijn daarom bewaard in &apos;%1&apos;. De kopie in &apos;%2&apos; mist ze misschien.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Niet verplaatst: de nieuwe naam is langer dan het systeem toestaat (%1 bytes, hoogstens %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Niet verplaatst: het doelpad is langer dan het systeem toestaat (%1 bytes, hoogstens %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -4078,6 +4078,14 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Kopiowanie zakończone, ale pozycje źródła zmieniły się lub pojawiły podczas przenoszenia, więc zachowano je w „%1”. Może ich brakować w kopii w „%2”.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Nie przeniesiono: nowa nazwa jest dłuższa, niż pozwala system (%1 bajtów, najwyżej %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Nie przeniesiono: ścieżka docelowa jest dłuższa, niż pozwala system (%1 bajtów, najwyżej %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -4066,6 +4066,14 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Cópia concluída, mas entradas da origem mudaram ou surgiram enquanto era movida, por isso foram mantidas em «%1». Podem faltar na cópia em «%2».</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Não movido: o novo nome é mais longo do que o sistema permite (%1 bytes, no máximo %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Não movido: o caminho de destino é mais longo do que o sistema permite (%1 bytes, no máximo %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -4078,6 +4078,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Копирование завершено, но записи источника изменились или появились во время перемещения, поэтому они сохранены в «%1». В копии в «%2» их может не быть.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Не перемещено: новое имя длиннее, чем допускает система (%1 байт, не более %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Не перемещено: путь назначения длиннее, чем допускает система (%1 байт, не более %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

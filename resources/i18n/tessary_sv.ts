@@ -4066,6 +4066,14 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Kopieringen är klar, men poster i källan ändrades eller tillkom medan den flyttades och behölls därför i &apos;%1&apos;. Kopian i &apos;%2&apos; saknar dem kanske.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Inte flyttad: det nya namnet är längre än systemet tillåter (%1 byte, högst %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Inte flyttad: målsökvägen är längre än systemet tillåter (%1 byte, högst %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

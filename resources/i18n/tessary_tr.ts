@@ -4054,6 +4054,14 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Kopyalama tamamlandı, ancak taşınırken kaynağın öğeleri değişti veya yenileri çıktı, bu yüzden &apos;%1&apos; konumunda tutuldular. &apos;%2&apos; konumundaki kopyada eksik olabilirler.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Taşınmadı: yeni ad sistemin izin verdiğinden uzun (%1 bayt, en fazla %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Taşınmadı: hedef yol sistemin izin verdiğinden uzun (%1 bayt, en fazla %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

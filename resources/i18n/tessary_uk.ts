@@ -4078,6 +4078,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>Копіювання завершено, але записи джерела змінилися або з&apos;явилися під час переміщення, тому їх збережено в «%1». У копії в «%2» їх може бракувати.</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Не переміщено: нова назва довша, ніж дозволяє система (%1 байт, щонайбільше %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Не переміщено: шлях призначення довший, ніж дозволяє система (%1 байт, щонайбільше %2).</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -4054,6 +4054,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
         <translation>复制已完成，但移动期间源中的条目发生了更改或新出现，因此保留在“%1”。“%2”中的副本可能缺少它们。</translation>
     </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>未移动：新名称超过系统允许的长度（%1 字节，最多 %2）。</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>未移动：目标路径超过系统允许的长度（%1 字节，最多 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

@@ -34,6 +34,27 @@ constexpr const char* kInUse = "Not moved: the file is in use by another program
 constexpr const char* kTransient = "Not moved: a partial download or a lock file of another program.";
 constexpr const char* kNotTheMovedEntry = "Not taken back: the entry there is not the one that was moved.";
 
+// The longest path the system takes in one call (PATH_MAX counts the final
+// NUL), and the longest name.
+constexpr std::size_t kLongestPath = PATH_MAX - 1;
+constexpr std::size_t kLongestName = NAME_MAX;
+
+// A destination the move could reach through its folders' descriptors, but
+// that no program could open by its path afterwards (or a name no folder
+// takes): refused before anything is made.
+std::optional<std::string> too_long(const std::string& destination, const std::string& name)
+{
+    if (name.size() > kLongestName) {
+        return "Not moved: the new name is longer than the system allows (" + std::to_string(name.size()) +
+               " bytes, at most " + std::to_string(kLongestName) + ").";
+    }
+    if (destination.size() > kLongestPath) {
+        return "Not moved: the destination path is longer than the system allows (" +
+               std::to_string(destination.size()) + " bytes, at most " + std::to_string(kLongestPath) + ").";
+    }
+    return std::nullopt;
+}
+
 // Far below the usual limit of 1,024 open files, and more folders than most
 // batches use.
 constexpr std::size_t kMaxOpenFolders = 256;
@@ -278,6 +299,7 @@ StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, cons
     const Split from = split(source);
     const Split to = split(destination);
     if (TransientFileNames::is_transient(from.name)) return skipped(kTransient);
+    if (auto refusal = too_long(destination, to.name)) return skipped(std::move(*refusal));
     // A source below the base comes down from the base's descriptor too:
     // its folder swapped for a link since gives nothing of elsewhere.
     const Folder origin = contained_.holds(Utils::utf8_to_path(from.folder)) ? target_folder(from.folder, false, false)
