@@ -2,6 +2,7 @@
 #include "ReviewApplyFixture.hpp"
 
 #include "ScriptedUndoProvider.hpp"
+#include "ScopedInterfaceLanguage.hpp"
 #include "SwappedFolderTrial.hpp"
 
 #include "ModalDialogDriver.hpp"
@@ -1885,6 +1886,32 @@ TEST_F(CategorizationDialogApplyTest, AFolderSwappedAfterTheReviewIsRefused)
         });
         EXPECT_TRUE(plans().empty());
     }
+}
+
+// The refusal is said in the window's language, with the folder it names.
+TEST_F(CategorizationDialogApplyTest, ARefusedDestinationIsSaidInTheInterfaceLanguage)
+{
+    const tessary::test::ScopedInterfaceLanguage german(Language::German);
+    const fs::path root = env().make_dir("swap-german");
+    const fs::path base = root / "dest";
+    const fs::path outside = root / "outside";
+    fs::create_directories(base);
+    fs::create_directories(outside);
+    write(in / "a.txt", "A");
+    fs::create_directory_symlink(outside, root / ".swap");
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "a.txt", "Documents", "Notes")}, base, [&] {
+        ASSERT_EQ(::renameat2(AT_FDCWD, base.c_str(), AT_FDCWD, (root / ".swap").c_str(), RENAME_EXCHANGE), 0);
+        tessary::test::MessageBoxAnswerer answerer;
+        dialog->confirm_button->click();
+        ASSERT_EQ(::renameat2(AT_FDCWD, base.c_str(), AT_FDCWD, (root / ".swap").c_str(), RENAME_EXCHANGE), 0);
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        const QString text = answerer.seen[0].text;
+        EXPECT_TRUE(text.contains(QString::fromStdString(base.string()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("nicht mehr der geprüfte Ordner"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("no longer"))) << text.toStdString();
+    });
+    EXPECT_TRUE(fs::is_empty(outside));
 }
 
 // "Undo this change" after a folder of the separate destination was
