@@ -26,6 +26,8 @@ PACKAGES=(
     libspdlog-dev libfmt-dev libjsoncpp-dev
     libmediainfo-dev libzen-dev libzip-dev zlib1g-dev libwebp-dev
     libglib2.0-dev libxkbcommon-dev libicu-dev
+    # The window manager's close requests on X11, read from its messages.
+    libxcb1-dev
     libpoppler-cpp-dev poppler-utils libimage-exiftool-perl unzip zip
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core

@@ -1,7 +1,8 @@
 // What the categorization cache costs an analysis run: the per-entry lookup
 // of cached results against a bare indexed query on the same file, the
 // rebuild of the path-alias table after another process wrote to the file,
-// and storing one new result per file as a run does (in its write batch).
+// storing one new result per file as a run does (in its write batch), and
+// the routing lookups of a run into an existing folder tree.
 #include "config/Utils.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/DatabaseWriteBatch.hpp"
@@ -93,6 +94,29 @@ void BM_GetCategorizedFile_Folder(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kFolderSize);
 }
 BENCHMARK(BM_GetCategorizedFile_Folder)->Arg(0)->Arg(1)->ArgName("nfd_names")->Unit(benchmark::kMillisecond);
+
+// The start of a run into an existing folder tree asks the cache for an
+// earlier routing decision of every cached entry: 20,000 entries of one
+// folder, none routed into this tree before (as on its first run), inside
+// the run's write batch.
+void BM_FolderTreeRoutingLookups(benchmark::State& state)
+{
+    constexpr int kEntries = 20000;
+    CacheFixture fixture(1, kEntries, false);
+    std::vector<std::string> names;
+    for (int i = 0; i < kEntries; ++i) names.push_back(entry_name(i, false));
+    for (auto _ : state) {
+        DatabaseWriteBatch batch(*fixture.manager);
+        for (const auto& name : names) {
+            auto stored = fixture.manager->get_folder_tree_routing(name, FileType::File, kFolder, "/home/user/Library",
+                                                                   "tree", false, "Documents", "Invoices");
+            benchmark::DoNotOptimize(stored);
+        }
+        batch.finish();
+    }
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_FolderTreeRoutingLookups)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_RawIndexedQuery_Folder(benchmark::State& state)
 {

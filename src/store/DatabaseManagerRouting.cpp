@@ -94,31 +94,34 @@ std::optional<DatabaseManager::FolderTreeRoutingRecord> DatabaseManager::get_fol
         key_match(1) + " AND file_type = ?2 AND dir_path" + key_match(3) + " AND destination_root" + key_match(4) +
         " AND tree_fingerprint = ?5 AND allow_new_folders = ?6 AND semantic_category = ?7 "
         "AND semantic_subcategory = ?8 ORDER BY updated_at DESC, id DESC LIMIT 1;";
-    SqliteStatement select(db, sql);
-    if (!select.ok()) {
+    // Prepared once per connection: the start of a run into a folder tree
+    // asks once per cached entry.
+    auto select = statements.acquire(db, sql);
+    if (!select->ok()) {
         db_log(err, "Failed to prepare folder-tree routing lookup: {}", sqlite3_errmsg(db));
         return std::nullopt;
     }
-    const bool bound = select.bind_text(1, file_name) &&
-                       select.bind_text(2, type == FileType::Directory ? "D" : "F") && select.bind_text(3, dir_path) &&
-                       select.bind_text(4, destination_root) &&
-                       select.bind_text(5, std::string(kRoutingFingerprintPrefix) + tree_fingerprint) &&
-                       select.bind_int(6, allow_new_folders ? 1 : 0) && select.bind_text(7, semantic_category) &&
-                       select.bind_text(8, semantic_subcategory);
-    if (!bound || select.step() != SQLITE_ROW) {
+    const bool bound = select->bind_text(1, file_name) &&
+                       select->bind_text(2, type == FileType::Directory ? "D" : "F") &&
+                       select->bind_text(3, dir_path) &&
+                       select->bind_text(4, destination_root) &&
+                       select->bind_text(5, std::string(kRoutingFingerprintPrefix) + tree_fingerprint) &&
+                       select->bind_int(6, allow_new_folders ? 1 : 0) && select->bind_text(7, semantic_category) &&
+                       select->bind_text(8, semantic_subcategory);
+    if (!bound || select->step() != SQLITE_ROW) {
         return std::nullopt;
     }
     FolderTreeRoutingRecord record;
-    record.destination_root = select.column_text(0);
+    record.destination_root = select->column_text(0);
     record.tree_fingerprint = tree_fingerprint;
-    record.allow_new_folders = select.column_int(1) != 0;
-    record.semantic_category = select.column_text(2);
-    record.semantic_subcategory = select.column_text(3);
-    record.semantic_target_folder = select.column_text(4);
-    record.best_existing_folder = select.column_text(5);
-    record.best_existing_score = static_cast<int>(select.column_int(6));
-    record.target_folder_relative_path = select.column_text(7);
-    record.target_folder_suggested_new = select.column_int(8) != 0;
-    record.target_folder_exists = select.column_int(9) != 0;
+    record.allow_new_folders = select->column_int(1) != 0;
+    record.semantic_category = select->column_text(2);
+    record.semantic_subcategory = select->column_text(3);
+    record.semantic_target_folder = select->column_text(4);
+    record.best_existing_folder = select->column_text(5);
+    record.best_existing_score = static_cast<int>(select->column_int(6));
+    record.target_folder_relative_path = select->column_text(7);
+    record.target_folder_suggested_new = select->column_int(8) != 0;
+    record.target_folder_exists = select->column_int(9) != 0;
     return record;
 }

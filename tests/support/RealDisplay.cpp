@@ -354,6 +354,13 @@ bool RealDisplay::activate(unsigned long window) const
         .has_value();
 }
 
+bool RealDisplay::move_window(unsigned long window, int x, int y) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                                           QString::number(window), QString::number(x), QString::number(y)})
+        .has_value();
+}
+
 bool RealDisplay::window_manager_caught_up(unsigned long window) const
 {
     const auto before = geometry(window);
@@ -383,6 +390,24 @@ bool RealDisplay::click_button(const QString& window_title, const QString& name,
     const auto button = widgets_->wait_for(window_title, QStringLiteral("push button"), name, true, timeout);
     if (!button) return false;
     click(button->center_x(), button->center_y());
+    return true;
+}
+
+bool RealDisplay::click_close_button(unsigned long window) const
+{
+    const auto inside = geometry(window);
+    const auto out = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                   QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!inside || !out) return false;
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QStringList extents = out->section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    if (extents.size() != 4) return false;
+    const int right = extents[1].trimmed().toInt();
+    const int top = extents[2].trimmed().toInt();
+    if (top <= 0) return false;
+    // The title bar's buttons are about as wide as it is high, the close
+    // button last at its right end.
+    click(inside->right() + right - top / 2, inside->y - top / 2);
     return true;
 }
 

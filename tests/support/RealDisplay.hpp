@@ -66,6 +66,8 @@ public:
     // The window's inside (without the frame) in screen coordinates.
     std::optional<Geometry> geometry(unsigned long window) const;
     bool activate(unsigned long window) const;
+    // Moves the window's inside to x, y and waits for the move.
+    bool move_window(unsigned long window, int x, int y) const;
     // Returns once the window manager has handled every input sent before
     // (a key it turns into a close request, say): it moves the window by a
     // pixel, which the manager does in turn after the rest, and waits for
@@ -74,6 +76,9 @@ public:
 
     // A left click as a hand makes it: move, press, a short hold, release.
     void click(int x, int y) const;
+    // Clicks the close button of the window's title bar (the window
+    // manager's frame, its last button); false when the frame was not found.
+    bool click_close_button(unsigned long window) const;
     // Waits until a window whose title starts with window_title shows the
     // push button of that name taking input, and clicks its middle.
     bool click_button(const QString& window_title, const QString& name,

@@ -70,6 +70,8 @@ ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgre
         disable_around(window_);
     }
     QCoreApplication::instance()->installEventFilter(this);
+    window_system_closes_ =
+        std::make_unique<WindowSystemCloseFilter>([this](WId window) { return note_window_system_close(window); });
 }
 
 void ReviewBatchProgress::disable_around(QWidget* parent)
@@ -247,6 +249,31 @@ void ReviewBatchProgress::note_close_request()
     close_requested_ = true;
 }
 
+void ReviewBatchProgress::close_afterwards(QObject* target)
+{
+    if (std::find(close_later_.begin(), close_later_.end(), target) == close_later_.end()) {
+        close_later_.emplace_back(target);
+    }
+}
+
+bool ReviewBatchProgress::note_window_system_close(WId window)
+{
+    for (const QPointer<QWidget>& own : batch_windows_) {
+        // winId() would make a native window for a widget that has none.
+        if (own == nullptr || !own->testAttribute(Qt::WA_WState_Created) || own->internalWinId() != window) continue;
+        if (own != batch_windows_.front() && own->parentWidget() == nullptr) {
+            // The main window: its close button ends the program, as its
+            // Quit does, once the batch has recorded what it moved.
+            note_quit_request();
+        } else {
+            note_close_request();
+            close_afterwards(own.data());
+        }
+        return true;
+    }
+    return false;
+}
+
 void ReviewBatchProgress::note_quit_request()
 {
     note_close_request();
@@ -299,9 +326,7 @@ bool ReviewBatchProgress::eventFilter(QObject* watched, QEvent* event)
                     if (own != nullptr && own->windowHandle() == watched) target = own.data();
                 }
             }
-            if (std::find(close_later_.begin(), close_later_.end(), target) == close_later_.end()) {
-                close_later_.emplace_back(target);
-            }
+            close_afterwards(target);
             event->ignore();
             return true;
         }

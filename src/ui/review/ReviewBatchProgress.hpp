@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ui/widgets/BatchActivity.hpp"
+#include "ui/widgets/WindowSystemCloseFilter.hpp"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QEvent;
@@ -23,8 +25,10 @@ class QWidget;
 // box something else opened meanwhile) takes input and closes as usual. A
 // request to close the window or one beneath it, or to quit, ends the batch
 // after the row in progress (close_requested) and is carried out once the
-// batch has ended; the quit key pressed in the batch's windows is such a
-// request to quit, which the label names until the batch has ended. It shows
+// batch has ended; the quit key pressed in the batch's windows, or the
+// window system's close of the program's main window beneath (which the
+// modal review keeps from Qt's events), is such a request to quit, which the
+// label names until the batch has ended. It shows
 // itself only once the batch has run for a moment.
 // The focus stays on its control, disabled too, instead of running through
 // the controls as they are disabled, each hop heard by a screen reader;
@@ -92,6 +96,12 @@ private:
     // The window or one beneath it (its parents' windows).
     bool is_batch_window(QObject* watched) const;
     void note_close_request();
+    // The window is to close once the batch has ended.
+    void close_afterwards(QObject* target);
+    // The window system asks to close the native window: one of the batch's
+    // windows is closed afterwards, the program's main window beneath them
+    // quits the program. False for a window that is not the batch's.
+    bool note_window_system_close(WId window);
     // The program is to quit once the batch has ended: the batch ends after
     // the row in progress and says so meanwhile.
     void note_quit_request();
@@ -115,4 +125,5 @@ private:
     std::vector<QPointer<QWidget>> batch_windows_;
     std::vector<QPointer<QObject>> close_later_;
     BatchActivity::Scope activity_;
+    std::unique_ptr<WindowSystemCloseFilter> window_system_closes_;
 };

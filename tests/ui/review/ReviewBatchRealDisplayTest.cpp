@@ -2,7 +2,8 @@
 // another part of the program opens while a batch runs (a second start asking
 // for the history, a box raised from a timer) can be used and closed and the
 // batch goes on to its end; closing the review ends the batch after the row
-// in progress, with the undo plan listing exactly the files that moved.
+// in progress, with the undo plan listing exactly the files that moved, and
+// quitting does the same before the program exits.
 #include "ChildProgram.hpp"
 #include "IsolatedTest.hpp"
 #include "RealDisplayProgramTest.hpp"
@@ -175,6 +176,8 @@ protected:
         return moves;
     }
 
+    void expect_quit_with_the_moves_recorded(RealDisplay& display, QProcess& program, bool ended);
+
     ScriptedModelEndpoint endpoint{"Finance : Taxes"};
     fs::path folder;
     unsigned long main_window = 0;
@@ -324,10 +327,35 @@ TEST_F(ReviewBatchRealDisplayTest, ClosingTheReviewDuringABatchEndsItWithPlanAnd
 
 } // namespace
 
-// Quitting during a long apply: the quit key pressed in the review (where the
-// main window's Quit never arrives) ends the batch after the row in progress,
-// the moves made are recorded, and the program exits; the undo plan lists
-// exactly the files that moved, the others stay.
+// Quitting during a long apply ends the batch after the row in progress, the
+// moves made are recorded, and the program exits; the undo plan lists
+// exactly the files that moved, the others stay. The quit may come from the
+// quit key pressed in the review (where the main window's Quit never
+// arrives) or from the main window's close button (a request the window
+// system makes of a window the review blocks).
+void ReviewBatchRealDisplayTest::expect_quit_with_the_moves_recorded(RealDisplay& display, QProcess& program,
+                                                                      bool ended)
+{
+    if (!ended) {
+        display.capture(pictures / "quit-not-answered.png");
+        program.kill();
+        program.waitForFinished(3000);
+    }
+    ASSERT_TRUE(ended) << "the program did not quit; " << files_in(moved_folder()) << " of " << kFiles << " moved";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    const std::size_t moved = files_in(moved_folder());
+    std::printf("the program quit with %zu of %d files moved\n", moved, kFiles);
+    EXPECT_GT(moved, 0u);
+    EXPECT_LT(moved, static_cast<std::size_t>(kFiles)) << "the batch ran to its end";
+    EXPECT_EQ(files_in(folder) + moved, static_cast<std::size_t>(kFiles));
+    const auto plan = planned_moves();
+    EXPECT_EQ(plan.size(), moved);
+    for (const auto& [source, destination] : plan) {
+        EXPECT_FALSE(fs::exists(source)) << source;
+        EXPECT_TRUE(fs::exists(destination)) << destination;
+    }
+}
+
 TEST_F(ReviewBatchRealDisplayTest, TheQuitKeyDuringABatchEndsItRecordsItAndTheProgramExits)
 {
     const auto missing = RealDisplay::missing_tools();
@@ -347,22 +375,38 @@ TEST_F(ReviewBatchRealDisplayTest, TheQuitKeyDuringABatchEndsItRecordsItAndThePr
         if (display.active_window() == review) display.key(QStringLiteral("ctrl+q"));
         ended = program.waitForFinished(500);
     }
-    if (!ended) {
-        display.capture(pictures / "quit-not-answered.png");
-        program.kill();
-        program.waitForFinished(3000);
-    }
-    ASSERT_TRUE(ended) << "the program did not quit; " << files_in(moved_folder()) << " of " << kFiles << " moved";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    const std::size_t moved = files_in(moved_folder());
-    std::printf("the program quit with %zu of %d files moved\n", moved, kFiles);
-    EXPECT_GT(moved, 0u);
-    EXPECT_LT(moved, static_cast<std::size_t>(kFiles)) << "the batch ran to its end";
-    EXPECT_EQ(files_in(folder) + moved, static_cast<std::size_t>(kFiles));
-    const auto plan = planned_moves();
-    EXPECT_EQ(plan.size(), moved);
-    for (const auto& [source, destination] : plan) {
-        EXPECT_FALSE(fs::exists(source)) << source;
-        EXPECT_TRUE(fs::exists(destination)) << destination;
-    }
+    expect_quit_with_the_moves_recorded(display, program, ended);
+}
+
+TEST_F(ReviewBatchRealDisplayTest, TheMainWindowsCloseButtonDuringABatchEndsItRecordsItAndTheProgramExits)
+{
+    const auto missing = RealDisplay::missing_tools();
+    ASSERT_FALSE(missing.has_value()) << "missing programs: " << missing.value_or("");
+    RealDisplay display;
+    ASSERT_TRUE(display.ready()) << display.error();
+    QProcess program;
+    const unsigned long review = open_review(display, program);
+    ASSERT_NE(review, 0ul);
+    click_apply(display);
+    // The review, which opens over the main window, is moved below the main
+    // window's title bar, as a user would to reach its close button.
+    const auto main_frame = display.geometry(main_window);
+    const auto review_frame = display.geometry(review);
+    ASSERT_TRUE(main_frame && review_frame);
+    ASSERT_TRUE(display.move_window(review, review_frame->x, main_frame->y + 40));
+    // The batch is held while the close button is clicked: the request then
+    // waits in the program's queue and comes before the batch's end however
+    // fast the machine moves files.
+    const auto pid = static_cast<pid_t>(program.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    struct GoesOn {
+        pid_t pid;
+        ~GoesOn() { ::kill(pid, SIGCONT); }
+    } goes_on{pid};
+    ASSERT_LT(files_in(moved_folder()), static_cast<std::size_t>(kFiles)) << "the batch ended before the close";
+    ASSERT_TRUE(display.click_close_button(main_window)) << "the main window has no title bar";
+    ASSERT_TRUE(display.window_manager_caught_up(main_window)) << "the window manager did not answer";
+    display.capture(pictures / "1-close-clicked.png");
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    expect_quit_with_the_moves_recorded(display, program, program.waitForFinished(60000));
 }
