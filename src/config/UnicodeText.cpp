@@ -196,28 +196,62 @@ QString UnicodeText::visible_form(const QString& text)
     return shown;
 }
 
+namespace {
+
+bool holds_right_to_left(QStringView text)
+{
+    for (const char32_t code_point : text.toUcs4()) {
+        const QChar::Direction direction = QChar::direction(code_point);
+        if (direction == QChar::DirR || direction == QChar::DirAL) return true;
+    }
+    return false;
+}
+
+// Marks, not isolates: a strong left-to-right character after each
+// separator ends the right-to-left run there in every bidi implementation,
+// the painter's and the tooltip's included.
+constexpr char16_t kLeftToRightMark = 0x200E;
+
+void append_in_reading_order(QString& shown, QStringView text, bool arrows)
+{
+    shown += QChar(kLeftToRightMark);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        shown += unit;
+        const bool separator = unit == QLatin1Char('/') || unit == QLatin1Char('\\');
+        const bool arrow = arrows && unit == QLatin1Char('>') && i > 0 && text[i - 1] == QLatin1Char('-');
+        if (separator || arrow) shown += QChar(kLeftToRightMark);
+    }
+}
+
+} // namespace
+
 QString UnicodeText::path_in_reading_order(const QString& path)
 {
-    const auto right_to_left = [](char32_t code_point) {
-        const QChar::Direction direction = QChar::direction(code_point);
-        return direction == QChar::DirR || direction == QChar::DirAL;
-    };
-    const QList<uint> code_points = path.toUcs4();
-    if (std::none_of(code_points.begin(), code_points.end(), right_to_left)) {
-        return path;
-    }
-    // Marks, not isolates: a strong left-to-right character after each
-    // separator ends the right-to-left run there in every bidi
-    // implementation, the painter's and the tooltip's included.
-    constexpr char16_t kLeftToRightMark = 0x200E;
+    if (!holds_right_to_left(path)) return path;
     QString shown;
     shown.reserve(path.size() + 16);
-    shown += QChar(kLeftToRightMark);
-    for (const QChar unit : path) {
-        shown += unit;
-        if (unit == QLatin1Char('/') || unit == QLatin1Char('\\')) {
-            shown += QChar(kLeftToRightMark);
+    append_in_reading_order(shown, path, false);
+    return shown;
+}
+
+QString UnicodeText::lines_in_reading_order(const QString& text)
+{
+    if (!holds_right_to_left(text)) return text;
+    QString shown;
+    shown.reserve(text.size() + 16);
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) end = text.size();
+        const QStringView line = QStringView(text).mid(start, end - start);
+        if (holds_right_to_left(line)) {
+            append_in_reading_order(shown, line, true);
+        } else {
+            shown += line;
         }
+        if (end < text.size()) shown += QLatin1Char('\n');
+        start = end + 1;
     }
     return shown;
 }

@@ -44,6 +44,12 @@ public:
     // the second came first. Display only; a path without right-to-left
     // text is returned as it is.
     static QString path_in_reading_order(const QString& path);
+    // A line of the analysis log ("name -> category / subcategory", a
+    // labelled path) the same way: a mark at its start, after each path
+    // separator and after each "->", so that a right-to-left file name and
+    // the labels it went to stay in their places. Each line of a text of
+    // several lines is treated alone.
+    static QString lines_in_reading_order(const QString& text);
 
     // The words of a name, lower-cased, for file-name slugs: runs of
     // grapheme clusters that begin with a letter or a number (in ASCII only

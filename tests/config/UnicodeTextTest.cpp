@@ -80,3 +80,25 @@ TEST(UnicodeTextTest, APathWithRightToLeftNamesGetsAMarkAfterEachSeparator)
         EXPECT_EQ(UnicodeText::path_in_reading_order(q(c.path)).toStdString(), c.shown) << c.path;
     }
 }
+
+// A line of the analysis log keeps a right-to-left file name and the labels
+// it went to apart: a mark at the start of each line that needs one, after
+// each separator and after each arrow; other lines stay as they are.
+TEST(UnicodeTextTest, ALogLineWithRightToLeftNamesGetsMarksAfterItsArrowsAndSeparators)
+{
+    const std::string mark = "\u200E";
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"  - [File] ملف -> مستندات / ملاحظات", mark + "  - [File] ملف ->" + mark + " مستندات /" + mark + " ملاحظات"},
+        {"[AI] scan.pdf -> Finance / Taxes\nCategorization Path : מסמכים/חשבוניות\n",
+         "[AI] scan.pdf -> Finance / Taxes\n" + mark + "Categorization Path : מסמכים/" + mark + "חשבוניות\n"},
+        {"a - > b / c", "a - > b / c"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UnicodeText::lines_in_reading_order(q(c.text)).toStdString(), c.shown) << c.text;
+    }
+}

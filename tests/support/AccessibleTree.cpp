@@ -106,7 +106,8 @@ bool holds_rows(const QString& role)
 
 bool is_row_item(const QString& role)
 {
-    return role == QLatin1String("table cell") || role == QLatin1String("tree item") ||
+    // A table's cells go by "table cell" or by "cell", as the view has it.
+    return role == QLatin1String("table cell") || role == QLatin1String("cell") || role == QLatin1String("tree item") ||
            role == QLatin1String("list item");
 }
 

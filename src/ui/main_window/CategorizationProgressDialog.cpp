@@ -2,6 +2,7 @@
 
 #include "config/FileFamily.hpp"
 #include "config/Logger.hpp"
+#include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
 #include "ui/widgets/AppTheme.hpp"
@@ -246,7 +247,9 @@ void CategorizationProgressDialog::append_text(const std::string& line)
     QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     // One paragraph per line: the paragraph itself ends the line.
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    pending_log_lines.append(std::move(text));
+    // A right-to-left file name, label or folder keeps its place in the
+    // line; without marks "name -> category / subcategory" read backwards.
+    pending_log_lines.append(UnicodeText::lines_in_reading_order(text));
     schedule_render();
 }
 
@@ -294,7 +297,7 @@ void CategorizationProgressDialog::fill_rows(int end)
         const FileEntry& entry = row_entries[static_cast<std::size_t>(row)];
         type_row(row);
         auto* name = new QTableWidgetItem(QString::fromStdString(entry.file_name));
-        name->setToolTip(QString::fromStdString(entry.full_path));
+        name->setToolTip(UnicodeText::path_in_reading_order(QString::fromStdString(entry.full_path)));
         status_table->setItem(row, 0, name);
         refresh_row(row);
     }

@@ -75,6 +75,8 @@ void CategorizationDialog::fit_columns_to_contents()
     if (dynamic_cast<ReviewPathDelegate*>(table_view->itemDelegateForColumn(kColumnDestination)) == nullptr) {
         table_view->setItemDelegateForColumn(kColumnDestination, new ReviewPathDelegate(table_view));
         table_view->setItemDelegateForColumn(kColumnFile, new ReviewPathDelegate(table_view));
+        // The existing-tree mode's target is a path of folders too.
+        table_view->setItemDelegateForColumn(kColumnTargetFolder, new ReviewPathDelegate(table_view));
         // A label or name changed later (an edit, a bulk edit) may need more
         // room than its column has; only the changed cell is measured.
         if (model != nullptr) {

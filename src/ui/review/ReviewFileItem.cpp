@@ -160,11 +160,16 @@ void ReviewFileItem::setData(const QVariant& value, int role)
 
 QStandardItem* ReviewFileItem::clone() const { return new ReviewFileItem(*this); }
 
+QCollatorSortKey ReviewFileItem::collation_key(const QString& text)
+{
+    return name_collation().collator.sortKey(text.normalized(QString::NormalizationForm_C));
+}
+
 const QCollatorSortKey& ReviewFileItem::sort_key() const
 {
     const NameCollation& collation = name_collation();
     if (!sort_key_ || sort_key_language_ != collation.number) {
-        sort_key_ = collation.collator.sortKey(text().normalized(QString::NormalizationForm_C));
+        sort_key_ = collation_key(text());
         sort_key_language_ = collation.number;
     }
     return *sort_key_;

@@ -32,6 +32,9 @@ public:
     bool operator<(const QStandardItem& other) const override;
     // The order of two cells' names by those keys: below, at or above 0.
     int compare_names(const ReviewFileItem& other) const;
+    // The sort key of a text by that collator, for the review's other text
+    // columns, which sort the same way.
+    static QCollatorSortKey collation_key(const QString& text);
 
 private:
     // Which of the held roles hold a value: one that was never set reads as

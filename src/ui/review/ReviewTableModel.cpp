@@ -3,10 +3,8 @@
 #include "ui/review/ReviewFileItem.hpp"
 #include "ui/review/ReviewTypeItem.hpp"
 
-#include <QCollator>
 #include <QCollatorSortKey>
 #include <QHash>
-#include <QLocale>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -59,10 +57,11 @@ std::vector<int> ReviewTableModel::text_ranks(int column) const
         }
         unique_of_row[static_cast<std::size_t>(row)] = found.value();
     }
-    QCollator collator{QLocale()};
+    // The File column's collation: numbers by value, case and the two
+    // normal forms of one text side by side.
     std::vector<QCollatorSortKey> keys;
     keys.reserve(texts.size());
-    for (const QString& text : texts) keys.push_back(collator.sortKey(text));
+    for (const QString& text : texts) keys.push_back(ReviewFileItem::collation_key(text));
     std::vector<int> by_text(texts.size());
     std::iota(by_text.begin(), by_text.end(), 0);
     std::sort(by_text.begin(), by_text.end(), [&](int a, int b) {

@@ -9,11 +9,14 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QStringList>
@@ -231,6 +234,93 @@ TEST(CategorizationProgressDialogTest, StatesAndLogLinesArePaintedOncePerFrameNo
     ASSERT_EQ(lines.size(), 400);
     EXPECT_EQ(lines.front(), "[AI] note0.txt -> Finance / Taxes");
     EXPECT_EQ(lines.back(), "[AI] note399.txt -> Finance / Taxes");
+}
+
+// Where each name stands on a laid-out line, left to right: the middle of
+// the glyphs drawn for it, whichever way the name runs.
+std::vector<qreal> name_positions(const QTextLine& line, const QString& text, const QStringList& names)
+{
+    std::vector<qreal> positions;
+    qsizetype from = 0;
+    for (const QString& name : names) {
+        const qsizetype at = text.indexOf(name, from);
+        EXPECT_GE(at, 0) << name.toStdString();
+        QRectF drawn;
+        for (const QGlyphRun& run : line.glyphRuns(static_cast<int>(at), static_cast<int>(name.size()))) {
+            drawn = drawn.united(run.boundingRect());
+        }
+        positions.push_back(drawn.center().x());
+        from = at + name.size();
+    }
+    return positions;
+}
+
+void expect_in_order(const std::vector<qreal>& x, const QString& text)
+{
+    for (std::size_t i = 1; i < x.size(); ++i) EXPECT_LT(x[i - 1], x[i]) << text.toStdString() << " #" << i;
+}
+
+// The log names a file and where it went, and the paths it looked at: a
+// right-to-left file name, category and subcategory, and the folders of a
+// path, stay in their order on the line as the log lays it out, and the
+// file cell's tooltip shows its path from the root.
+TEST(CategorizationProgressDialogTest, RightToLeftNamesKeepTheirPlacesInTheLogAndTheTooltips)
+{
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    const FileEntry hebrew{"/data/\u05DE\u05E1\u05DE\u05DB\u05D9\u05DD/\u05D7\u05D5\u05D6\u05D4.pdf",
+                           "\u05D7\u05D5\u05D6\u05D4.pdf", FileType::File};
+    dialog.configure_stages({{Stage::FindingDestinations, {hebrew}}});
+    dialog.show();
+    struct Line {
+        std::string text;
+        QStringList names; // in the order the line gives them
+    };
+    const Line lines[] = {
+        {"[AI] \u05D7\u05E9\u05D1\u05D5\u05E0\u05D9\u05EA 2024.txt -> \u05DE\u05E1\u05DE\u05DB\u05D9\u05DD / "
+         "\u05D7\u05E9\u05D1\u05D5\u05E0\u05D9\u05D5\u05EA",
+         {"\u05D7\u05E9\u05D1\u05D5\u05E0\u05D9\u05EA", "\u05DE\u05E1\u05DE\u05DB\u05D9\u05DD",
+          "\u05D7\u05E9\u05D1\u05D5\u05E0\u05D9\u05D5\u05EA"}},
+        {"  - [File] \u0645\u0644\u0641 -> \u0645\u0633\u062A\u0646\u062F\u0627\u062A / "
+         "\u0645\u0644\u0627\u062D\u0638\u0627\u062A",
+         {"\u0645\u0644\u0641", "\u0645\u0633\u062A\u0646\u062F\u0627\u062A",
+          "\u0645\u0644\u0627\u062D\u0638\u0627\u062A"}},
+        {"Categorization Path : \u0645\u0633\u062A\u0646\u062F\u0627\u062A/\u0645\u0644\u0627\u062D\u0638\u0627\u062A",
+         {"\u0645\u0633\u062A\u0646\u062F\u0627\u062A", "\u0645\u0644\u0627\u062D\u0638\u0627\u062A"}},
+        {"Current Path        : /in/\u05DE\u05E1\u05DE\u05DB\u05D9\u05DD/\u05D7\u05E9\u05D1\u05D5\u05E0\u05D9\u05D5\u05EA",
+         {"in", "\u05DE\u05E1\u05DE\u05DB\u05D9\u05DD", "\u05D7\u05E9\u05D1\u05D5\u05E0\u05D9\u05D5\u05EA"}},
+    };
+    // The last two come in one text, as the fields of one entry do.
+    dialog.append_text(lines[0].text);
+    dialog.append_text(lines[1].text);
+    dialog.append_text(lines[2].text + "\n" + lines[3].text + "\n");
+    QPlainTextEdit* log = dialog.log();
+    QElapsedTimer clock;
+    clock.start();
+    while (log->document()->blockCount() < 4 && clock.elapsed() < 20000) QCoreApplication::processEvents();
+    ASSERT_EQ(log->document()->blockCount(), 4);
+    QTextBlock block = log->document()->firstBlock();
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.text);
+        ASSERT_TRUE(block.isValid());
+        log->document()->documentLayout()->blockBoundingRect(block);
+        ASSERT_NE(block.layout(), nullptr);
+        ASSERT_GT(block.layout()->lineCount(), 0);
+        expect_in_order(name_positions(block.layout()->lineAt(0), block.text(), line.names), block.text());
+        block = block.next();
+    }
+
+    const QString tip = dialog.table()->item(0, 0)->toolTip();
+    QTextLayout tip_layout(tip, QFont());
+    QTextOption left_to_right;
+    left_to_right.setTextDirection(Qt::LeftToRight);
+    tip_layout.setTextOption(left_to_right);
+    tip_layout.beginLayout();
+    QTextLine tip_line = tip_layout.createLine();
+    tip_line.setLineWidth(100000);
+    tip_layout.endLayout();
+    expect_in_order(name_positions(tip_line, tip,
+                                   {"data", "\u05DE\u05E1\u05DE\u05DB\u05D9\u05DD", "\u05D7\u05D5\u05D6\u05D4"}),
+                    tip);
 }
 
 // A run lists its queue in one burst: tens of thousands of lines put into

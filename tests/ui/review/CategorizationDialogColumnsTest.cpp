@@ -5,6 +5,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 
 #include "IsolatedTest.hpp"
+#include "PaintedTextStyle.hpp"
 #include "ReviewDialogFixtures.hpp"
 #include "ScopedInterfaceLanguage.hpp"
 
@@ -256,4 +257,83 @@ TEST_F(CategorizationDialogColumnsTest, TheFileHeaderSortsByTheInterfaceLanguage
             EXPECT_EQ(names(), expected);
         });
     }
+}
+
+// The cells that show a folder path paint it with a left-to-right mark
+// after each separator, so that its right-to-left names keep their order:
+// the target folder of the existing-tree mode as the destination.
+TEST_F(CategorizationDialogColumnsTest, PathCellsArePaintedWithTheMarksThatKeepTheirOrder)
+{
+    const std::string target = "مستندات/ملاحظات";
+    fs::create_directories(out / "مستندات" / "ملاحظات");
+    touch(in / "a.txt");
+    auto dialog = make_dialog();
+    tessary::test::PaintedTextStyle style;
+    dialog->table_view->setStyle(&style);
+    const QString mark(QChar(0x200E));
+    load_and_inspect(*dialog, {tessary::test::tree_entry(in, "a.txt", target, true)}, out.string(), [&] {
+        ASSERT_EQ(dialog->model->rowCount(), 1);
+        ASSERT_FALSE(dialog->table_view->isColumnHidden(Dialog::kColumnTargetFolder));
+        dialog->table_view->viewport()->grab();
+        EXPECT_EQ(style.painted(0, Dialog::kColumnTargetFolder).toStdString(),
+                  (mark + QStringLiteral("مستندات/") + mark + QStringLiteral("ملاحظات")).toStdString());
+        EXPECT_TRUE(style.painted(0, Dialog::kColumnDestination)
+                        .contains(QStringLiteral("مستندات/") + mark + QStringLiteral("ملاحظات/") + mark))
+            << style.painted(0, Dialog::kColumnDestination).toStdString();
+    });
+    dialog->table_view->setStyle(nullptr);
+}
+
+// The labels and the suggested names sort as the file names do: by the
+// interface language's collator, numbers by their value.
+TEST_F(CategorizationDialogColumnsTest, TheLabelAndNameHeadersSortByTheInterfaceLanguage)
+{
+    struct Column {
+        int column;
+        QStringList sorted; // as a German reader orders them
+    };
+    const Column columns[] = {
+        {Dialog::kColumnCategory,
+         {"akten", "\u00C4rger", "B\u00FCcher", "Rechnungen 2", "Rechnungen 10", "Zebra"}},
+        {Dialog::kColumnSubcategory,
+         {"Belege 1", "Belege 9", "Belege 12", "mahnungen", "\u00DCberweisungen", "Vertr\u00E4ge"}},
+        {Dialog::kColumnSuggestedName,
+         {"bericht 3.pdf", "Bericht 20.pdf", "\u00D6l.pdf", "Scan 7.pdf", "Scan 70.pdf", "zug.pdf"}},
+    };
+    const tessary::test::ScopedInterfaceLanguage language(Language::German);
+    // Each column given in code point order, which is the order to mend.
+    std::vector<QStringList> given;
+    for (const Column& c : columns) {
+        given.push_back(c.sorted);
+        std::sort(given.back().begin(), given.back().end());
+    }
+    std::vector<CategorizedFile> files;
+    for (int row = 0; row < columns[0].sorted.size(); ++row) {
+        const std::string name = "f" + std::to_string(row) + ".pdf";
+        touch(in / name);
+        files.push_back(entry(in, name, given[0][row].toStdString(), given[1][row].toStdString(),
+                              given[2][row].toStdString()));
+    }
+    auto dialog = make_dialog();
+    load_and_inspect(*dialog, files, out.string(), [&] {
+        QHeaderView& header = *dialog->table_view->horizontalHeader();
+        for (const Column& c : columns) {
+            SCOPED_TRACE(c.column);
+            const auto shown = [&] {
+                QStringList texts;
+                for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                    texts << dialog->model->item(row, c.column)->text();
+                }
+                return texts;
+            };
+            const QPoint middle(header.sectionViewportPosition(c.column) + header.sectionSize(c.column) / 2,
+                                header.height() / 2);
+            QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+            ASSERT_EQ(header.sortIndicatorSection(), c.column);
+            QStringList expected = c.sorted;
+            if (header.sortIndicatorOrder() == Qt::DescendingOrder) std::reverse(expected.begin(), expected.end());
+            EXPECT_EQ(shown().join(QStringLiteral(" | ")).toStdString(),
+                      expected.join(QStringLiteral(" | ")).toStdString());
+        }
+    });
 }

@@ -10,6 +10,8 @@
 #include "storage/StorageUndoCleanup.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "ui/widgets/BatchActivity.hpp"
+#include "PaintedTextStyle.hpp"
+#include "SeparatedNames.hpp"
 #include "WaitFor.hpp"
 
 #include <QCoreApplication>
@@ -23,6 +25,9 @@
 #include <QProcess>
 #include <QScreen>
 #include <QProgressDialog>
+#include <QTest>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -343,6 +348,60 @@ TEST_F(ReviewHistoryDialogTest, PathTooltipsKeepRightToLeftNamesInOrder)
             EXPECT_LT(x[i - 1], x[i]) << column << ": " << names[static_cast<int>(i)].toStdString();
         }
     }
+}
+
+// The Category cell paints a category and its subcategory in that order,
+// left to right, in right-to-left scripts too: the narrower name of the
+// two lies on the side of the separator it was written on.
+TEST_F(ReviewHistoryDialogTest, ACategoryAndItsSubcategoryArePaintedInTheirOrder)
+{
+    constexpr int kCategory = 4;
+    const std::pair<std::string, std::string> labels[] = {
+        {"اسناد", "یادداشت‌ها"},
+        {"یادداشت‌ها", "اسناد"},
+        {"דף", "חשבוניות"},
+        {"Akten", "Rechnungen"},
+    };
+    for (const auto& [category, subcategory] : labels) {
+        Entry entry;
+        entry.operation = Operation::Categorize;
+        entry.category = category;
+        entry.subcategory = subcategory;
+        entry.original_file_name = entry.final_file_name = "a.txt";
+        entry.source_path = "/in/a.txt";
+        entry.destination_path = "/in/" + category + "/" + subcategory + "/a.txt";
+        record(entry);
+    }
+    auto dialog = make_dialog();
+    tessary::test::PaintedTextStyle style;
+    dialog->table_view->setStyle(&style);
+    dialog->resize(1400, 400);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_EQ(dialog->model->rowCount(), 4);
+    dialog->table_view->setColumnWidth(kCategory, 400);
+    const QImage picture = dialog->table_view->viewport()->grab().toImage();
+    const QFontMetrics metrics(dialog->table_view->font());
+    for (const auto& [category, subcategory] : labels) {
+        const QString shown = QString::fromStdString(category + " / " + subcategory);
+        SCOPED_TRACE(shown.toStdString());
+        int row = 0;
+        while (row < 4 && dialog->model->item(row, kCategory)->text() != shown) ++row;
+        ASSERT_LT(row, 4);
+        const QRect cell = dialog->table_view->visualRect(dialog->model->index(row, kCategory));
+        const auto names = tessary::test::separated_names(picture, cell.adjusted(1, 2, -1, -2));
+        ASSERT_TRUE(names.has_value());
+        const bool narrower_first = metrics.horizontalAdvance(QString::fromStdString(category)) <
+                                    metrics.horizontalAdvance(QString::fromStdString(subcategory));
+        EXPECT_EQ(names->left_width < names->right_width, narrower_first)
+            << names->left_width << " left, " << names->right_width << " right";
+    }
+    // Painted with the marks that hold the names apart.
+    const QString mark(QChar(0x200E));
+    int persian = 0;
+    while (dialog->model->item(persian, kCategory)->text() != QStringLiteral("اسناد / یادداشت‌ها")) ++persian;
+    EXPECT_EQ(style.painted(persian, kCategory), mark + QStringLiteral("اسناد /") + mark + QStringLiteral(" یادداشت‌ها"));
+    dialog->table_view->setStyle(nullptr);
 }
 
 TEST_F(ReviewHistoryDialogTest, SearchAndSelectionDecideUndoSelected)

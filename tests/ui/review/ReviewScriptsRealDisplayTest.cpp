@@ -6,9 +6,13 @@
 #include "RealDisplayProgramTest.hpp"
 #include "RealDisplay.hpp"
 #include "ScriptedModelEndpoint.hpp"
+#include "SeparatedNames.hpp"
 
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+
+#include <QImage>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
@@ -123,7 +127,18 @@ TEST_F(ReviewScriptsRealDisplayTest, RightToLeftFoldersAndJoinedNamesShowAndLand
         return r && r->width == 1580 && r->height == 500;
     };
     for (int i = 0; i < 200 && !history_resized(); ++i) std::this_thread::sleep_for(50ms);
+    // The Persian category and its subcategory are painted in their order:
+    // the category, half as wide, lies left of the separator.
+    const auto persian = display.widgets().wait_for(QStringLiteral("Verlauf der Umbenennungen"),
+                                                    QStringLiteral("cell"),
+                                                    QStringLiteral("اسناد / یادداشت‌ها"), false, 20s);
+    ASSERT_TRUE(persian.has_value()) << "no Category cell for the Persian labels";
     display.capture(pictures / "2-history.png");
+    const QImage picture(QString::fromStdString((pictures / "2-history.png").string()));
+    const auto names = separated_names(
+        picture, QRect(persian->x + 1, persian->y + 2, persian->width - 2, persian->height - 4));
+    ASSERT_TRUE(names.has_value()) << "no names in the Persian Category cell";
+    EXPECT_LT(names->left_width, names->right_width) << "the subcategory was painted first";
     display.key(QStringLiteral("Escape"));
     display.wait_for_no_window(QStringLiteral("^Verlauf der Umbenennungen"), 10s);
     display.activate(*window);
