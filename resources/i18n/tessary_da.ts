@@ -997,6 +997,13 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
     </message>
 </context>
 <context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Resize the window</source>
+        <translation>Ændr vinduets størrelse</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>

@@ -997,6 +997,13 @@ Haga clic en Aceptar para activar este ajuste o en Cancelar para dejarlo desacti
     </message>
 </context>
 <context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Resize the window</source>
+        <translation>Cambiar el tamaño de la ventana</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>

@@ -997,6 +997,13 @@ Smelltu á Í lagi til að virkja þessa stillingu eða á Hætta við til að h
     </message>
 </context>
 <context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Resize the window</source>
+        <translation>Breyta stærð gluggans</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>

@@ -997,6 +997,13 @@ Fai clic su OK per attivare questa impostazione o su Annulla per lasciarla disat
     </message>
 </context>
 <context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Resize the window</source>
+        <translation>Ridimensiona la finestra</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>

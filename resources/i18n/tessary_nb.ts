@@ -997,6 +997,13 @@ Klikk på OK for å slå på denne innstillingen, eller på Avbryt for å la den
     </message>
 </context>
 <context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Resize the window</source>
+        <translation>Endre størrelsen på vinduet</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>

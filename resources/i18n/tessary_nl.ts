@@ -997,6 +997,13 @@ Klik op OK om deze instelling in te schakelen of op Annuleren om haar uitgeschak
     </message>
 </context>
 <context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Resize the window</source>
+        <translation>Venstergrootte wijzigen</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>

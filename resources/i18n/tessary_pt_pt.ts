@@ -997,6 +997,13 @@ Clique em OK para ativar esta definição ou em Cancelar para a manter desativad
     </message>
 </context>
 <context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Resize the window</source>
+        <translation>Redimensionar a janela</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>

@@ -1001,6 +1001,13 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
 </context>
 <context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Resize the window</source>
+        <translation>Изменить размер окна</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>

@@ -997,6 +997,13 @@ Klicka på OK för att aktivera inställningen eller på Avbryt för att låta d
     </message>
 </context>
 <context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Resize the window</source>
+        <translation>Ändra fönstrets storlek</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>

@@ -993,6 +993,13 @@ Bu ayarı etkinleştirmek için Tamam&apos;a, devre dışı bırakmak için İpt
     </message>
 </context>
 <context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Resize the window</source>
+        <translation>Pencereyi yeniden boyutlandır</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>

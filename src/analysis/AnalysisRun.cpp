@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -547,8 +548,11 @@ void AnalysisRun::merge_and_store()
     auto& fresh = *ctx_.new_entries;
     fresh.clear();
     fresh.reserve(pass1_.size() + pass2_.size() + pass3_.size());
+    // The passes' records move: at 100,000 files a copy of them beside the
+    // lists that keep them is tens of megabytes.
     for (auto* pass : {&pass1_, &pass2_, &pass3_}) {
-        fresh.insert(fresh.end(), pass->begin(), pass->end());
+        fresh.insert(fresh.end(), std::make_move_iterator(pass->begin()), std::make_move_iterator(pass->end()));
+        std::vector<CategorizedFile>().swap(*pass);
     }
     log(spdlog::level::info, "Categorization produced {} new record(s).", fresh.size());
     ctx_.cached_entries->insert(ctx_.cached_entries->end(), fresh.begin(), fresh.end());

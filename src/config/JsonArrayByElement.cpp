@@ -6,6 +6,28 @@
 #include <stdexcept>
 #include <utility>
 
+namespace {
+
+using Sink = std::function<void(std::string_view)>;
+
+void emit_span(const Sink& sink, const QByteArray& bytes, qsizetype from, qsizetype to)
+{
+    if (to > from) {
+        sink(std::string_view(bytes.constData() + from, static_cast<std::size_t>(to - from)));
+    }
+}
+
+} // namespace
+
+// Where one array goes in a document's text: the span that its placeholder
+// takes, and what stands before each element's lines.
+struct JsonArrayByElement::Place {
+    const Array* array = nullptr;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    QByteArray indent;
+};
+
 JsonArrayByElement::JsonArrayByElement()
     : marker_(QStringLiteral("array-placeholder-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
@@ -25,25 +47,9 @@ QByteArray JsonArrayByElement::to_json(const QJsonObject& document, QJsonDocumen
     return out;
 }
 
-void JsonArrayByElement::write(const QJsonObject& document, QJsonDocument::JsonFormat format,
-                               const std::vector<Array>& arrays, const std::function<void(std::string_view)>& sink)
+std::vector<JsonArrayByElement::Place> JsonArrayByElement::places_in(const QByteArray& frame, bool compact,
+                                                                     const std::vector<Array>& arrays)
 {
-    const bool compact = format == QJsonDocument::Compact;
-    const QByteArray frame = QJsonDocument(document).toJson(format);
-    const auto emit = [&sink](const QByteArray& bytes, qsizetype from, qsizetype to) {
-        if (to > from) {
-            sink(std::string_view(bytes.constData() + from, static_cast<std::size_t>(to - from)));
-        }
-    };
-
-    // Where each array goes: the span of the frame that its placeholder
-    // takes, and what stands before each element's lines.
-    struct Place {
-        const Array* array = nullptr;
-        qsizetype begin = 0;
-        qsizetype end = 0;
-        QByteArray indent;
-    };
     std::vector<Place> places;
     for (const Array& array : arrays) {
         // The marker is letters, digits and hyphens: Qt writes it as it
@@ -67,45 +73,95 @@ void JsonArrayByElement::write(const QJsonObject& document, QJsonDocument::JsonF
         places.push_back(std::move(place));
     }
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.begin < b.begin; });
+    return places;
+}
 
+QByteArray JsonArrayByElement::element_text(const QJsonObject& element, bool compact, const QByteArray& indent,
+                                            bool first)
+{
+    QByteArray text = QJsonDocument(element).toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented);
+    if (compact) {
+        if (!first) {
+            text.prepend(',');
+        }
+        return text;
+    }
+    if (text.endsWith('\n')) {
+        text.chop(1);
+    }
+    // JSON strings hold no raw line break: every line is the element's, and
+    // each takes the indent.
+    QByteArray indented;
+    indented.reserve(text.size() + text.size() / 8 * indent.size() + 2);
+    if (!first) {
+        indented += ",\n";
+    }
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf('\n');; at = text.indexOf('\n', from)) {
+        indented += indent;
+        if (at < 0) {
+            indented.append(text.constData() + from, text.size() - from);
+            break;
+        }
+        indented.append(text.constData() + from, at + 1 - from);
+        from = at + 1;
+    }
+    return indented;
+}
+
+void JsonArrayByElement::write(const QJsonObject& document, QJsonDocument::JsonFormat format,
+                               const std::vector<Array>& arrays, const Sink& sink)
+{
+    const bool compact = format == QJsonDocument::Compact;
+    const QByteArray frame = QJsonDocument(document).toJson(format);
+    const std::vector<Place> places = places_in(frame, compact, arrays);
     qsizetype done = 0;
     for (const Place& place : places) {
-        emit(frame, done, place.begin);
+        emit_span(sink, frame, done, place.begin);
         for (std::size_t i = 0; i < place.array->count; ++i) {
-            QByteArray text = QJsonDocument(place.array->element(i)).toJson(format);
-            if (compact) {
-                if (i > 0) {
-                    text.prepend(',');
-                }
-            } else {
-                if (text.endsWith('\n')) {
-                    text.chop(1);
-                }
-                // JSON strings hold no raw line break: every line is the
-                // element's, and each takes the indent.
-                QByteArray indented;
-                indented.reserve(text.size() + text.size() / 8 * place.indent.size() + 2);
-                if (i > 0) {
-                    indented += ",\n";
-                }
-                qsizetype from = 0;
-                for (qsizetype at = text.indexOf('\n'); ; at = text.indexOf('\n', from)) {
-                    indented += place.indent;
-                    if (at < 0) {
-                        indented.append(text.constData() + from, text.size() - from);
-                        break;
-                    }
-                    indented.append(text.constData() + from, at + 1 - from);
-                    from = at + 1;
-                }
-                text = std::move(indented);
-            }
-            emit(text, 0, text.size());
+            const QByteArray text = element_text(place.array->element(i), compact, place.indent, i == 0);
+            emit_span(sink, text, 0, text.size());
         }
         if (!compact && place.array->count > 0) {
             sink("\n");
         }
         done = place.end;
     }
-    emit(frame, done, frame.size());
+    emit_span(sink, frame, done, frame.size());
+}
+
+void JsonArrayByElement::write_both(const QJsonObject& document, const std::vector<Array>& arrays,
+                                    const Sink& compact_sink, const Sink& indented_sink)
+{
+    const QByteArray compact_frame = QJsonDocument(document).toJson(QJsonDocument::Compact);
+    const QByteArray indented_frame = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    const std::vector<Place> compact_places = places_in(compact_frame, true, arrays);
+    const std::vector<Place> indented_places = places_in(indented_frame, false, arrays);
+    // Both layouts keep the members in the same order.
+    qsizetype compact_done = 0;
+    qsizetype indented_done = 0;
+    for (std::size_t p = 0; p < compact_places.size(); ++p) {
+        const Place& in_compact = compact_places[p];
+        const Place& in_indented = indented_places[p];
+        emit_span(compact_sink, compact_frame, compact_done, in_compact.begin);
+        emit_span(indented_sink, indented_frame, indented_done, in_indented.begin);
+        if (in_compact.array != in_indented.array) {
+            throw std::logic_error("The two layouts of a JSON document put its arrays in different orders.");
+        }
+        const Array& array = *in_compact.array;
+        for (std::size_t i = 0; i < array.count; ++i) {
+            const QJsonObject element = array.element(i);
+            const QByteArray compact_text = element_text(element, true, {}, i == 0);
+            emit_span(compact_sink, compact_text, 0, compact_text.size());
+            const QByteArray indented_text = element_text(element, false, in_indented.indent, i == 0);
+            emit_span(indented_sink, indented_text, 0, indented_text.size());
+        }
+        if (array.count > 0) {
+            indented_sink("\n");
+        }
+        compact_done = in_compact.end;
+        indented_done = in_indented.end;
+    }
+    emit_span(compact_sink, compact_frame, compact_done, compact_frame.size());
+    emit_span(indented_sink, indented_frame, indented_done, indented_frame.size());
 }

@@ -45,7 +45,18 @@ public:
     // piece by piece in order, so that not even the text is whole at once.
     static void write(const QJsonObject& document, QJsonDocument::JsonFormat format,
                       const std::vector<Array>& arrays, const std::function<void(std::string_view)>& sink);
+    // The compact text to one sink and the indented text to the other, in
+    // one pass: each element is made once for both (a status goes out as a
+    // line and as a file). The two sinks are handed their pieces by turns.
+    static void write_both(const QJsonObject& document, const std::vector<Array>& arrays,
+                           const std::function<void(std::string_view)>& compact_sink,
+                           const std::function<void(std::string_view)>& indented_sink);
 
 private:
+    struct Place;
+    static std::vector<Place> places_in(const QByteArray& frame, bool compact, const std::vector<Array>& arrays);
+    // One element's text where it goes in the array (first: no comma before).
+    static QByteArray element_text(const QJsonObject& element, bool compact, const QByteArray& indent, bool first);
+
     QString marker_;
 };

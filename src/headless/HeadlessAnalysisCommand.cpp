@@ -250,7 +250,7 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
         status.report("failed",
                       "Headless " + Command::operation_to_string(job.operation) +
                           " apply refused: the destination folder is not the one reviewed." + counts,
-                      result.base_refusal, &extra);
+                      result.base_refusal, &extra, &arrays);
         return Command::kExitFailed;
     }
     if (!result.undo_plan_error.empty()) {

@@ -19,9 +19,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -116,6 +119,58 @@ bool is_own_json(const QByteArray& bytes)
     }
     return object.value(QLatin1String("status")).isString() && object.value(QLatin1String("jobId")).isString();
 }
+
+// Files found to be this program's own, as they were then. A job asks about
+// its status file and its plan more than once (the options are checked, then
+// each file before it is replaced), and at 100,000 entries each is a read and
+// a scan of a hundred megabytes or more; a file with the same identity, size
+// and change time is still the same file. Any write changes the change time,
+// and a file put in its place is another inode.
+class OwnFilesSeen {
+public:
+    static bool seen(const struct stat& st)
+    {
+        const std::lock_guard lock(mutex());
+        const auto& all = files();
+        return std::find(all.begin(), all.end(), Seen::of(st)) != all.end();
+    }
+    static void remember(const struct stat& st)
+    {
+        const std::lock_guard lock(mutex());
+        auto& all = files();
+        if (all.size() >= 16) {
+            all.erase(all.begin());
+        }
+        all.push_back(Seen::of(st));
+    }
+
+private:
+    struct Seen {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::int64_t changed_s = 0;
+        long changed_ns = 0;
+        std::int64_t modified_s = 0;
+        long modified_ns = 0;
+        static Seen of(const struct stat& st)
+        {
+            return {st.st_dev, st.st_ino, st.st_size, st.st_ctim.tv_sec, st.st_ctim.tv_nsec, st.st_mtim.tv_sec,
+                    st.st_mtim.tv_nsec};
+        }
+        bool operator==(const Seen&) const = default;
+    };
+    static std::mutex& mutex()
+    {
+        static std::mutex instance;
+        return instance;
+    }
+    static std::vector<Seen>& files()
+    {
+        static std::vector<Seen> instance;
+        return instance;
+    }
+};
 
 bool is_hidden_name(const fs::path& component)
 {
@@ -291,6 +346,14 @@ bool HeadlessJobPaths::may_replace(const fs::path& file, std::string* reason)
     if (fd < 0) {
         return refuse(kNotOurs); // unreadable: nothing says it is ours
     }
+    // The file opened, as it is now (a name may have been given to another
+    // file since the stat above).
+    struct stat opened{};
+    const bool known = ::fstat(fd, &opened) == 0;
+    if (known && OwnFilesSeen::seen(opened)) {
+        ::close(fd);
+        return true;
+    }
     // A user's document is told apart by its first bytes, without reading
     // all of it.
     QByteArray bytes;
@@ -299,6 +362,9 @@ bool HeadlessJobPaths::may_replace(const fs::path& file, std::string* reason)
     if (ours) {
         read_onto(fd, static_cast<std::size_t>(st.st_size) - static_cast<std::size_t>(bytes.size()), bytes);
         ours = is_own_json(bytes);
+    }
+    if (ours && known) {
+        OwnFilesSeen::remember(opened);
     }
     ::close(fd);
     return ours ? true : refuse(kNotOurs);

@@ -195,10 +195,26 @@ std::vector<JsonArrayByElement::Array> HeadlessStatusJson::EntryArrays::arrays()
             JsonArrayByElement::Array{&review_, entries_->size(), element}};
 }
 
+namespace {
+
+void report_status_file_failure(const std::string& error, std::ostream& err)
+{
+    if (auto logger = Logger::get_logger("core_logger")) {
+        logger->error("Could not write headless status file: {}", error);
+    }
+    err << "Could not write headless status file: " << error << '\n';
+    err.flush();
+}
+
+} // namespace
+
 bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
                                       std::ostream& out, std::ostream& err, bool write_file,
                                       const EntryArrays* arrays)
 {
+    if (write_file && arrays != nullptr && options.status_file) {
+        return write_status_line_and_file(options, object, out, err, true, *arrays);
+    }
     if (arrays != nullptr) {
         JsonArrayByElement::write(object, QJsonDocument::Compact, arrays->arrays(), [&out](std::string_view piece) {
             out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
@@ -236,12 +252,40 @@ bool HeadlessStatusJson::write_status_file(const HeadlessAnalysisCommand::Option
     if (written) {
         return true;
     }
-    if (auto logger = Logger::get_logger("core_logger")) {
-        logger->error("Could not write headless status file: {}", error);
-    }
-    err << "Could not write headless status file: " << error << '\n';
-    err.flush();
+    report_status_file_failure(error, err);
     return false;
+}
+
+bool HeadlessStatusJson::write_status_line_and_file(const HeadlessAnalysisCommand::Options& options,
+                                                    const QJsonObject& object, std::ostream& out, std::ostream& err,
+                                                    bool durable, const EntryArrays& arrays)
+{
+    const auto to_out = [&out](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    };
+    bool line_written = false;
+    std::string error;
+    bool written = true;
+    if (options.status_file) {
+        // Owner-only like the review plan: it lists the same paths.
+        written = write_json_file(
+            *options.status_file,
+            [&](const AtomicFileWriter::Sink& sink) {
+                JsonArrayByElement::write_both(object, arrays.arrays(), to_out, sink);
+                line_written = true;
+            },
+            &error, true, durable);
+    }
+    if (!line_written) {
+        // The file could not even be begun: the line alone.
+        JsonArrayByElement::write(object, QJsonDocument::Compact, arrays.arrays(), to_out);
+    }
+    out << '\n';
+    out.flush();
+    if (!written) {
+        report_status_file_failure(error, err);
+    }
+    return written;
 }
 
 bool HeadlessStatusJson::emit_status(const HeadlessAnalysisCommand::Options& options, const std::string& status,

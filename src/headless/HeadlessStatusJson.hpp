@@ -70,6 +70,12 @@ public:
     static bool write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
                              std::ostream& out, std::ostream& err, bool write_file = true,
                              const EntryArrays* arrays = nullptr);
+    // The line on out and the status file (when the options name one)
+    // together, each entry made once for both. The line goes out whole even
+    // where the file cannot be written; false only then.
+    static bool write_status_line_and_file(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
+                                           std::ostream& out, std::ostream& err, bool durable,
+                                           const EntryArrays& arrays);
     // The status file alone, when the options name one. durable: synced to
     // the disk before and after it replaces the file before; a running
     // status, which the next one replaces within a second, need not be

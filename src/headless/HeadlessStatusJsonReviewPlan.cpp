@@ -324,21 +324,27 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
     // one Qt JSON value would hold hundreds of megabytes beside its text.
     const JsonArrayByElement entry_array;
     plan.insert(QStringLiteral("entries"), entry_array.placeholder());
-    const QByteArray text =
-        entry_array.to_json(plan, QJsonDocument::Indented, entries.size(), [&](std::size_t i) {
-            QJsonObject object = entry_to_json(entries[i]);
-            insert_reviewed_state(object, entries[i]);
-            if (preview != nullptr) {
-                const auto& planned = preview->entries[i];
-                object.insert(QStringLiteral("plannedDestination"), from_utf8(planned.destination));
-                if (apply_options.apply_suggested_names && !entries[i].renameApplied && !planned.destination.empty()) {
-                    insert_text(object, "suggestedName", planned.destination_name);
-                }
+    const auto element = [&](std::size_t i) {
+        QJsonObject object = entry_to_json(entries[i]);
+        insert_reviewed_state(object, entries[i]);
+        if (preview != nullptr) {
+            const auto& planned = preview->entries[i];
+            object.insert(QStringLiteral("plannedDestination"), from_utf8(planned.destination));
+            if (apply_options.apply_suggested_names && !entries[i].renameApplied && !planned.destination.empty()) {
+                insert_text(object, "suggestedName", planned.destination_name);
             }
-            return object;
-        });
+        }
+        return object;
+    };
     // A plan names files and folders of the user: only the owner reads it.
-    return write_json_file(plan_path, text, error, true);
+    // Its text goes to the file as it is made, never whole in memory.
+    return write_json_file(
+        plan_path,
+        [&](const AtomicFileWriter::Sink& sink) {
+            JsonArrayByElement::write(plan, QJsonDocument::Indented,
+                                      {JsonArrayByElement::Array{&entry_array, entries.size(), element}}, sink);
+        },
+        error, true);
 }
 
 bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan_path, ReviewPlan* plan,

@@ -91,10 +91,16 @@ void HeadlessStatusReporter::write(const QJsonObject& object, const std::string&
                                    const HeadlessStatusJson::EntryArrays* arrays)
 {
     const bool to_file = file_allowed();
-    HeadlessStatusJson::write_status(options_, object, out_, err_, false, arrays);
-    if (to_file) {
-        // Only a status that may be the job's last must survive a power cut.
-        HeadlessStatusJson::write_status_file(options_, object, err_, status != "running", arrays);
+    // Only a status that may be the job's last must survive a power cut.
+    const bool durable = status != "running";
+    if (to_file && arrays != nullptr) {
+        // A batch's entries are made once for the line and the file.
+        HeadlessStatusJson::write_status_line_and_file(options_, object, out_, err_, durable, *arrays);
+    } else {
+        HeadlessStatusJson::write_status(options_, object, out_, err_, false, arrays);
+        if (to_file) {
+            HeadlessStatusJson::write_status_file(options_, object, err_, durable);
+        }
     }
     last_status_ = status;
     last_file_write_ = std::chrono::steady_clock::now();

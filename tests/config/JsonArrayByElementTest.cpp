@@ -159,3 +159,44 @@ TEST(JsonArrayByElementTest, SeveralArraysInPiecesGiveQtsOwnText)
                                            [](std::string_view) {}),
                  std::invalid_argument);
 }
+
+// A status goes out as a line and as a file: one pass gives both texts, and
+// each element is made once for the two, not once for each.
+TEST(JsonArrayByElementTest, BothLayoutsInOnePassMakeEachElementOnce)
+{
+    const JsonArrayByElement top;
+    const JsonArrayByElement inner;
+    const auto document = [](const QJsonValue& first, const QJsonValue& second) {
+        return QJsonObject{{QStringLiteral("entries"), first},
+                           {QStringLiteral("count"), 3},
+                           {QStringLiteral("review"), QJsonObject{{QStringLiteral("entries"), second},
+                                                                  {QStringLiteral("requiresApproval"), true}}}};
+    };
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}}) {
+        QJsonArray whole;
+        for (std::size_t i = 0; i < count; ++i) {
+            whole.append(awkward_element(i));
+        }
+        std::vector<std::size_t> made;
+        const auto element = [&made](std::size_t i) {
+            made.push_back(i);
+            return awkward_element(i);
+        };
+        std::string compact;
+        std::string indented;
+        JsonArrayByElement::write_both(
+            document(top.placeholder(), inner.placeholder()), {{&inner, count, element}, {&top, count, element}},
+            [&](std::string_view piece) { compact.append(piece); },
+            [&](std::string_view piece) { indented.append(piece); });
+        const QJsonDocument expected(document(whole, whole));
+        EXPECT_EQ(compact, expected.toJson(QJsonDocument::Compact).toStdString()) << count;
+        EXPECT_EQ(indented, expected.toJson(QJsonDocument::Indented).toStdString()) << count;
+        std::vector<std::size_t> once_per_array;
+        for (int array = 0; array < 2; ++array) {
+            for (std::size_t i = 0; i < count; ++i) {
+                once_per_array.push_back(i);
+            }
+        }
+        EXPECT_EQ(made, once_per_array) << count;
+    }
+}

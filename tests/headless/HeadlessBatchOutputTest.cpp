@@ -210,3 +210,41 @@ TEST_F(HeadlessBatchOutputTest, TheFinalStatusesAndPlanHoldTheirMembersAndValues
             << part.toStdString();
     }
 }
+
+// An apply refused because the reviewed folder was replaced since lists each
+// entry with its reason, in the line and in the file, like any final status.
+TEST_F(HeadlessBatchOutputTest, AnApplyRefusedForAReplacedFolderListsEveryEntry)
+{
+    const std::vector<std::string> names = {"a.txt", "b.txt", "c.txt"};
+    for (const auto& name : names) {
+        std::ofstream(in / name) << "note " << name;
+    }
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    ASSERT_EQ(run_tessary(categorize({"--review-only"})).exit_code, 0);
+    // Another folder of the same name, holding the same files.
+    const fs::path old_folder = in.parent_path() / "in.old";
+    fs::rename(in, old_folder);
+    fs::create_directories(in);
+    for (const auto& name : names) {
+        fs::rename(old_folder / name, in / name);
+    }
+
+    const auto refused = run_tessary({"--headless-apply", "--review-file", path_text(work / "job.review.json"),
+                                      "--status-file", path_text(work / "apply.json")});
+    EXPECT_EQ(refused.exit_code, 1) << refused.err;
+    const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(lines_of(refused.out).back())).object();
+    EXPECT_EQ(line.value("status").toString(), "failed");
+    EXPECT_EQ(read_json(work / "apply.json"), line);
+    for (const QJsonValue& entries : {line.value("entries"), line.value("review").toObject().value("entries")}) {
+        ASSERT_EQ(entries.toArray().size(), static_cast<qsizetype>(names.size())) << refused.out;
+        for (const QJsonValue& entry : entries.toArray()) {
+            EXPECT_TRUE(entry.toObject().value("skipped").toBool()) << refused.out;
+            EXPECT_EQ(entry.toObject().value("message").toString(), line.value("error").toString());
+        }
+    }
+    for (const auto& name : names) {
+        EXPECT_TRUE(fs::is_regular_file(in / name)) << name;
+    }
+}

@@ -158,6 +158,61 @@ TEST_F(HeadlessStatusJsonTest, TheFileHoldsTheLatestStatus)
     EXPECT_TRUE(err2.str().starts_with("Could not write headless status file: ")) << err2.str();
 }
 
+// A status that lists a batch is written as a line and a file in one pass:
+// the line is whole whether the file is written, cannot be begun (a folder in
+// its place) or fails on the way (a full disk).
+TEST_F(HeadlessStatusJsonTest, AStatusListingABatchGoesOutWholeWhateverBecomesOfItsFile)
+{
+    HeadlessReviewApplyService::Result result;
+    result.entry_count = 3;
+    for (const char* name : {"a.pdf", "b.txt", "c.odt"}) {
+        HeadlessReviewApplyService::EntryResult entry;
+        entry.source = std::string("/in/") + name;
+        entry.message = "Category is missing.";
+        entry.skipped = true;
+        result.entries.push_back(entry);
+    }
+    const QJsonObject whole_extra = HeadlessStatusJson::apply_result_to_json(result, false);
+    const QJsonObject whole =
+        HeadlessStatusJson::status_object(options, "completed", "done", "", std::nullopt, &whole_extra);
+    FullFileSystem disk;
+    struct Case {
+        const char* name;
+        fs::path status_file;
+        bool fill_disk;
+        bool file_written;
+    };
+    const Case cases[] = {
+        {"a file", env().root() / "status.json", false, true},
+        {"a folder in its place", env().make_dir("a-folder"), false, false},
+        {"a full disk", disk.root() / "status.json", true, false},
+    };
+    for (const Case& test : cases) {
+        options.status_file = test.status_file;
+        if (test.fill_disk) {
+            disk.fill();
+        }
+        const HeadlessStatusJson::EntryArrays arrays(result.entries);
+        const QJsonObject extra = arrays.members(result, false);
+        const QJsonObject object =
+            HeadlessStatusJson::status_object(options, "completed", "done", "", std::nullopt, &extra);
+        std::ostringstream out, err;
+        EXPECT_EQ(HeadlessStatusJson::write_status_line_and_file(options, object, out, err, true, arrays),
+                  test.file_written)
+            << test.name;
+        const std::string line = out.str();
+        ASSERT_TRUE(line.ends_with("}\n")) << test.name;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << test.name;
+        EXPECT_EQ(without_time(line_object(line)), without_time(whole)) << test.name;
+        if (test.file_written) {
+            EXPECT_EQ(file_object(test.status_file), line_object(line));
+            EXPECT_TRUE(err.str().empty()) << err.str();
+        } else {
+            EXPECT_TRUE(err.str().starts_with("Could not write headless status file: ")) << test.name << err.str();
+        }
+    }
+}
+
 // On a full disk the status file keeps the last status that reached it, and
 // the failure is told on the error stream with the disk's reason; a review
 // plan keeps its old bytes the same way.

@@ -389,6 +389,7 @@ void MainApp::retranslate_ui()
     refresh_windows_explorer_extension_actions();
     refresh_backend_status_label();
     apply_accessibility_metadata();
+    DialogUtils::name_size_grips(this);
     update_destination_depth_status();
 }
 

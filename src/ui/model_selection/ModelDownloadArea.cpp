@@ -11,7 +11,6 @@
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/DownloadProgressStyle.hpp"
 
-#include <QApplication>
 #include <QLocale>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -612,6 +611,11 @@ void ModelDownloadArea::finish_probe(const std::shared_ptr<LLMDownloader>& candi
     if (current && then_start && (!online || !error.empty())) {
         DialogUtils::show_error_dialog(dialog_, !online ? SystemMessages::no_internet_connection()
                                                         : reason.toStdString());
+        if (shown()) {
+            apply();
+            return_focus_to_download();
+        }
+        return;
     } else if (current && !error.empty()) {
         // The area goes on without a downloader, the reason on its status line.
         downloader_.reset();
@@ -632,6 +636,18 @@ void ModelDownloadArea::finish_probe(const std::shared_ptr<LLMDownloader>& candi
         }
     }
     if (shown()) apply();
+}
+
+// The disabled Download button handed the focus on, within the area (to
+// "See details"); once the attempt has failed, the next step is trying again.
+// The window's own focus counts: after the failure's box it is not active yet.
+void ModelDownloadArea::return_focus_to_download()
+{
+    if (container_ == nullptr || !download_button_->isEnabled()) return;
+    QWidget* focused = container_->window()->focusWidget();
+    if (focused != nullptr && focused != download_button_ && container_->isAncestorOf(focused)) {
+        download_button_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ModelDownloadArea::begin_transfer()
@@ -723,13 +739,7 @@ void ModelDownloadArea::begin_transfer()
                     } else {
                         set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
                     }
-                    // The disabled Download button handed the focus on (to
-                    // "See details"); the next step is trying again.
-                    QWidget* focused = QApplication::focusWidget();
-                    if (focused != nullptr && container_ != nullptr && container_->isAncestorOf(focused) &&
-                        focused != download_button_) {
-                        download_button_->setFocus(Qt::OtherFocusReason);
-                    }
+                    return_focus_to_download();
                     notify(hooks_.downloading_changed);
                     tell_peers(true);
                 },

@@ -158,6 +158,7 @@ private:
                       const std::string& error);
     void start();
     void begin_transfer();
+    void return_focus_to_download();
     void delete_files();
     void name_controls();
     void notify(const std::function<void()>& hook) const;

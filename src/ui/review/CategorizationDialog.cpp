@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -179,10 +180,18 @@ void CategorizationDialog::setup_ui()
     rename_images_only_checkbox->setEnabled(false);
     rename_documents_only_checkbox = new QCheckBox(content);
     rename_documents_only_checkbox->setEnabled(false);
+    // The options stand in pairs, two to a row: stacked one under the other
+    // they took two fifths of the window on a dense screen at twice the
+    // scale, and the table showed five rows. Tab reads them row by row.
+    auto* options = new QGridLayout();
+    options->setContentsMargins(0, 0, 0, 0);
+    int option = 0;
     for (QCheckBox* box : {auto_approve_renames_checkbox, auto_approve_sorting_checkbox, create_subfolders_checkbox,
                            dry_run_checkbox, rename_images_only_checkbox, rename_documents_only_checkbox}) {
-        content_layout->addWidget(box);
+        options->addWidget(box, option / 2, option % 2);
+        ++option;
     }
+    content_layout->addLayout(options);
 
     auto* panel = new QFrame(content);
     panel->setObjectName(QStringLiteral("tsryReviewTablePanel"));
@@ -346,6 +355,7 @@ void CategorizationDialog::retranslate_ui()
     setWindowTitle(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Review and Confirm")));
     // The table has no label on screen; the window's title says what it holds.
     if (table_view != nullptr) table_view->setAccessibleName(windowTitle());
+    DialogUtils::name_size_grips(this);
     const QString apply_text = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply cha&nges"));
     // The tips name the button as it reads, without its mnemonic marker.
     const QString apply_name = without_mnemonic(apply_text);

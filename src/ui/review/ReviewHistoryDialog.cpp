@@ -181,6 +181,7 @@ void ReviewHistoryDialog::retranslate_ui()
     setWindowTitle(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Rename and Categorization History")));
     // The table has no label on screen; the window's title says what it lists.
     if (table_view != nullptr) table_view->setAccessibleName(windowTitle());
+    DialogUtils::name_size_grips(this);
     if (auto* label = findChild<QLabel*>(QString::fromLatin1(kSearchLabelName))) {
         label->setText(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Search:")));
     }

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QAction>
+#include <QSizeGrip>
 #include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -168,6 +169,15 @@ void enable_named_clear_button(QLineEdit* edit)
         const QString name = QCoreApplication::translate("CacheMaintenanceDialog", "Clear");
         clear->setText(name);
         clear->setToolTip(name);
+    }
+}
+
+void name_size_grips(QWidget* window)
+{
+    if (window == nullptr) return;
+    const QString name = QCoreApplication::translate("DialogUtils", "Resize the window");
+    for (QSizeGrip* grip : window->findChildren<QSizeGrip*>()) {
+        if (grip->window() == window) grip->setAccessibleName(name);
     }
 }
 

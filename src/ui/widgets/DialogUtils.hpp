@@ -77,4 +77,9 @@ void name_tab_pages(QTabWidget* tabs);
 // without a name for a screen reader.
 void enable_named_clear_button(QLineEdit* edit);
 
+// Names the grips that resize the window (a dialog's, its status bar's),
+// which Qt leaves without a name for a screen reader. Called again when the
+// language changes.
+void name_size_grips(QWidget* window);
+
 } // namespace DialogUtils

@@ -9,6 +9,7 @@
 #include "LLMSelectionTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "ScriptedHttpServer.hpp"
+#include "SelfSignedCertificate.hpp"
 #include "WaitFor.hpp"
 #include "llm/LLMDownloader.hpp"
 #include "records/VisualModelIds.hpp"
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QLayout>
 #include <QPalette>
 #include <QProgressBar>
@@ -480,6 +482,62 @@ TEST_F(LLMSelectionDownloadTest, TheDetailsSwitchesShowTheFocus)
             EXPECT_NE(toggle->grab().toImage(), unfocused);
         }
     });
+}
+
+// A keyboard user whose download failed is back on Download, the control
+// that tries again, not on the one the disabled button handed the focus to:
+// whether the transfer failed on its way (its reason on the status line) or
+// the server refused it before it began (its reason in a box).
+TEST_F(LLMSelectionDownloadTest, AFailedDownloadGivesTheFocusBackToDownload)
+{
+    for (const char* path : {"/wrong-size/model.gguf", "/failing/model.gguf"}) {
+        SCOPED_TRACE(path);
+        choose_qwen(path);
+        LLMSelectionDialog dialog(*settings);
+        View v(dialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(wait_for([&] { return v.download()->isEnabled(); }));
+        v.download()->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(v.download()->hasFocus());
+        MessageBoxAnswerer answerer;
+        const auto gets = server_.requests().size();
+        QTest::keyClick(v.download(), Qt::Key_Space);
+        ASSERT_TRUE(wait_for([&] {
+            return server_.requests().size() > gets && v.download()->isEnabled() &&
+                   qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr;
+        })) << v.status().toStdString();
+        // The control the window gives the focus to when it is active again.
+        QWidget* focused = dialog.focusWidget();
+        EXPECT_EQ(focused, v.download()) << "the focus is on "
+                                         << (focused != nullptr ? focused->objectName().toStdString() : "nothing");
+    }
+}
+
+// A download server whose certificate no trusted authority signed is named
+// as the reason, not taken for a missing internet connection.
+TEST_F(LLMSelectionDownloadTest, ARefusedCertificateIsSaidAsTheReason)
+{
+    const SelfSignedCertificate certificate = SelfSignedCertificate::create(env().root());
+    ScriptedHttpServer tls(certificate.cert.string(), certificate.key.string());
+    tls.server().Get("/model.gguf", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body_, "application/octet-stream");
+    });
+    tls.start();
+    env().set("LOCAL_LLM_QWEN35_4B_DOWNLOAD_URL", tls.base_url() + "/model.gguf");
+    env().set("QWEN35_4B_MODEL_URL", tls.base_url() + "/model.gguf");
+    settings->set_llm_choice(LLMChoice::Local_4b_Qwen35);
+    LLMSelectionDialog dialog(*settings);
+    View v(dialog);
+    dialog.show();
+    ASSERT_TRUE(wait_for([&] { return v.download()->isEnabled(); }));
+    MessageBoxAnswerer answerer;
+    v.download()->click();
+    ASSERT_TRUE(wait_for([&] { return !answerer.seen.empty(); }, 30s)) << v.status().toStdString();
+    const std::string said = answerer.seen.front().text.toStdString();
+    EXPECT_NE(said.find("certificate"), std::string::npos) << said;
+    EXPECT_EQ(said.find("internet"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(model()));
 }
 
 TEST_F(LLMSelectionDownloadTest, DeleteRemovesWhatIsThereAndReportsWhatFailed)

@@ -29,8 +29,11 @@
 #include "updates/BackendManagementDialog.hpp"
 #include "updates/BackendSetupDialog.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -347,9 +350,55 @@ void whats_new(const std::function<void(QWidget&)>& visit)
     window.shutdown();
 }
 
+// What the shown windows show: each visible control's place, size and text.
+QString shown_state()
+{
+    QString state;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        widgets.prepend(top);
+        for (QWidget* widget : widgets) {
+            if (!widget->isVisible()) continue;
+            const QRect place = widget->geometry();
+            state += QStringLiteral("%1 %2,%3 %4x%5 ")
+                         .arg(reinterpret_cast<quintptr>(widget))
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height());
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                state += button->text();
+            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                state += label->text();
+            } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+                state += group->title();
+            }
+            state += QLatin1Char('\n');
+        }
+    }
+    return state;
+}
+
 } // namespace
 
-void settle() { wait_for([] { return false; }, 100ms); }
+// A while for the windows' own start (polish, their first timers), then
+// until a round of posted events changes nothing on screen. A window gives
+// its controls their keys from a queued call and their layouts adapt to the
+// longer texts only in the rounds after; under load the while alone ended
+// before, and a label was measured narrower than its new text.
+void settle()
+{
+    wait_for([] { return false; }, 100ms);
+    QString before = shown_state();
+    wait_for([&] {
+        deliver_posted_calls();
+        QString now = shown_state();
+        const bool same = now == before;
+        before = std::move(now);
+        return same;
+    });
+}
 
 std::vector<InterfaceWindow> interface_windows()
 {

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -117,7 +118,8 @@ QStringList faults_on_screen(QWidget& window)
         // meets it as a focusable pane of its own.
         const bool pane = qobject_cast<QTabWidget*>(widget) != nullptr;
         // Read in the tree though Tab passes them: a progress bar, the page
-        // a tab shows, a frame grouping a section, a field's own button.
+        // a tab shows, a frame grouping a section, a field's own button, the
+        // grip that resizes the window.
         const bool tab_page = widget->parentWidget() != nullptr &&
                               qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()) != nullptr &&
                               qobject_cast<QStackedWidget*>(widget->parentWidget()) != nullptr;
@@ -126,7 +128,8 @@ QStringList faults_on_screen(QWidget& window)
                              frame->frameShape() == QFrame::StyledPanel;
         const bool field_button = qobject_cast<QToolButton*>(widget) != nullptr &&
                                   qobject_cast<QLineEdit*>(widget->parentWidget()) != nullptr;
-        const bool read_anyway = qobject_cast<QProgressBar*>(widget) != nullptr || tab_page || section || field_button;
+        const bool read_anyway = qobject_cast<QProgressBar*>(widget) != nullptr || tab_page || section ||
+                                 field_button || qobject_cast<QSizeGrip*>(widget) != nullptr;
         const bool reached =
             reached_by_tab(widget) || is_view(widget) || is_picture(widget) || pane || read_anyway;
         if (!reached) continue;
