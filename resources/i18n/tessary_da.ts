@@ -596,6 +596,10 @@ Dette kan ikke fortrydes.</translation>
         <translation>Mislykket: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Kopieret; originalen blev bevaret</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Intet at redigere</translation>
     </message>
@@ -4008,6 +4012,78 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Elementet er ændret efter gennemgangen: det er en anden fil end den, der blev gennemgået.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Elementet er ændret efter gennemgangen: dets mappe fører nu ud af den valgte mappe.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ikke analyseret eller flyttet: stien er længere, end systemet tillader (%1 byte, højst %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Kildestien mangler.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Destinationsstien findes allerede.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Destinationsstien mangler.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Kildestien findes allerede.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Ikke flyttet: et link, der ikke længere ville nå sit mål.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Ikke flyttet: filen bruges af et andet program (den er måske stadig ved at blive skrevet).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Ikke flyttet: en delvis download eller en låsefil fra et andet program.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Ikke taget tilbage: elementet der er ikke det, der blev flyttet.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Ikke taget tilbage: &apos;%1&apos; er ikke længere den mappe, elementet blev flyttet til.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Ikke taget tilbage: &apos;%1&apos; er ikke længere den mappe, elementet kom fra.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Intet blev flyttet: &apos;%1&apos; er ikke længere den mappe, der blev gennemgået (den er siden blevet erstattet eller byttet ud med et link).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Kopieringen er fuldført, men kilden &apos;%1&apos; kunne ikke fjernes: %2. Den fulde kopi er bevaret i &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Kopieringen er fuldført, men kilden ændrede sig under kopieringen, så den blev bevaret i &apos;%1&apos;. Kopien i &apos;%2&apos; mangler måske de seneste ændringer.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Kopieringen er fuldført, men elementer i kilden ændrede sig eller kom til under flytningen, så de blev bevaret i &apos;%1&apos;. Kopien i &apos;%2&apos; mangler dem måske.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ikke flyttet: det nye navn er længere, end systemet tillader (%1 byte, højst %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ikke flyttet: destinationsstien er længere, end systemet tillader (%1 byte, højst %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Kopiert; das Original blieb erhalten</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Nichts zu bearbeiten</translation>
     </message>
@@ -4008,6 +4012,78 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Eintrag nach der Prüfung geändert: Er ist eine andere Datei als die geprüfte.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Eintrag nach der Prüfung geändert: Sein Ordner führt jetzt aus dem gewählten Ordner hinaus.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Weder analysiert noch verschoben: Der Pfad ist länger, als das System zulässt (%1 Byte, höchstens %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Der Quellpfad fehlt.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Der Zielpfad existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Der Zielpfad fehlt.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Der Quellpfad existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Nicht verschoben: eine Verknüpfung, die ihr Ziel nicht mehr erreichen würde.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Nicht verschoben: Die Datei wird von einem anderen Programm verwendet (sie wird vielleicht noch geschrieben).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Nicht verschoben: ein unvollständiger Download oder eine Sperrdatei eines anderen Programms.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Nicht zurückgenommen: Der Eintrag dort ist nicht der, der verschoben wurde.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Nicht zurückgenommen: „%1“ ist nicht mehr der Ordner, in den der Eintrag verschoben wurde.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Nicht zurückgenommen: „%1“ ist nicht mehr der Ordner, aus dem der Eintrag kam.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Nichts wurde verschoben: „%1“ ist nicht mehr der geprüfte Ordner (er wurde seitdem ersetzt oder gegen eine Verknüpfung getauscht).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Kopie abgeschlossen, aber die Quelle „%1“ konnte nicht entfernt werden: %2. Die vollständige Kopie bleibt in „%3“.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Kopie abgeschlossen, aber die Quelle hat sich während des Kopierens geändert und wurde daher in „%1“ behalten. Der Kopie in „%2“ fehlen vielleicht die letzten Änderungen.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Kopie abgeschlossen, aber Einträge der Quelle haben sich während des Verschiebens geändert oder sind hinzugekommen und wurden daher in „%1“ behalten. Der Kopie in „%2“ fehlen sie vielleicht.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Nicht verschoben: Der neue Name ist länger, als das System zulässt (%1 Byte, höchstens %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Nicht verschoben: Der Zielpfad ist länger, als das System zulässt (%1 Byte, höchstens %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ Esta acción no se puede deshacer.</translation>
         <translation>Fallido: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Copiado; se conservó el original</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Nada que editar</translation>
     </message>
@@ -4008,6 +4012,78 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>La entrada cambió después de la revisión: es otro archivo distinto del revisado.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>La entrada cambió después de la revisión: su carpeta ahora sale de la carpeta elegida.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>No se analizó ni se movió: su ruta es más larga de lo que permite el sistema (%1 bytes, como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Falta la ruta de origen.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>La ruta de destino ya existe.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Falta la ruta de destino.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>La ruta de origen ya existe.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>No se movió: un enlace que ya no llegaría a su destino.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>No se movió: el archivo está en uso por otro programa (puede que aún se esté escribiendo).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>No se movió: una descarga parcial o un archivo de bloqueo de otro programa.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>No se deshizo: la entrada que hay allí no es la que se movió.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>No se deshizo: «%1» ya no es la carpeta a la que se movió la entrada.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>No se deshizo: «%1» ya no es la carpeta de la que vino la entrada.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>No se movió nada: «%1» ya no es la carpeta que se revisó (desde entonces se sustituyó o se cambió por un enlace).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Copia completada, pero no se pudo eliminar el origen «%1»: %2. La copia completa se conserva en «%3».</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Copia completada, pero el origen cambió mientras se copiaba, así que se conservó en «%1». Puede que a la copia de «%2» le falten los últimos cambios.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Copia completada, pero algunas entradas del origen cambiaron o aparecieron mientras se movía, así que se conservaron en «%1». Puede que falten en la copia de «%2».</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>No se movió: el nombre nuevo es más largo de lo que permite el sistema (%1 bytes, como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>No se movió: la ruta de destino es más larga de lo que permite el sistema (%1 bytes, como máximo %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ Tätä ei voi kumota.</translation>
         <translation>Epäonnistui: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Kopioitu; alkuperäinen säilytettiin</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Ei muokattavaa</translation>
     </message>
@@ -4008,6 +4012,78 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Kohde muuttui tarkastuksen jälkeen: se on eri tiedosto kuin tarkastettu.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Kohde muuttui tarkastuksen jälkeen: sen kansio johtaa nyt valitun kansion ulkopuolelle.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ei analysoitu eikä siirretty: polku on pidempi kuin järjestelmä sallii (%1 tavua, enintään %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Lähdepolkua ei ole.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Kohdepolku on jo olemassa.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Kohdepolkua ei ole.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Lähdepolku on jo olemassa.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Ei siirretty: linkki, joka ei enää yltäisi kohteeseensa.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Ei siirretty: tiedosto on toisen ohjelman käytössä (sitä ehkä kirjoitetaan yhä).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Ei siirretty: toisen ohjelman keskeneräinen lataus tai lukitustiedosto.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Ei palautettu: siellä oleva kohde ei ole se, joka siirrettiin.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Ei palautettu: ”%1” ei ole enää kansio, johon kohde siirrettiin.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Ei palautettu: ”%1” ei ole enää kansio, josta kohde tuli.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Mitään ei siirretty: ”%1” ei ole enää tarkastettu kansio (se on sittemmin korvattu tai vaihdettu linkkiin).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Kopiointi valmis, mutta lähdettä ”%1” ei voitu poistaa: %2. Täysi kopio säilytetään kohteessa ”%3”.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Kopiointi valmis, mutta lähde muuttui kopioinnin aikana, joten se säilytettiin kohteessa ”%1”. Kopiosta kohteessa ”%2” voivat puuttua viimeisimmät muutokset.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Kopiointi valmis, mutta lähteen kohteita muuttui tai ilmestyi siirron aikana, joten ne säilytettiin kohteessa ”%1”. Ne voivat puuttua kopiosta kohteessa ”%2”.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ei siirretty: uusi nimi on pidempi kuin järjestelmä sallii (%1 tavua, enintään %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ei siirretty: kohdepolku on pidempi kuin järjestelmä sallii (%1 tavua, enintään %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ Cette action est irréversible.</translation>
         <translation>Échec : %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Copié ; l’original a été conservé</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Rien à modifier</translation>
     </message>
@@ -4008,6 +4012,78 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Entrée modifiée après la révision : c’est un autre fichier que celui qui a été révisé.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Entrée modifiée après la révision : son dossier sort désormais du dossier choisi.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ni analysé ni déplacé : son chemin est plus long que ce que le système permet (%1 octets, au plus %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Le chemin source est introuvable.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Le chemin de destination existe déjà.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Le chemin de destination est introuvable.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Le chemin source existe déjà.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Non déplacé : un lien qui n’atteindrait plus sa cible.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Non déplacé : le fichier est utilisé par un autre programme (il est peut-être encore en cours d’écriture).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Non déplacé : un téléchargement partiel ou un fichier de verrou d’un autre programme.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Non annulé : l’entrée qui s’y trouve n’est pas celle qui a été déplacée.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Non annulé : « %1 » n’est plus le dossier dans lequel l’entrée a été déplacée.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Non annulé : « %1 » n’est plus le dossier d’où venait l’entrée.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Rien n’a été déplacé : « %1 » n’est plus le dossier qui a été révisé (il a été remplacé, ou échangé contre un lien, depuis).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Copie terminée, mais la source « %1 » n’a pas pu être supprimée : %2. La copie complète est conservée dans « %3 ».</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Copie terminée, mais la source a changé pendant la copie ; elle a donc été conservée dans « %1 ». Il se peut que la copie dans « %2 » n’ait pas les dernières modifications.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Copie terminée, mais des entrées de la source ont changé ou sont apparues pendant le déplacement ; elles ont donc été conservées dans « %1 ». Il se peut qu’elles manquent dans la copie dans « %2 ».</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Non déplacé : le nouveau nom est plus long que ce que le système permet (%1 octets, au plus %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Non déplacé : le chemin de destination est plus long que ce que le système permet (%1 octets, au plus %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ This cannot be undone.</source>
         <translation>विफल: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>कॉपी किया गया; मूल रखा गया</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>संपादित करने को कुछ नहीं</translation>
     </message>
@@ -4008,6 +4012,78 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>समीक्षा के बाद प्रविष्टि बदल गई: यह समीक्षा की गई फ़ाइल नहीं, कोई दूसरी फ़ाइल है।</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>समीक्षा के बाद प्रविष्टि बदल गई: इसका फ़ोल्डर अब चुने गए फ़ोल्डर से बाहर जाता है।</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>न विश्लेषण किया गया न ले जाया गया: इसका पथ सिस्टम की अनुमति से लंबा है (%1 बाइट, अधिकतम %2)।</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>स्रोत पथ मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>गंतव्य पथ पहले से मौजूद है।</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>गंतव्य पथ मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>स्रोत पथ पहले से मौजूद है।</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>नहीं ले जाया गया: एक लिंक जो अब अपने लक्ष्य तक नहीं पहुँचेगा।</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>नहीं ले जाया गया: फ़ाइल किसी दूसरे प्रोग्राम के उपयोग में है (हो सकता है कि यह अभी भी लिखी जा रही हो)।</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>नहीं ले जाया गया: किसी दूसरे प्रोग्राम का अधूरा डाउनलोड या लॉक फ़ाइल।</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>वापस नहीं लिया गया: वहाँ की प्रविष्टि वह नहीं है जिसे ले जाया गया था।</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>वापस नहीं लिया गया: &apos;%1&apos; अब वह फ़ोल्डर नहीं है जिसमें प्रविष्टि ले जाई गई थी।</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>वापस नहीं लिया गया: &apos;%1&apos; अब वह फ़ोल्डर नहीं है जहाँ से प्रविष्टि आई थी।</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>कुछ भी नहीं ले जाया गया: &apos;%1&apos; अब वह फ़ोल्डर नहीं है जिसकी समीक्षा की गई थी (तब से इसे बदल दिया गया है, या किसी लिंक से बदल दिया गया है)।</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>कॉपी पूरी हुई, लेकिन स्रोत &apos;%1&apos; हटाया नहीं जा सका: %2। पूरी कॉपी &apos;%3&apos; में रखी गई है।</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>कॉपी पूरी हुई, लेकिन कॉपी होते समय स्रोत बदल गया, इसलिए इसे &apos;%1&apos; में रखा गया। हो सकता है कि &apos;%2&apos; की कॉपी में नवीनतम बदलाव न हों।</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>कॉपी पूरी हुई, लेकिन ले जाते समय स्रोत की प्रविष्टियाँ बदलीं या नई आईं, इसलिए उन्हें &apos;%1&apos; में रखा गया। हो सकता है कि &apos;%2&apos; की कॉपी में वे न हों।</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>नहीं ले जाया गया: नया नाम सिस्टम की अनुमति से लंबा है (%1 बाइट, अधिकतम %2)।</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>नहीं ले जाया गया: गंतव्य पथ सिस्टम की अनुमति से लंबा है (%1 बाइट, अधिकतम %2)।</translation>
     </message>
 </context>
 <context>

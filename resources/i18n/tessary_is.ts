@@ -596,6 +596,10 @@ Ekki er hægt að afturkalla þetta.</translation>
         <translation>Mistókst: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Afritað; frumritið var geymt</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Ekkert að breyta</translation>
     </message>
@@ -4008,6 +4012,78 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Færslunni var breytt eftir yfirferð: þetta er önnur skrá en sú sem var yfirfarin.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Færslunni var breytt eftir yfirferð: mappa hennar liggur nú út fyrir völdu möppuna.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Hvorki greint né fært: slóðin er lengri en kerfið leyfir (%1 bæti, mest %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Upprunaslóðina vantar.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Áfangaslóðin er þegar til.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Áfangaslóðina vantar.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Upprunaslóðin er þegar til.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Ekki fært: tengill sem næði ekki lengur til marks síns.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Ekki fært: annað forrit er að nota skrána (hugsanlega er enn verið að skrifa hana).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Ekki fært: ófullgert niðurhal eða læsingarskrá annars forrits.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Ekki tekið til baka: færslan þar er ekki sú sem var færð.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Ekki tekið til baka: „%1“ er ekki lengur mappan sem færslan var færð í.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Ekki tekið til baka: „%1“ er ekki lengur mappan sem færslan kom úr.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Ekkert var fært: „%1“ er ekki lengur mappan sem var yfirfarin (henni hefur síðan verið skipt út, eða skipt fyrir tengil).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Afritun lokið, en ekki tókst að fjarlægja upprunann „%1“: %2. Fullt afrit er geymt í „%3“.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Afritun lokið, en upprunanum var breytt meðan hann var afritaður, svo hann var geymdur í „%1“. Afritið í „%2“ gæti vantað nýjustu breytingarnar.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Afritun lokið, en færslur upprunans breyttust eða bættust við meðan hann var færður, svo þær voru geymdar í „%1“. Þær gæti vantað í afritið í „%2“.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ekki fært: nýja nafnið er lengra en kerfið leyfir (%1 bæti, mest %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ekki fært: áfangaslóðin er lengri en kerfið leyfir (%1 bæti, mest %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Non riuscito: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Copiato; l&apos;originale è stato conservato</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Niente da modificare</translation>
     </message>
@@ -4008,6 +4012,78 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Voce cambiata dopo la revisione: è un file diverso da quello revisionato.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Voce cambiata dopo la revisione: la sua cartella ora esce dalla cartella scelta.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Né analizzato né spostato: il percorso è più lungo di quanto il sistema consenta (%1 byte, al massimo %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Il percorso di origine manca.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Il percorso di destinazione esiste già.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Il percorso di destinazione manca.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Il percorso di origine esiste già.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Non spostato: un collegamento che non raggiungerebbe più la sua destinazione.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Non spostato: il file è in uso da parte di un altro programma (forse è ancora in scrittura).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Non spostato: un download parziale o un file di blocco di un altro programma.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Non annullato: la voce presente lì non è quella che è stata spostata.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Non annullato: «%1» non è più la cartella in cui la voce è stata spostata.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Non annullato: «%1» non è più la cartella da cui proveniva la voce.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Non è stato spostato nulla: «%1» non è più la cartella revisionata (da allora è stata sostituita o scambiata con un collegamento).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Copia completata, ma non è stato possibile rimuovere l&apos;origine «%1»: %2. La copia completa è conservata in «%3».</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Copia completata, ma l&apos;origine è cambiata durante la copia, quindi è stata conservata in «%1». Alla copia in «%2» potrebbero mancare le ultime modifiche.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Copia completata, ma alcune voci dell&apos;origine sono cambiate o comparse durante lo spostamento, quindi sono state conservate in «%1». Potrebbero mancare nella copia in «%2».</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Non spostato: il nuovo nome è più lungo di quanto il sistema consenta (%1 byte, al massimo %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Non spostato: il percorso di destinazione è più lungo di quanto il sistema consenta (%1 byte, al massimo %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ This cannot be undone.</source>
         <translation>실패: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>복사됨; 원본 보관됨</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>편집할 항목 없음</translation>
     </message>
@@ -3996,6 +4000,78 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>검토 후 항목이 바뀌었습니다: 검토한 파일과 다른 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>검토 후 항목이 바뀌었습니다: 항목의 폴더가 이제 선택한 폴더 밖으로 이어집니다.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>분석하거나 이동하지 않음: 경로가 시스템이 허용하는 것보다 깁니다(%1바이트, 최대 %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>원본 경로가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>대상 경로가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>대상 경로가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>원본 경로가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>이동하지 않음: 더 이상 대상에 닿지 않게 될 링크입니다.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>이동하지 않음: 다른 프로그램이 파일을 사용 중입니다(아직 기록 중일 수 있습니다).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>이동하지 않음: 다른 프로그램의 부분 다운로드 또는 잠금 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>되돌리지 않음: 그곳의 항목은 이동한 항목이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>되돌리지 않음: &apos;%1&apos;은(는) 더 이상 항목을 옮겨 넣은 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>되돌리지 않음: &apos;%1&apos;은(는) 더 이상 항목이 원래 있던 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>아무것도 이동하지 않음: &apos;%1&apos;은(는) 더 이상 검토한 폴더가 아닙니다(그 뒤에 바뀌었거나 링크로 교체되었습니다).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>복사를 마쳤지만 원본 &apos;%1&apos;을(를) 제거하지 못했습니다: %2. 전체 복사본은 &apos;%3&apos;에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>복사를 마쳤지만 복사하는 동안 원본이 바뀌어 &apos;%1&apos;에 보관했습니다. &apos;%2&apos;의 복사본에는 최신 변경 내용이 없을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>복사를 마쳤지만 이동하는 동안 원본의 항목이 바뀌거나 새로 생겨 &apos;%1&apos;에 보관했습니다. &apos;%2&apos;의 복사본에는 그 항목이 없을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>이동하지 않음: 새 이름이 시스템이 허용하는 것보다 깁니다(%1바이트, 최대 %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>이동하지 않음: 대상 경로가 시스템이 허용하는 것보다 깁니다(%1바이트, 최대 %2).</translation>
     </message>
 </context>
 <context>

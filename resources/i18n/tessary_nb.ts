@@ -596,6 +596,10 @@ Dette kan ikke angres.</translation>
         <translation>Mislyktes: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Kopiert; originalen ble beholdt</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Ingenting å redigere</translation>
     </message>
@@ -4008,6 +4012,78 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Oppføringen er endret etter gjennomgangen: det er en annen fil enn den som ble gjennomgått.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Oppføringen er endret etter gjennomgangen: mappen fører nå ut av den valgte mappen.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Verken analysert eller flyttet: banen er lengre enn systemet tillater (%1 byte, høyst %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Kildebanen mangler.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Målbanen finnes allerede.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Målbanen mangler.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Kildebanen finnes allerede.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Ikke flyttet: en lenke som ikke lenger ville nå målet sitt.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Ikke flyttet: filen brukes av et annet program (den skrives kanskje fortsatt).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Ikke flyttet: en delvis nedlasting eller en låsefil fra et annet program.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Ikke tatt tilbake: oppføringen der er ikke den som ble flyttet.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Ikke tatt tilbake: «%1» er ikke lenger mappen oppføringen ble flyttet til.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Ikke tatt tilbake: «%1» er ikke lenger mappen oppføringen kom fra.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Ingenting ble flyttet: «%1» er ikke lenger mappen som ble gjennomgått (den er siden erstattet eller byttet ut med en lenke).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Kopieringen er fullført, men kilden «%1» kunne ikke fjernes: %2. Den fullstendige kopien er beholdt i «%3».</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Kopieringen er fullført, men kilden endret seg under kopieringen, så den ble beholdt i «%1». Kopien i «%2» mangler kanskje de siste endringene.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Kopieringen er fullført, men oppføringer i kilden endret seg eller kom til under flyttingen, så de ble beholdt i «%1». Kopien i «%2» mangler dem kanskje.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ikke flyttet: det nye navnet er lengre enn systemet tillater (%1 byte, høyst %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ikke flyttet: målbanen er lengre enn systemet tillater (%1 byte, høyst %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>Mislukt: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Gekopieerd; het origineel is bewaard</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Niets te bewerken</translation>
     </message>
@@ -4008,6 +4012,78 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Item gewijzigd na de beoordeling: het is een ander bestand dan het beoordeelde.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Item gewijzigd na de beoordeling: de map ervan leidt nu buiten de gekozen map.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Niet geanalyseerd of verplaatst: het pad is langer dan het systeem toestaat (%1 bytes, hoogstens %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Het bronpad ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Het doelpad bestaat al.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Het doelpad ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Het bronpad bestaat al.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Niet verplaatst: een koppeling die haar doel niet meer zou bereiken.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Niet verplaatst: het bestand is in gebruik door een ander programma (het wordt misschien nog geschreven).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Niet verplaatst: een onvolledige download of een vergrendelingsbestand van een ander programma.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Niet teruggezet: het item daar is niet het item dat is verplaatst.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Niet teruggezet: &apos;%1&apos; is niet meer de map waarnaar het item is verplaatst.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Niet teruggezet: &apos;%1&apos; is niet meer de map waar het item vandaan kwam.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Er is niets verplaatst: &apos;%1&apos; is niet meer de map die is beoordeeld (hij is sindsdien vervangen of verwisseld voor een koppeling).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Kopiëren voltooid, maar de bron &apos;%1&apos; kon niet worden verwijderd: %2. De volledige kopie blijft in &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Kopiëren voltooid, maar de bron veranderde tijdens het kopiëren en is daarom bewaard in &apos;%1&apos;. De kopie in &apos;%2&apos; mist misschien de laatste wijzigingen.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Kopiëren voltooid, maar items van de bron veranderden of verschenen tijdens het verplaatsen en zijn daarom bewaard in &apos;%1&apos;. De kopie in &apos;%2&apos; mist ze misschien.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Niet verplaatst: de nieuwe naam is langer dan het systeem toestaat (%1 bytes, hoogstens %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Niet verplaatst: het doelpad is langer dan het systeem toestaat (%1 bytes, hoogstens %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Niepowodzenie: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Skopiowano; oryginał zachowano</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Nic do edycji</translation>
     </message>
@@ -4020,6 +4024,78 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Pozycja zmieniła się po przeglądzie: to inny plik niż ten, który został przejrzany.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Pozycja zmieniła się po przeglądzie: jej folder prowadzi teraz poza wybrany folder.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Nie przeanalizowano ani nie przeniesiono: ścieżka jest dłuższa, niż pozwala system (%1 bajtów, najwyżej %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Brak ścieżki źródłowej.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Ścieżka docelowa już istnieje.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Brak ścieżki docelowej.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Ścieżka źródłowa już istnieje.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Nie przeniesiono: dowiązanie, które nie sięgałoby już swojego celu.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Nie przeniesiono: plik jest używany przez inny program (może wciąż być zapisywany).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Nie przeniesiono: niepełne pobieranie lub plik blokady innego programu.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Nie cofnięto: pozycja w tym miejscu nie jest tą, którą przeniesiono.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Nie cofnięto: „%1” nie jest już folderem, do którego przeniesiono pozycję.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Nie cofnięto: „%1” nie jest już folderem, z którego pochodziła pozycja.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Nic nie przeniesiono: „%1” nie jest już folderem, który został przejrzany (od tego czasu został zastąpiony lub zamieniony na dowiązanie).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Kopiowanie zakończone, ale nie udało się usunąć źródła „%1”: %2. Pełna kopia została zachowana w „%3”.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Kopiowanie zakończone, ale źródło zmieniło się podczas kopiowania, więc zachowano je w „%1”. Kopii w „%2” może brakować najnowszych zmian.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Kopiowanie zakończone, ale pozycje źródła zmieniły się lub pojawiły podczas przenoszenia, więc zachowano je w „%1”. Może ich brakować w kopii w „%2”.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Nie przeniesiono: nowa nazwa jest dłuższa, niż pozwala system (%1 bajtów, najwyżej %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Nie przeniesiono: ścieżka docelowa jest dłuższa, niż pozwala system (%1 bajtów, najwyżej %2).</translation>
     </message>
 </context>
 <context>

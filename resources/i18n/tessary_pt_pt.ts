@@ -596,6 +596,10 @@ Esta ação não pode ser anulada.</translation>
         <translation>Falhou: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Copiado; o original foi mantido</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Nada para editar</translation>
     </message>
@@ -4008,6 +4012,78 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Entrada alterada após a revisão: é outro ficheiro, não o que foi revisto.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Entrada alterada após a revisão: a sua pasta sai agora da pasta escolhida.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Não analisado nem movido: o caminho é mais longo do que o sistema permite (%1 bytes, no máximo %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>O caminho de origem não existe.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>O caminho de destino já existe.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>O caminho de destino não existe.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>O caminho de origem já existe.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Não movido: uma ligação que deixaria de chegar ao seu destino.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Não movido: o ficheiro está a ser usado por outro programa (pode ainda estar a ser escrito).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Não movido: uma transferência parcial ou um ficheiro de bloqueio de outro programa.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Não anulado: a entrada que lá está não é a que foi movida.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Não anulado: «%1» já não é a pasta para onde a entrada foi movida.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Não anulado: «%1» já não é a pasta de onde a entrada veio.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Nada foi movido: «%1» já não é a pasta que foi revista (foi substituída, ou trocada por uma ligação, desde então).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Cópia concluída, mas não foi possível remover a origem «%1»: %2. A cópia completa fica em «%3».</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Cópia concluída, mas a origem mudou enquanto era copiada, por isso foi mantida em «%1». A cópia em «%2» pode não ter as alterações mais recentes.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Cópia concluída, mas entradas da origem mudaram ou surgiram enquanto era movida, por isso foram mantidas em «%1». Podem faltar na cópia em «%2».</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Não movido: o novo nome é mais longo do que o sistema permite (%1 bytes, no máximo %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Não movido: o caminho de destino é mais longo do que o sistema permite (%1 bytes, no máximo %2).</translation>
     </message>
 </context>
 <context>

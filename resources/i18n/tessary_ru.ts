@@ -596,6 +596,10 @@ This cannot be undone.</source>
         <translation>Ошибка: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Скопировано; оригинал сохранён</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Нечего изменять</translation>
     </message>
@@ -4020,6 +4024,78 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Запись изменилась после проверки: это другой файл, а не тот, что был проверен.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Запись изменилась после проверки: её папка теперь выходит за пределы выбранной папки.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Не проанализировано и не перемещено: путь длиннее, чем допускает система (%1 байт, не более %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Исходный путь отсутствует.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Путь назначения уже существует.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Путь назначения отсутствует.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Исходный путь уже существует.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Не перемещено: ссылка, которая больше не достигала бы своей цели.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Не перемещено: файл используется другой программой (возможно, он ещё записывается).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Не перемещено: незавершённая загрузка или файл блокировки другой программы.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Не возвращено: запись там — не та, что была перемещена.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Не возвращено: «%1» больше не та папка, в которую была перемещена запись.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Не возвращено: «%1» больше не та папка, из которой пришла запись.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Ничего не перемещено: «%1» больше не та папка, которая была проверена (с тех пор её заменили или подменили ссылкой).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Копирование завершено, но не удалось удалить источник «%1»: %2. Полная копия сохранена в «%3».</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Копирование завершено, но источник изменился во время копирования, поэтому он сохранён в «%1». В копии в «%2» может не быть последних изменений.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Копирование завершено, но записи источника изменились или появились во время перемещения, поэтому они сохранены в «%1». В копии в «%2» их может не быть.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Не перемещено: новое имя длиннее, чем допускает система (%1 байт, не более %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Не перемещено: путь назначения длиннее, чем допускает система (%1 байт, не более %2).</translation>
     </message>
 </context>
 <context>

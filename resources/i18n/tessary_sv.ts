@@ -596,6 +596,10 @@ Detta kan inte ångras.</translation>
         <translation>Misslyckades: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Kopierad; originalet behölls</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Inget att redigera</translation>
     </message>
@@ -4008,6 +4012,78 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Posten ändrades efter granskningen: det är en annan fil än den som granskades.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Posten ändrades efter granskningen: dess mapp leder nu ut ur den valda mappen.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Varken analyserad eller flyttad: sökvägen är längre än systemet tillåter (%1 byte, högst %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Källsökvägen saknas.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Målsökvägen finns redan.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Målsökvägen saknas.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Källsökvägen finns redan.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Inte flyttad: en länk som inte längre skulle nå sitt mål.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Inte flyttad: filen används av ett annat program (den skrivs kanske fortfarande).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Inte flyttad: en ofullständig nedladdning eller en låsfil från ett annat program.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Inte återställd: posten där är inte den som flyttades.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Inte återställd: &apos;%1&apos; är inte längre mappen som posten flyttades till.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Inte återställd: &apos;%1&apos; är inte längre mappen som posten kom från.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Ingenting flyttades: &apos;%1&apos; är inte längre mappen som granskades (den har sedan ersatts eller bytts mot en länk).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Kopieringen är klar, men källan &apos;%1&apos; kunde inte tas bort: %2. Den fullständiga kopian finns kvar i &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Kopieringen är klar, men källan ändrades medan den kopierades och behölls därför i &apos;%1&apos;. Kopian i &apos;%2&apos; saknar kanske de senaste ändringarna.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Kopieringen är klar, men poster i källan ändrades eller tillkom medan den flyttades och behölls därför i &apos;%1&apos;. Kopian i &apos;%2&apos; saknar dem kanske.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Inte flyttad: det nya namnet är längre än systemet tillåter (%1 byte, högst %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Inte flyttad: målsökvägen är längre än systemet tillåter (%1 byte, högst %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ Bu işlem geri alınamaz.</translation>
         <translation>Başarısız: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Kopyalandı; özgün dosya tutuldu</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Düzenlenecek bir şey yok</translation>
     </message>
@@ -3996,6 +4000,78 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Öğe incelemeden sonra değişti: incelenen dosya değil, başka bir dosya.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Öğe incelemeden sonra değişti: klasörü artık seçilen klasörün dışına çıkıyor.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Ne analiz edildi ne taşındı: yolu sistemin izin verdiğinden uzun (%1 bayt, en fazla %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Kaynak yol yok.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Hedef yol zaten var.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Hedef yol yok.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Kaynak yol zaten var.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Taşınmadı: artık hedefine ulaşamayacak bir bağlantı.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Taşınmadı: dosya başka bir program tarafından kullanılıyor (hâlâ yazılıyor olabilir).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Taşınmadı: başka bir programın yarım kalmış indirmesi veya kilit dosyası.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Geri alınmadı: oradaki öğe taşınan öğe değil.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Geri alınmadı: &apos;%1&apos; artık öğenin taşındığı klasör değil.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Geri alınmadı: &apos;%1&apos; artık öğenin geldiği klasör değil.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Hiçbir şey taşınmadı: &apos;%1&apos; artık incelenen klasör değil (o zamandan beri değiştirildi veya bir bağlantıyla değiştirildi).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Kopyalama tamamlandı, ancak kaynak &apos;%1&apos; kaldırılamadı: %2. Tam kopya &apos;%3&apos; konumunda tutuluyor.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Kopyalama tamamlandı, ancak kaynak kopyalanırken değişti, bu yüzden &apos;%1&apos; konumunda tutuldu. &apos;%2&apos; konumundaki kopyada son değişiklikler eksik olabilir.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Kopyalama tamamlandı, ancak taşınırken kaynağın öğeleri değişti veya yenileri çıktı, bu yüzden &apos;%1&apos; konumunda tutuldular. &apos;%2&apos; konumundaki kopyada eksik olabilirler.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Taşınmadı: yeni ad sistemin izin verdiğinden uzun (%1 bayt, en fazla %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Taşınmadı: hedef yol sistemin izin verdiğinden uzun (%1 bayt, en fazla %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ This cannot be undone.</source>
         <translation>Помилка: %1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>Скопійовано; оригінал збережено</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>Нічого змінювати</translation>
     </message>
@@ -4020,6 +4024,78 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>Запис змінився після перевірки: це інший файл, а не той, що був перевірений.</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>Запис змінився після перевірки: його тека тепер виходить за межі вибраної теки.</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Не проаналізовано й не переміщено: шлях довший, ніж дозволяє система (%1 байт, щонайбільше %2).</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>Шлях джерела відсутній.</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>Шлях призначення вже існує.</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>Шлях призначення відсутній.</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>Шлях джерела вже існує.</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>Не переміщено: посилання, яке більше не досягало б своєї цілі.</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>Не переміщено: файл використовує інша програма (можливо, його ще записують).</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>Не переміщено: незавершене завантаження або файл блокування іншої програми.</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>Не повернено: запис там — не той, що було переміщено.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>Не повернено: «%1» більше не та тека, до якої було переміщено запис.</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>Не повернено: «%1» більше не та тека, з якої прийшов запис.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>Нічого не переміщено: «%1» більше не та тека, яку було перевірено (відтоді її замінили або підмінили посиланням).</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>Копіювання завершено, але не вдалося видалити джерело «%1»: %2. Повну копію збережено в «%3».</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>Копіювання завершено, але джерело змінилося під час копіювання, тому його збережено в «%1». У копії в «%2» може бракувати останніх змін.</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>Копіювання завершено, але записи джерела змінилися або з&apos;явилися під час переміщення, тому їх збережено в «%1». У копії в «%2» їх може бракувати.</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Не переміщено: нова назва довша, ніж дозволяє система (%1 байт, щонайбільше %2).</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>Не переміщено: шлях призначення довший, ніж дозволяє система (%1 байт, щонайбільше %2).</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,10 @@ This cannot be undone.</source>
         <translation>失败：%1</translation>
     </message>
     <message>
+        <source>Copied; the original was kept</source>
+        <translation>已复制；原件已保留</translation>
+    </message>
+    <message>
         <source>Nothing to edit</source>
         <translation>没有可编辑的内容</translation>
     </message>
@@ -3996,6 +4000,78 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Entry changed after review: it is another file than the one reviewed.</source>
         <translation>条目在审阅后已更改：它不是审阅过的那个文件。</translation>
+    </message>
+    <message>
+        <source>Entry changed after review: its folder now leads outside the chosen folder.</source>
+        <translation>条目在审阅后已更改：它的文件夹现在指向所选文件夹之外。</translation>
+    </message>
+    <message>
+        <source>Not analysed or moved: its path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>未分析也未移动：其路径超过系统允许的长度（%1 字节，最多 %2）。</translation>
+    </message>
+    <message>
+        <source>Source path is missing.</source>
+        <translation>源路径不存在。</translation>
+    </message>
+    <message>
+        <source>Destination path already exists.</source>
+        <translation>目标路径已存在。</translation>
+    </message>
+    <message>
+        <source>Destination path is missing.</source>
+        <translation>目标路径不存在。</translation>
+    </message>
+    <message>
+        <source>Source path already exists.</source>
+        <translation>源路径已存在。</translation>
+    </message>
+    <message>
+        <source>Not moved: a link that would no longer reach its target.</source>
+        <translation>未移动：一个将不再能到达其目标的链接。</translation>
+    </message>
+    <message>
+        <source>Not moved: the file is in use by another program (it may still be being written).</source>
+        <translation>未移动：该文件正被另一个程序使用（可能仍在写入）。</translation>
+    </message>
+    <message>
+        <source>Not moved: a partial download or a lock file of another program.</source>
+        <translation>未移动：另一个程序的未完成下载或锁定文件。</translation>
+    </message>
+    <message>
+        <source>Not taken back: the entry there is not the one that was moved.</source>
+        <translation>未撤销：那里的条目不是被移动的那个。</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry was moved into.</source>
+        <translation>未撤销：“%1”已不再是条目被移入的文件夹。</translation>
+    </message>
+    <message>
+        <source>Not taken back: &apos;%1&apos; is no longer the folder the entry came from.</source>
+        <translation>未撤销：“%1”已不再是条目原来所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &apos;%1&apos; is no longer the folder that was reviewed (it was replaced, or swapped for a link, since).</source>
+        <translation>未移动任何内容：“%1”已不再是审阅过的文件夹（此后它被替换，或被换成了链接）。</translation>
+    </message>
+    <message>
+        <source>Copy completed, but failed to remove source &apos;%1&apos;: %2. Complete copy retained at &apos;%3&apos;.</source>
+        <translation>复制已完成，但无法删除源“%1”：%2。完整副本保留在“%3”。</translation>
+    </message>
+    <message>
+        <source>Copy completed, but the source changed while it was being copied, so it was kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack the latest changes.</source>
+        <translation>复制已完成，但源在复制期间发生了更改，因此保留在“%1”。“%2”中的副本可能缺少最新的更改。</translation>
+    </message>
+    <message>
+        <source>Copy completed, but entries of the source changed or appeared while it was being moved, so they were kept at &apos;%1&apos;. The copy at &apos;%2&apos; may lack them.</source>
+        <translation>复制已完成，但移动期间源中的条目发生了更改或新出现，因此保留在“%1”。“%2”中的副本可能缺少它们。</translation>
+    </message>
+    <message>
+        <source>Not moved: the new name is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>未移动：新名称超过系统允许的长度（%1 字节，最多 %2）。</translation>
+    </message>
+    <message>
+        <source>Not moved: the destination path is longer than the system allows (%1 bytes, at most %2).</source>
+        <translation>未移动：目标路径超过系统允许的长度（%1 字节，最多 %2）。</translation>
     </message>
 </context>
 <context>

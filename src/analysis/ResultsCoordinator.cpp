@@ -72,6 +72,8 @@ std::vector<FileEntry> ResultsCoordinator::find_files_to_categorize(const std::s
     }
     std::vector<FileEntry> pending;
     for (const auto& entry : listing) {
+        // Nothing can read it; the review lists it with why.
+        if (!entry.left_out_reason.empty()) continue;
         if (!lookup.contains(cache_key(full_paths ? entry.full_path : entry.file_name))) {
             pending.push_back(entry);
         }
@@ -94,6 +96,17 @@ std::vector<CategorizedFile> ResultsCoordinator::compute_files_to_sort(
     std::vector<CategorizedFile> to_sort;
     to_sort.reserve(entries.size());
     for (const auto& entry : entries) {
+        if (!entry.left_out_reason.empty()) {
+            // Listed, never analysed: the review shows it unlabelled, with
+            // the reason, and an apply skips it.
+            CategorizedFile left_out;
+            left_out.filePath = Utils::path_to_utf8(Utils::utf8_to_path(entry.full_path).parent_path());
+            left_out.fileName = entry.file_name;
+            left_out.type = entry.type;
+            left_out.unassignedReason = entry.left_out_reason;
+            to_sort.push_back(std::move(left_out));
+            continue;
+        }
         const auto found =
             first_result.find(TypedKey{entry.type, cache_key(full_paths ? entry.full_path : entry.file_name)});
         if (found == first_result.end()) {

@@ -34,15 +34,17 @@ public:
     std::vector<FileEntry> list_directory(const std::string& directory, FileScanOptions options) const;
     std::unordered_set<std::string> extract_file_names(const std::vector<CategorizedFile>& files,
                                                        bool full_paths) const;
-    // The listed entries, in listing order, that known_keys does not cover.
-    // Raw names and keys may be passed alike.
+    // The listed entries, in listing order, that known_keys does not cover
+    // and that can be read (no left_out_reason). Raw names and keys may be
+    // passed alike.
     std::vector<FileEntry> find_files_to_categorize(const std::string& directory, FileScanOptions options,
                                                     const std::unordered_set<std::string>& known_keys,
                                                     bool full_paths) const;
     // The results to review, in listing order: for every listed entry the
     // first result of the same type and key, carrying the name as it is
-    // spelled on disk. Results of entries that are gone are left out. The
-    // folder and options only name the listing.
+    // spelled on disk. Results of entries that are gone are left out; an
+    // entry listed with a left_out_reason comes as an unlabelled result
+    // carrying it. The folder and options only name the listing.
     std::vector<CategorizedFile> compute_files_to_sort(const std::string& directory, FileScanOptions options,
                                                        const std::vector<FileEntry>& entries,
                                                        const std::vector<CategorizedFile>& categorized,

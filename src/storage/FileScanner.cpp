@@ -6,11 +6,15 @@
 #include "storage/TransientFileNames.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <linux/limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -72,6 +76,50 @@ std::optional<mode_t> type_from_dirent(unsigned char d_type)
 std::error_code errno_code(int value)
 {
     return std::error_code(value, std::generic_category());
+}
+
+// The longest path the system takes in one call (PATH_MAX counts the final
+// NUL).
+constexpr std::size_t kLongestPath = PATH_MAX - 1;
+
+bool longer_than_the_system_allows(const std::string& path)
+{
+    return path.size() > kLongestPath;
+}
+
+// An entry the walk reaches but no program can open by its path: it is
+// listed with this, so that the user sees it was left where it is.
+std::string too_long_reason(const std::string& path)
+{
+    return "Not analysed or moved: its path is longer than the system allows (" + std::to_string(path.size()) +
+           " bytes, at most " + std::to_string(kLongestPath) + ").";
+}
+
+// A folder whose path the system refuses as too long, opened one name at a
+// time below the longest part of it the system takes. The walk enters only
+// real folders, so no link is followed below that part.
+int open_folder_by_names(const std::string& folder)
+{
+    const std::size_t cut = folder.rfind('/', kLongestPath - 1);
+    if (cut == std::string::npos) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    const std::string head = cut == 0 ? std::string("/") : folder.substr(0, cut);
+    int current = ::open(head.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (std::size_t from = cut + 1; current >= 0 && from < folder.size();) {
+        std::size_t slash = folder.find('/', from);
+        if (slash == std::string::npos) slash = folder.size();
+        const std::string name = folder.substr(from, slash - from);
+        from = slash + 1;
+        if (name.empty() || name == ".") continue;
+        const int next = ::openat(current, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        ::close(current);
+        current = next;
+        errno = error;
+    }
+    return current;
 }
 
 } // namespace
@@ -150,6 +198,15 @@ FileScanner::Listing FileScanner::read_listing(const std::string& folder)
 {
     Listing listing;
     DIR* handle = ::opendir(folder.c_str());
+    if (!handle && errno == ENAMETOOLONG) {
+        const int fd = open_folder_by_names(folder);
+        handle = fd >= 0 ? ::fdopendir(fd) : nullptr;
+        if (fd >= 0 && !handle) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+        }
+    }
     if (!handle) {
         listing.open_error = errno;
         return listing;
@@ -294,6 +351,15 @@ std::optional<FileEntry> FileScanner::classify_entry(const ScanContext& context,
                                                      bool* descend) const
 {
     read_followed_type(candidate);
+    const bool too_long = longer_than_the_system_allows(candidate.path);
+    if (!candidate.followed_type && too_long && context.include_files) {
+        // A link whose target cannot be asked for: listed as the file it
+        // most often is, with why nothing is done to it.
+        FileEntry entry{utf8_from_native(candidate.path), utf8_from_native(std::string(candidate.name)),
+                        FileType::File, too_long_reason(candidate.path)};
+        log_too_long(context, candidate.path);
+        return entry;
+    }
     if (!candidate.followed_type) {
         const int error = candidate.followed_error != 0 ? candidate.followed_error : ENOENT;
         log_scan_warning(context, candidate.path, errno_code(error), "Skipping entry after filesystem error");
@@ -310,15 +376,19 @@ std::optional<FileEntry> FileScanner::classify_entry(const ScanContext& context,
         *descend = !is_reparse_point_or_symlink(candidate) && candidate.own_error == 0;
     }
 
+    std::optional<FileEntry> entry;
     if (context.include_files && (*candidate.followed_type == S_IFREG || is_bundle)) {
-        return FileEntry{utf8_from_native(candidate.path), utf8_from_native(std::string(candidate.name)),
-                         FileType::File};
+        entry = FileEntry{utf8_from_native(candidate.path), utf8_from_native(std::string(candidate.name)),
+                          FileType::File};
+    } else if (is_directory && context.include_directories && !is_bundle) {
+        entry = FileEntry{utf8_from_native(candidate.path), utf8_from_native(std::string(candidate.name)),
+                          FileType::Directory};
     }
-    if (is_directory && context.include_directories && !is_bundle) {
-        return FileEntry{utf8_from_native(candidate.path), utf8_from_native(std::string(candidate.name)),
-                         FileType::Directory};
+    if (entry && too_long) {
+        entry->left_out_reason = too_long_reason(candidate.path);
+        log_too_long(context, candidate.path);
     }
-    return std::nullopt;
+    return entry;
 }
 
 void FileScanner::read_followed_type(Candidate& candidate)
@@ -410,6 +480,14 @@ void FileScanner::log_protected_project_skip(const ScanContext& context, const P
     if (context.logger) {
         context.logger->info("Skipping protected {} at '{}': {}", match.display_name,
                              Utils::path_to_utf8(match.path), match.reason);
+    }
+}
+
+void FileScanner::log_too_long(const ScanContext& context, std::string_view path) const
+{
+    if (context.logger) {
+        context.logger->warn("Listing '{}' as left out: its path is {} bytes, longer than the system allows",
+                             path, path.size());
     }
 }
 

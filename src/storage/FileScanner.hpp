@@ -26,7 +26,8 @@ class FileScanner {
 public:
     // Throws std::filesystem::filesystem_error when the folder itself cannot
     // be scanned; problems with single entries or subfolders are logged and
-    // skipped. Nothing is sorted: within a folder the order is the system's.
+    // skipped. An entry whose path is longer than the system allows is
+    // listed with its left_out_reason (its folder is read name by name). Nothing is sorted: within a folder the order is the system's.
     std::vector<FileEntry> get_directory_entries(const std::string& dir, FileScanOptions options,
                                                  const FileScannerBehavior& behavior) const;
 
@@ -101,6 +102,7 @@ private:
     std::optional<ProtectedProjectMatch> strong_protected_project_match(const std::string& path,
                                                                         const ScanContext& context) const;
     void log_protected_project_skip(const ScanContext& context, const ProtectedProjectMatch& match) const;
+    void log_too_long(const ScanContext& context, std::string_view path) const;
     void log_scan_warning(const ScanContext& context, std::string_view path, std::error_code error,
                           std::string_view text) const;
 };

@@ -34,6 +34,27 @@ constexpr const char* kInUse = "Not moved: the file is in use by another program
 constexpr const char* kTransient = "Not moved: a partial download or a lock file of another program.";
 constexpr const char* kNotTheMovedEntry = "Not taken back: the entry there is not the one that was moved.";
 
+// The longest path the system takes in one call (PATH_MAX counts the final
+// NUL), and the longest name.
+constexpr std::size_t kLongestPath = PATH_MAX - 1;
+constexpr std::size_t kLongestName = NAME_MAX;
+
+// A destination the move could reach through its folders' descriptors, but
+// that no program could open by its path afterwards (or a name no folder
+// takes): refused before anything is made.
+std::optional<std::string> too_long(const std::string& destination, const std::string& name)
+{
+    if (name.size() > kLongestName) {
+        return "Not moved: the new name is longer than the system allows (" + std::to_string(name.size()) +
+               " bytes, at most " + std::to_string(kLongestName) + ").";
+    }
+    if (destination.size() > kLongestPath) {
+        return "Not moved: the destination path is longer than the system allows (" +
+               std::to_string(destination.size()) + " bytes, at most " + std::to_string(kLongestPath) + ").";
+    }
+    return std::nullopt;
+}
+
 // Far below the usual limit of 1,024 open files, and more folders than most
 // batches use.
 constexpr std::size_t kMaxOpenFolders = 256;
@@ -179,9 +200,15 @@ int open_without_links(const std::string& folder)
     return current;
 }
 
-std::string not_the_folder(const char* role, const std::string& folder)
+// Each a whole sentence, so that it can be shown in the interface language.
+std::string not_the_folder_moved_into(const std::string& folder)
 {
-    return std::string("Not taken back: '") + folder + "' is no longer the folder the entry " + role + ".";
+    return std::string("Not taken back: '") + folder + "' is no longer the folder the entry was moved into.";
+}
+
+std::string not_the_folder_come_from(const std::string& folder)
+{
+    return std::string("Not taken back: '") + folder + "' is no longer the folder the entry came from.";
 }
 
 } // namespace
@@ -272,6 +299,7 @@ StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, cons
     const Split from = split(source);
     const Split to = split(destination);
     if (TransientFileNames::is_transient(from.name)) return skipped(kTransient);
+    if (auto refusal = too_long(destination, to.name)) return skipped(std::move(*refusal));
     // A source below the base comes down from the base's descriptor too:
     // its folder swapped for a link since gives nothing of elsewhere.
     const Folder origin = contained_.holds(Utils::utf8_to_path(from.folder)) ? target_folder(from.folder, false, false)
@@ -399,7 +427,7 @@ StorageMutationResult LocalMoveBatch::undo_moved_entry(const std::string& source
     if (origin.escape) return skipped(DestinationContainment::refusal(*origin.escape));
     if (origin.fd < 0) return skipped(kDestinationMissing);
     if (moved.identity.destination_folder.known() && identity_of(origin.fd) != moved.identity.destination_folder) {
-        return skipped(not_the_folder("was moved into", from.folder));
+        return skipped(not_the_folder_moved_into(from.folder));
     }
     struct stat status{};
     if (::fstatat(origin.fd, from.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return skipped(kDestinationMissing);
@@ -413,7 +441,7 @@ StorageMutationResult LocalMoveBatch::undo_moved_entry(const std::string& source
     if (target.escape) return skipped(DestinationContainment::refusal(*target.escape));
     if (target.fd >= 0 && moved.identity.source_folder.known() &&
         identity_of(target.fd) != moved.identity.source_folder) {
-        return skipped(not_the_folder("came from", to.folder));
+        return skipped(not_the_folder_come_from(to.folder));
     }
     if (target.fd >= 0 && exists_at(target.fd, to.name.c_str())) return skipped(kSourceExists);
     if (target.fd < 0) {

@@ -159,6 +159,10 @@ TEST(ShownReasonTextTest, EveryReasonTheApplyGivesForAnEntryIsAShownSentence)
         "headless/HeadlessReviewApplyService.cpp",
         "headless/HeadlessEntrySources.cpp",
         "analysis/ReviewedEntryCheck.cpp",
+        // Why the move batch left an entry, or did not take it back, and
+        // why the listing left one out: the same rows and statuses show them.
+        "storage/LocalMoveBatch.cpp",
+        "storage/FileScanner.cpp",
     };
     int found = 0;
     for (const char* file : files) {
@@ -197,6 +201,15 @@ TEST(ShownReasonTextTest, ReasonsAreShownInTheInterfaceLanguageWithTheirParts)
               "Invalid rename: Filename contains disallowed characters");
     EXPECT_FALSE(ShownReasonText::translated(QStringLiteral("Invalid rename: Filename contains disallowed characters"))
                      .contains(QStringLiteral("disallowed")));
+    // A copy whose original could not be removed: the sentence is
+    // translated, the paths and the system's own words are kept.
+    const QString kept = ShownReasonText::translated(QStringLiteral(
+        "Copy completed, but failed to remove source '/mnt/ro/a.txt': Read-only file system. Complete copy "
+        "retained at '/srv/Documents/a.txt'."));
+    EXPECT_TRUE(kept.contains(QStringLiteral("/mnt/ro/a.txt"))) << kept.toStdString();
+    EXPECT_TRUE(kept.contains(QStringLiteral("Read-only file system"))) << kept.toStdString();
+    EXPECT_TRUE(kept.contains(QStringLiteral("/srv/Documents/a.txt"))) << kept.toStdString();
+    EXPECT_FALSE(kept.contains(QStringLiteral("Copy completed"))) << kept.toStdString();
     // Anything else stays as it is.
     EXPECT_EQ(ShownReasonText::translated(QStringLiteral("disk full")), "disk full");
 

@@ -2,6 +2,7 @@
 // is moved stays inside the chosen folder, and a link that leads nowhere
 // costs only itself.
 #include "HeadlessJobSupport.hpp"
+#include "LongPathTree.hpp"
 
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
@@ -140,4 +141,48 @@ TEST_F(HeadlessHostileFolderTest, LinksLeadingNowhereAreLeftOutOfTheDestinationT
                       Utils::path_to_utf8(in / "Finance" / entry.value("fileName").toString().toStdString()));
         }
     }
+}
+
+// A file at 4,500 bytes of path, deeper than any program can open by its
+// path: the plan lists it unlabelled with why, the auto-apply skips it with
+// that reason and leaves it where it is, and the files beside it are sorted
+// as ever.
+TEST_F(HeadlessHostileFolderTest, AFileDeeperThanTheSystemAllowsIsListedAsSkippedWithWhy)
+{
+    const LongPathTree deep(in / "archive", 4500);
+    const std::string deep_file = deep.write_file("report.txt", "quarterly report");
+    const std::string reason = "Not analysed or moved: its path is longer than the system allows (" +
+                               std::to_string(deep_file.size()) + " bytes, at most 4095).";
+    ScriptedModelEndpoint endpoint("Documents : Notes");
+    choose_custom_endpoint(endpoint.base_url());
+    std::ofstream(work / "overrides.json")
+        << R"({"sortingMode": "generatedCategories", "useSubcategories": true, "includeSubdirectories": true})";
+    const QStringList overrides = {"--settings-overrides-file", path_text(work / "overrides.json")};
+
+    const auto review = run_tessary(categorize(QStringList{"--review-only"} + overrides));
+    ASSERT_EQ(review.exit_code, 0) << review.out << review.err;
+    std::map<std::string, QJsonObject> planned;
+    for (const auto& value : read_json(work / "job.review.json").value("entries").toArray()) {
+        planned[value.toObject().value("fileName").toString().toStdString()] = value.toObject();
+    }
+    ASSERT_EQ(planned.size(), 4u) << review.out;
+    EXPECT_TRUE(planned["report.txt"].value("category").toString().isEmpty());
+    EXPECT_EQ(planned["report.txt"].value("unassignedReason").toString().toStdString(), reason);
+    EXPECT_EQ(planned["doc0.txt"].value("category").toString(), "Documents");
+
+    fs::remove(work / "job.json");
+    fs::remove(work / "job.review.json");
+    const auto applied = run_tessary(categorize(QStringList{"--auto-apply"} + overrides));
+    EXPECT_EQ(applied.exit_code, 0) << applied.out << applied.err;
+    std::map<std::string, QJsonObject> entries;
+    for (const auto& value : read_json(work / "job.json").value("entries").toArray()) {
+        entries[value.toObject().value("fileName").toString().toStdString()] = value.toObject();
+    }
+    ASSERT_EQ(entries.size(), 4u) << applied.out;
+    EXPECT_TRUE(entries["report.txt"].value("skipped").toBool());
+    EXPECT_FALSE(entries["report.txt"].value("moved").toBool());
+    EXPECT_EQ(entries["report.txt"].value("message").toString().toStdString(), reason);
+    EXPECT_TRUE(deep.holds("report.txt"));
+    EXPECT_TRUE(entries["doc0.txt"].value("moved").toBool());
+    EXPECT_TRUE(fs::exists(in / "Documents" / "Notes" / "doc0.txt"));
 }

@@ -373,6 +373,25 @@ TEST_F(HeadlessReviewApplyServiceTest, RenameBranch)
     EXPECT_EQ(apply({rename_only}).entries[0].message, "Rename-only entry skipped by categorization operation.");
 }
 
+// A suggested name longer than a folder takes: the entry is skipped with
+// why, in the status's words, and the file stays; the next one is applied.
+TEST_F(HeadlessReviewApplyServiceTest, ANameLongerThanTheSystemAllowsIsSkippedWithWhy)
+{
+    options.apply_suggested_names = true;
+    auto long_name = file("a.txt", "Finance", "Invoices");
+    long_name.suggestedName = std::string(300, 'n');
+    auto fine = file("b.txt", "Finance", "Invoices");
+    const auto result = apply({long_name, fine});
+    ASSERT_EQ(result.entries.size(), 2u);
+    EXPECT_TRUE(result.entries[0].skipped);
+    EXPECT_FALSE(result.entries[0].moved);
+    EXPECT_EQ(result.entries[0].message,
+              "Not moved: the new name is longer than the system allows (304 bytes, at most 255).");
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+    EXPECT_TRUE(result.entries[1].moved);
+    EXPECT_EQ(result.moved_count, 1u);
+}
+
 TEST_F(HeadlessReviewApplyServiceTest, FolderTreeBranch)
 {
     fs::create_directories(out / "Existing" / "Deep");

@@ -2,6 +2,7 @@
 #include "storage/FileScanner.hpp"
 
 #include "IsolatedTest.hpp"
+#include "LongPathTree.hpp"
 #include "config/Utils.hpp"
 
 #include <gmock/gmock.h>
@@ -249,6 +250,66 @@ TEST_F(FileScannerTest, UnreadableSubfolderIsSimplyEmpty)
     const auto listed = relative(scan(root, kFilesRecursive), root);
     ::chmod((root / "locked").c_str(), 0755);
     EXPECT_EQ(listed, (std::set<std::string>{"open.txt"}));
+}
+
+// Entries whose path is longer than the system allows (a file just past the
+// limit in a folder that can still be opened, and a file in a folder past it)
+// are listed with why nothing can be done to them; the walk goes on below,
+// and the entries beside them are listed as ever.
+TEST_F(FileScannerTest, EntriesWithPathsLongerThanTheSystemAllowsAreListedWithWhy)
+{
+    const fs::path root = env().make_dir("long");
+    touch(root / "short.txt");
+    // Its deepest folder lies between 3,850 and 4,050 bytes, so a name of
+    // 55 to 255 bytes there takes the file 10 bytes past the limit.
+    const tessary::test::LongPathTree near(root / "near", 3850);
+    std::string past_name = "past-";
+    past_name.resize(4095 + 10 - near.deepest().size(), 'p');
+    const std::string past = near.write_file(past_name, "x");
+    const std::string within = near.write_file("within.txt", "x");
+    const tessary::test::LongPathTree deep(root / "deep", 4500);
+    const std::string inside = deep.write_file("report.pdf", "x");
+
+    // Every folder of the deep chain whose own path is past the limit.
+    std::vector<std::pair<std::string, FileType>> folders_past;
+    for (std::size_t slash = deep.deepest().find('/', 4096); slash != std::string::npos;
+         slash = deep.deepest().find('/', slash + 1)) {
+        folders_past.emplace_back(deep.deepest().substr(0, slash), FileType::Directory);
+    }
+    folders_past.emplace_back(deep.deepest(), FileType::Directory);
+
+    struct Case {
+        const char* name;
+        FileScanOptions options;
+        std::vector<std::pair<std::string, FileType>> left_out;
+    };
+    std::vector<Case> cases = {
+        {"files", kFilesRecursive, {{past, FileType::File}, {inside, FileType::File}}},
+        {"files and folders", kFilesRecursive | FileScanOptions::Directories,
+         {{past, FileType::File}, {inside, FileType::File}}},
+    };
+    cases[1].left_out.insert(cases[1].left_out.end(), folders_past.begin(), folders_past.end());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapturedLog log;
+        std::vector<std::pair<std::string, FileType>> left_out;
+        std::set<std::string> listed;
+        for (const FileEntry& entry : scan(root, c.options)) {
+            listed.insert(entry.full_path);
+            if (entry.left_out_reason.empty()) continue;
+            left_out.emplace_back(entry.full_path, entry.type);
+            EXPECT_EQ(entry.left_out_reason, "Not analysed or moved: its path is longer than the system allows (" +
+                                                 std::to_string(entry.full_path.size()) + " bytes, at most 4095).");
+            EXPECT_EQ(entry.file_name, entry.full_path.substr(entry.full_path.rfind('/') + 1));
+        }
+        std::sort(left_out.begin(), left_out.end());
+        auto expected = c.left_out;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(left_out, expected);
+        EXPECT_TRUE(listed.count(within)) << "an entry within the limit is listed as ever";
+        EXPECT_TRUE(listed.count(Utils::path_to_utf8(root / "short.txt")));
+        EXPECT_THAT(log.joined(), HasSubstr("longer than the system allows"));
+    }
 }
 
 TEST_F(FileScannerTest, SocketsAndPipesAreNeverListed)

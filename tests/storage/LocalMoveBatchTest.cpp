@@ -459,3 +459,37 @@ TEST_F(LocalMoveBatchTest, AnUndoPutsBackOnlyIntoTheFolderTheFileCameFrom)
     EXPECT_TRUE(back.success) << back.message;
     EXPECT_TRUE(fs::exists(in / "a.txt"));
 }
+
+// A destination no program could open by its path afterwards: a name longer
+// than a folder takes, or a path past the system's limit (which the batch
+// could still reach through its folders' descriptors). The move is skipped
+// with why, before any folder is made, and the file stays.
+TEST_F(LocalMoveBatchTest, ADestinationLongerThanTheSystemAllowsIsSkippedWithWhy)
+{
+    std::string deep = u(base_ / "Docs");
+    while (deep.size() < 4200) deep += "/" + std::string(200, 'd');
+    const std::string long_name(300, 'n');
+    struct Case {
+        const char* name;
+        std::string destination;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"name", u(base_ / "Docs" / long_name),
+         "Not moved: the new name is longer than the system allows (300 bytes, at most 255)."},
+        {"path", deep + "/a.txt",
+         "Not moved: the destination path is longer than the system allows (" + std::to_string(deep.size() + 6) +
+             " bytes, at most 4095)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(base_ / "a.txt");
+        auto batch = provider_.begin_move_batch(u(base_));
+        const auto moved = batch->move_entry(u(base_ / "a.txt"), c.destination);
+        EXPECT_FALSE(moved.success);
+        EXPECT_TRUE(moved.skipped);
+        EXPECT_EQ(moved.message, c.reason);
+        EXPECT_TRUE(fs::exists(base_ / "a.txt"));
+        EXPECT_FALSE(fs::exists(base_ / "Docs"));
+    }
+}

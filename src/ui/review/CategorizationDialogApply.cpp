@@ -10,6 +10,7 @@
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "config/CallWithBreaks.hpp"
+#include "config/ShownReasonText.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
@@ -1393,7 +1394,9 @@ bool CategorizationDialog::row_already_applied(int row) const
 
 void CategorizationDialog::show_batch_failure(const std::pair<std::string, std::string>& failure, bool undoing)
 {
-    const QString reason = from_utf8(failure.second);
+    // A refusal of the batch (another folder than the one reviewed) in the
+    // window's language; a system's own error stays as it came.
+    const QString reason = ShownReasonText::translated(failure.second);
     QString text;
     if (undoing) {
         text = failure.first.empty()

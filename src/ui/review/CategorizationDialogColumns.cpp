@@ -210,6 +210,14 @@ void CategorizationDialog::apply_status_text(QStandardItem* item) const
                           .arg(ShownReasonText::translated(reason)));
         return;
     }
+    // A move carries a reason only when it copied the file and the original
+    // is still where it was (the tooltip says why).
+    const bool moved = status == static_cast<int>(ReviewRowStatus::Moved) ||
+                       status == static_cast<int>(ReviewRowStatus::RenamedAndMoved);
+    if (moved && !reason.isEmpty()) {
+        item->setText(QCoreApplication::translate("CategorizationDialog", "Copied; the original was kept"));
+        return;
+    }
     item->setText(status_text(status));
 }
 

@@ -1,5 +1,6 @@
 #include "MainAppTestSupport.hpp"
 
+#include "LongPathTree.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "ScriptedModelEndpoint.hpp"
 #include "VanishingModelServer.hpp"
@@ -1089,6 +1090,58 @@ TEST_F(MainAppAnalysisTest, AFileTheModelFailsIsMarkedFailedAndLeftOutOfTheRevie
     EXPECT_EQ(batch_summary, "Moved or renamed: 2  |  Skipped: 0  |  Failed: 0");
     EXPECT_TRUE(fs::exists(folder / "note1.txt"));
     EXPECT_FALSE(fs::exists(folder / "note0.txt"));
+}
+
+// A file at 4,500 bytes of path below the chosen folder: no program can open
+// it by its path, so it is not analysed, and the review lists it unticked
+// with why instead of leaving it out without a word. Applying leaves it where
+// it is and sorts the others.
+TEST_F(MainAppAnalysisTest, AFileDeeperThanTheSystemAllowsIsListedFailedWithWhy)
+{
+    MainApp& w = open_on_folder(2);
+    settings->set_include_subdirectories(true);
+    settings->set_review_auto_approve_categorization(true);
+    const LongPathTree deep(folder / "archive", 4500);
+    const std::string deep_file = deep.write_file("report.txt", "quarterly report");
+    const std::string reason = "Not analysed or moved: its path is longer than the system allows (" +
+                               std::to_string(deep_file.size()) + " bytes, at most 4095).";
+    std::atomic<bool> asked_about_it{false};
+    endpoint->set_answer_for([&asked_about_it](const std::string& body) {
+        if (body.find("report.txt") != std::string::npos) asked_about_it = true;
+        return std::string("Finance : Taxes");
+    });
+
+    std::map<std::string, std::pair<bool, std::string>> rows;
+    std::string batch_summary;
+    bool applied = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || applied) return;
+        applied = true;
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            rows[dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString()] = {
+                dialog->model->item(row, CategorizationDialog::kColumnProcess)->checkState() == Qt::Checked,
+                dialog->model->item(row, CategorizationDialog::kColumnStatus)->text().toStdString()};
+        }
+        dialog->confirm_button->click();
+        batch_summary = dialog->summary_label->text().toStdString();
+        dialog->close_button->click();
+    });
+    driver.start();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return applied && !w.analysis_thread.joinable(); }, 30s));
+    driver.stop();
+
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows["report.txt"].first);
+    EXPECT_EQ(rows["report.txt"].second, "Failed: " + reason);
+    EXPECT_TRUE(rows["note0.txt"].first);
+    EXPECT_EQ(batch_summary, "Moved or renamed: 2  |  Skipped: 0  |  Failed: 0");
+    EXPECT_TRUE(deep.holds("report.txt"));
+    EXPECT_FALSE(fs::exists(folder / "note0.txt"));
+    EXPECT_FALSE(asked_about_it);
 }
 
 // Against a model server that fails one file with a server error or cannot

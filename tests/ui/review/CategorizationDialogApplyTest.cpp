@@ -2,6 +2,7 @@
 #include "ReviewApplyFixture.hpp"
 
 #include "ScriptedUndoProvider.hpp"
+#include "ScopedInterfaceLanguage.hpp"
 #include "SwappedFolderTrial.hpp"
 
 #include "ModalDialogDriver.hpp"
@@ -842,6 +843,33 @@ TEST_F(CategorizationDialogApplyTest, ARowThatFindsTheDestinationDiskFullSaysSo)
     EXPECT_FALSE(fs::exists(destination / "Finance" / "Taxes" / "big.pdf"));
     EXPECT_TRUE(log->contains("No space left on device")) << log->text();
     EXPECT_FALSE(log->contains("Input/output error")) << log->text();
+}
+
+// Across file systems, off a source whose files cannot be removed (a
+// read-only mount): the copy stands, and the row says the original was kept,
+// with the system's reason in its tooltip, instead of a plain "Moved".
+TEST_F(CategorizationDialogApplyTest, ACopyWhoseOriginalStaysSaysSoInItsRow)
+{
+    struct ResetHooks {
+        ~ResetHooks() { StorageTestHooks::reset(); }
+    } reset_hooks;
+    StorageTestHooks::set_rename([](const fs::path&, const fs::path&, std::error_code& error) {
+        error = std::make_error_code(std::errc::cross_device_link);
+    });
+    StorageTestHooks::set_remove_source([](const fs::path&, std::error_code& error) {
+        error = std::make_error_code(std::errc::read_only_file_system);
+    });
+    write(in / "a.pdf", "A");
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(text_of(*dialog, 0, Dialog::kColumnStatus), "Copied; the original was kept");
+        EXPECT_EQ(tooltip_of(*dialog, 0), "Copy completed, but failed to remove source '" + (in / "a.pdf").string() +
+                                              "': " + std::strerror(EROFS) + ". Complete copy retained at '" +
+                                              (out / "Finance" / "Taxes" / "a.pdf").string() + "'.");
+    });
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_EQ(read(out / "Finance" / "Taxes" / "a.pdf"), "A");
 }
 
 // Another process reads the categorization cache while a batch writes it,
@@ -1859,6 +1887,32 @@ TEST_F(CategorizationDialogApplyTest, AFolderSwappedAfterTheReviewIsRefused)
         });
         EXPECT_TRUE(plans().empty());
     }
+}
+
+// The refusal is said in the window's language, with the folder it names.
+TEST_F(CategorizationDialogApplyTest, ARefusedDestinationIsSaidInTheInterfaceLanguage)
+{
+    const tessary::test::ScopedInterfaceLanguage german(Language::German);
+    const fs::path root = env().make_dir("swap-german");
+    const fs::path base = root / "dest";
+    const fs::path outside = root / "outside";
+    fs::create_directories(base);
+    fs::create_directories(outside);
+    write(in / "a.txt", "A");
+    fs::create_directory_symlink(outside, root / ".swap");
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "a.txt", "Documents", "Notes")}, base, [&] {
+        ASSERT_EQ(::renameat2(AT_FDCWD, base.c_str(), AT_FDCWD, (root / ".swap").c_str(), RENAME_EXCHANGE), 0);
+        tessary::test::MessageBoxAnswerer answerer;
+        dialog->confirm_button->click();
+        ASSERT_EQ(::renameat2(AT_FDCWD, base.c_str(), AT_FDCWD, (root / ".swap").c_str(), RENAME_EXCHANGE), 0);
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        const QString text = answerer.seen[0].text;
+        EXPECT_TRUE(text.contains(QString::fromStdString(base.string()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("nicht mehr der geprüfte Ordner"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("no longer"))) << text.toStdString();
+    });
+    EXPECT_TRUE(fs::is_empty(outside));
 }
 
 // "Undo this change" after a folder of the separate destination was
