@@ -263,6 +263,162 @@ int finish_analysis_run(const Command::Options& options, const AnalysisRunResult
     return Command::kExitDone;
 }
 
+// The host's options for the target: the callbacks write the running
+// statuses and ask for a stop; they see the host only once its constructor
+// has returned (host_pointer).
+Host::Options host_options_for(const Command::Options& options, const fs::path& runtime_dir,
+                               ResolvedHeadlessTarget target, HeadlessSettingsOverrides overrides,
+                               Host*& host_pointer, HeadlessStatusReporter& status, RunningPreview& running_preview,
+                               HeadlessStopFileCheck& stop_check)
+{
+    Host::Options host_options;
+    host_options.folder = Utils::utf8_to_path(target.folder);
+    host_options.selected_paths = std::move(target.selected_paths);
+    host_options.operation = host_operation(options.operation);
+    host_options.include_subdirectories = options.include_subdirectories;
+    host_options.settings_overrides = std::move(overrides);
+    host_options.progress_callback = [&options, &host_pointer, &status, &running_preview](const std::string& message) {
+        emit_running_status(options, message, host_pointer, status, running_preview);
+    };
+    // A changed preview is worth a status only when the preview goes with
+    // it: without one the line would repeat the last progress message word
+    // for word, once more for every file.
+    host_options.review_preview_callback = [&options, &host_pointer, &status, &running_preview]() {
+        if (host_pointer != nullptr) {
+            const std::string last = host_pointer->last_progress_message();
+            if (!last.empty()) {
+                emit_running_status(options, last, host_pointer, status, running_preview, true);
+            }
+        }
+    };
+    // Asked a few times for every file: between two files the job notices a
+    // stop file made while it worked on the first, so it sends no request
+    // after that; the monitor the job keeps ends a request that waits meanwhile.
+    host_options.stop_callback = [&stop_check]() { return stop_check.requested(); };
+    // The job's own files and the program's folders are never entries.
+    for (const auto& own : HeadlessJobPaths::own_files(options)) {
+        host_options.excluded_paths.push_back(own.path);
+    }
+    if (const auto plan = HeadlessStatusJson::review_file_path_for(options, runtime_dir)) {
+        host_options.excluded_paths.push_back(*plan);
+    }
+    for (const auto& folder : HeadlessJobPaths::program_folders()) {
+        host_options.excluded_paths.push_back(folder.path);
+    }
+    return host_options;
+}
+
+// Whether the batch is applied: the job's review mode says so, or else the
+// settings' choice of a review before applying.
+bool applies_changes(const Command::Options& options, const Host& host)
+{
+    if (options.review_mode == Command::kReviewModeApplyWithoutReview) {
+        return true;
+    }
+    if (options.review_mode == Command::kReviewModeReviewOnly) {
+        return false;
+    }
+    return !host.headless_review_before_apply();
+}
+
+// The final status of an apply that went no further (a destination that is
+// not the one reviewed, an undo plan that could not be saved, a stop) and
+// its exit code; nothing when the apply went through.
+std::optional<int> report_ended_apply(const Command::Options& options, Host& host,
+                                      const HeadlessReviewApplyService::Options& apply_options,
+                                      const HeadlessReviewApplyService::Result& result, HeadlessStatusReporter& status)
+{
+    if (!result.base_refusal.empty()) {
+        const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
+        status.report("failed",
+                      "Headless " + Command::operation_to_string(options.operation) +
+                          " apply refused: the destination folder is not the one reviewed. Review entries: " +
+                          std::to_string(result.entry_count) + ". Moved: 0. Renamed: 0. Skipped: " +
+                          std::to_string(result.skipped_count) + ".",
+                      result.base_refusal, &extra);
+        return Command::kExitFailed;
+    }
+    if (!result.undo_plan_error.empty()) {
+        const HeadlessStatusJson::EntryArrays arrays(result.entries);
+        const QJsonObject extra = arrays.members(result, false);
+        status.report("failed",
+                      "Headless " + Command::operation_to_string(options.operation) +
+                          " apply failed: the undo plan could not be saved. Review entries: " +
+                          std::to_string(result.entry_count) + ". Moved: " + std::to_string(result.moved_count) +
+                          ". Renamed: " + std::to_string(result.renamed_count) +
+                          ". Skipped: " + std::to_string(result.skipped_count) + ".",
+                      result.undo_plan_error, &extra, &arrays);
+        return Command::kExitFailed;
+    }
+    if (result.stopped || (!apply_options.apply_changes && host.should_stop())) {
+        // What was moved before the stop is in the result and the undo plan;
+        // no review plan is written after the caller asked to stop.
+        const HeadlessStatusJson::EntryArrays arrays(result.entries);
+        const QJsonObject extra = apply_options.apply_changes ? arrays.members(result, false) : QJsonObject();
+        status.report("cancelled", "Headless categorization was cancelled.", std::string(), &extra,
+                      apply_options.apply_changes ? &arrays : nullptr);
+        return Command::kExitFailed;
+    }
+    return std::nullopt;
+}
+
+// A job that leaves no plan this time: one left at the plan's place by an
+// earlier job goes, or a caller's `analyse && apply` would apply it again;
+// then the final status.
+int finish_without_plan(const Command::Options& options, const fs::path& runtime_dir, const Host& host,
+                        const AnalysisRunResult& run, const HeadlessReviewApplyService::Result& result,
+                        HeadlessStatusReporter& status)
+{
+    std::optional<fs::path> removed_plan;
+    if (const auto stale = HeadlessStatusJson::review_file_path_for(options, runtime_dir);
+        stale && HeadlessJobPaths::holds_review_plan(*stale)) {
+        std::error_code error;
+        if (!fs::remove(*stale, error)) {
+            status.report("failed", "Could not remove the review plan of an earlier job.",
+                          Utils::path_to_utf8(*stale) + ": " + error.message());
+            return Command::kExitFailed;
+        }
+        if (const auto logger = host.core_logger()) {
+            logger->info("Removed the review plan of an earlier job: {}", Utils::path_to_utf8(*stale));
+        }
+        removed_plan = *stale;
+    }
+    return finish_analysis_run(options, run, result, status, removed_plan);
+}
+
+// The review plan of a batch that waits for review, and the final status
+// that names it.
+int write_review_plan(const Command::Options& options, const fs::path& runtime_dir, const Host& host,
+                      const HeadlessReviewApplyService::Options& apply_options,
+                      const HeadlessReviewApplyService::Result& result, HeadlessStatusReporter& status)
+{
+    const auto plan_path = HeadlessStatusJson::review_file_path_for(options, runtime_dir);
+    std::string error;
+    if (!plan_path) {
+        status.report("failed", "Could not prepare headless review.", "A review plan path could not be resolved.");
+        return Command::kExitFailed;
+    }
+    if (!HeadlessJobPaths::may_replace(*plan_path, &error)) {
+        status.report("failed", "Could not write headless review plan.",
+                      "The review file " + error + ": " + Utils::path_to_utf8(*plan_path));
+        return Command::kExitFailed;
+    }
+    if (!HeadlessStatusJson::write_review_plan_file(*plan_path, options, host.review_entries(), apply_options,
+                                                    &error, &result)) {
+        status.report("failed", "Could not write headless review plan.", error);
+        return Command::kExitFailed;
+    }
+    const HeadlessStatusJson::EntryArrays arrays(result.entries);
+    QJsonObject extra = arrays.members(result, true);
+    extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*plan_path));
+    status.report("review_required",
+                  "Headless " + Command::operation_to_string(options.operation) +
+                      " prepared review. Review entries: " + std::to_string(result.entry_count) +
+                      ". No files were moved or renamed.",
+                  std::string(), &extra, &arrays);
+    return Command::kExitDone;
+}
+
 } // namespace
 
 int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& runtime_dir,
@@ -285,47 +441,13 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
         }
     }
 
-    // The callbacks see the host only once its constructor has returned.
     Host* host_pointer = nullptr;
     RunningPreview running_preview;
-    Host::Options host_options;
-    host_options.folder = Utils::utf8_to_path(target.folder);
-    host_options.selected_paths = std::move(target.selected_paths);
-    host_options.operation = host_operation(options.operation);
-    host_options.include_subdirectories = options.include_subdirectories;
-    host_options.settings_overrides = std::move(overrides);
-    host_options.progress_callback = [&](const std::string& message) {
-        emit_running_status(options, message, host_pointer, status, running_preview);
-    };
-    // A changed preview is worth a status only when the preview goes with
-    // it: without one the line would repeat the last progress message word
-    // for word, once more for every file.
-    host_options.review_preview_callback = [&]() {
-        if (host_pointer != nullptr) {
-            const std::string last = host_pointer->last_progress_message();
-            if (!last.empty()) {
-                emit_running_status(options, last, host_pointer, status, running_preview, true);
-            }
-        }
-    };
-    // Asked a few times for every file: between two files the job notices a
-    // stop file made while it worked on the first, so it sends no request
-    // after that; the monitor below ends a request that waits meanwhile.
     HeadlessStopFileCheck stop_check(options.status_file);
-    host_options.stop_callback = [&]() { return stop_check.requested(); };
-    // The job's own files and the program's folders are never entries.
-    for (const auto& own : HeadlessJobPaths::own_files(options)) {
-        host_options.excluded_paths.push_back(own.path);
-    }
-    if (const auto plan = HeadlessStatusJson::review_file_path_for(options, runtime_dir)) {
-        host_options.excluded_paths.push_back(*plan);
-    }
-    for (const auto& folder : HeadlessJobPaths::program_folders()) {
-        host_options.excluded_paths.push_back(folder.path);
-    }
-
-    Host host(std::move(host_options));
+    Host host(host_options_for(options, runtime_dir, std::move(target), std::move(overrides), host_pointer, status,
+                               running_preview, stop_check));
     host_pointer = &host;
+    // Ends a request that waits while the stop file is made.
     HeadlessStopRequestMonitor monitor(stop_check, [&host]() { host.request_stop(); });
 
     AnalysisRunResult run = host.execute();
@@ -342,13 +464,7 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     }
 
     HeadlessReviewApplyService::Options apply_options = apply_options_for(options, host);
-    if (options.review_mode == Command::kReviewModeApplyWithoutReview) {
-        apply_options.apply_changes = true;
-    } else if (options.review_mode == Command::kReviewModeReviewOnly) {
-        apply_options.apply_changes = false;
-    } else {
-        apply_options.apply_changes = !host.headless_review_before_apply();
-    }
+    apply_options.apply_changes = applies_changes(options, host);
     Settings settings;
     settings.load();
     ReviewHistoryStore history(settings.get_config_dir());
@@ -359,90 +475,16 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     std::optional<DatabaseBusyWaitStop> busy_wait_stop(std::in_place, host.db_manager(), host.stop_flag());
     const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
     busy_wait_stop.reset();
-    if (!result.base_refusal.empty()) {
-        const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
-        status.report("failed",
-                      "Headless " + Command::operation_to_string(options.operation) +
-                          " apply refused: the destination folder is not the one reviewed. Review entries: " +
-                          std::to_string(result.entry_count) + ". Moved: 0. Renamed: 0. Skipped: " +
-                          std::to_string(result.skipped_count) + ".",
-                      result.base_refusal, &extra);
+    if (const std::optional<int> code = report_ended_apply(options, host, apply_options, result, status)) {
         monitor.finish();
-        return Command::kExitFailed;
-    }
-    if (!result.undo_plan_error.empty()) {
-        const HeadlessStatusJson::EntryArrays arrays(result.entries);
-        const QJsonObject extra = arrays.members(result, false);
-        status.report("failed",
-                      "Headless " + Command::operation_to_string(options.operation) +
-                          " apply failed: the undo plan could not be saved. Review entries: " +
-                          std::to_string(result.entry_count) + ". Moved: " + std::to_string(result.moved_count) +
-                          ". Renamed: " + std::to_string(result.renamed_count) +
-                          ". Skipped: " + std::to_string(result.skipped_count) + ".",
-                      result.undo_plan_error, &extra, &arrays);
-        monitor.finish();
-        return Command::kExitFailed;
-    }
-    if (result.stopped || (!apply_options.apply_changes && host.should_stop())) {
-        // What was moved before the stop is in the result and the undo plan;
-        // no review plan is written after the caller asked to stop.
-        const HeadlessStatusJson::EntryArrays arrays(result.entries);
-        const QJsonObject extra = apply_options.apply_changes ? arrays.members(result, false) : QJsonObject();
-        status.report("cancelled", "Headless categorization was cancelled.", std::string(), &extra,
-                      apply_options.apply_changes ? &arrays : nullptr);
-        monitor.finish();
-        return Command::kExitFailed;
+        return *code;
     }
 
     const bool all_skipped = std::all_of(result.entries.begin(), result.entries.end(),
                                          [](const auto& entry) { return entry.skipped; });
-    if (apply_options.apply_changes || result.entries.empty() || all_skipped) {
-        // No plan this time: one left at the plan's place by an earlier job
-        // goes, or a caller's `analyse && apply` would apply it again.
-        std::optional<fs::path> removed_plan;
-        if (const auto stale = HeadlessStatusJson::review_file_path_for(options, runtime_dir);
-            stale && HeadlessJobPaths::holds_review_plan(*stale)) {
-            std::error_code error;
-            if (!fs::remove(*stale, error)) {
-                status.report("failed", "Could not remove the review plan of an earlier job.",
-                              Utils::path_to_utf8(*stale) + ": " + error.message());
-                monitor.finish();
-                return Command::kExitFailed;
-            }
-            if (const auto logger = host.core_logger()) {
-                logger->info("Removed the review plan of an earlier job: {}", Utils::path_to_utf8(*stale));
-            }
-            removed_plan = *stale;
-        }
-        const int code = finish_analysis_run(options, run, result, status, removed_plan);
-        monitor.finish();
-        return code;
-    }
-
-    int code = Command::kExitDone;
-    const auto plan_path = HeadlessStatusJson::review_file_path_for(options, runtime_dir);
-    std::string error;
-    if (!plan_path) {
-        status.report("failed", "Could not prepare headless review.", "A review plan path could not be resolved.");
-        code = Command::kExitFailed;
-    } else if (!HeadlessJobPaths::may_replace(*plan_path, &error)) {
-        status.report("failed", "Could not write headless review plan.",
-                      "The review file " + error + ": " + Utils::path_to_utf8(*plan_path));
-        code = Command::kExitFailed;
-    } else if (!HeadlessStatusJson::write_review_plan_file(*plan_path, options, host.review_entries(), apply_options,
-                                                           &error, &result)) {
-        status.report("failed", "Could not write headless review plan.", error);
-        code = Command::kExitFailed;
-    } else {
-        const HeadlessStatusJson::EntryArrays arrays(result.entries);
-        QJsonObject extra = arrays.members(result, true);
-        extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*plan_path));
-        status.report("review_required",
-                      "Headless " + Command::operation_to_string(options.operation) +
-                          " prepared review. Review entries: " + std::to_string(result.entry_count) +
-                          ". No files were moved or renamed.",
-                      std::string(), &extra, &arrays);
-    }
+    const int code = apply_options.apply_changes || result.entries.empty() || all_skipped
+                         ? finish_without_plan(options, runtime_dir, host, run, result, status)
+                         : write_review_plan(options, runtime_dir, host, apply_options, result, status);
     monitor.finish();
     return code;
 }

@@ -279,6 +279,79 @@ std::pair<std::string, std::string> storage_labels(const CategorizedFile& entry)
     return {category, ReviewFileNaming::subcategory_or_category(category, display_subcategory(entry))};
 }
 
+// The name the batch's plan gives entry i, or none.
+const std::string& planned_name(const ReviewFileNaming::MovePlan& move_plan, std::size_t i)
+{
+    static const std::string none;
+    return i < move_plan.names.size() ? move_plan.names[i] : none;
+}
+
+// Why entry i may not be applied, as decided before the first move.
+std::optional<std::string> entry_refusal(const HeadlessEntrySources& source_refusals,
+                                         const ReviewFileNaming::MovePlan& move_plan, std::size_t i)
+{
+    if (auto refusal = source_refusals.refusal(i)) {
+        return refusal;
+    }
+    return i < move_plan.blocked.size() ? move_plan.blocked[i] : std::nullopt;
+}
+
+// Once asked, the answer stays: the batch never resumes after a stop.
+bool stop_now(const HeadlessReviewApplyService::Options& options, HeadlessReviewApplyService::Result& result)
+{
+    if (!result.stopped && options.stop_requested && options.stop_requested()) {
+        result.stopped = true;
+    }
+    return result.stopped;
+}
+
+// Every folder the batch checks, makes and moves into is opened once, below
+// the destination folder, for the planning and the moves alike. The
+// destination is opened once, and only when it is the folder the review was
+// made for; every move goes down from it. When it is not, the result says
+// so (base_refusal) and lists every entry as skipped.
+std::unique_ptr<StorageMoveBatch> open_move_batch(IStorageProvider& provider,
+                                                  const std::vector<CategorizedFile>& working,
+                                                  const HeadlessReviewApplyService::Options& options,
+                                                  HeadlessReviewApplyService::Result& result)
+{
+    std::unique_ptr<StorageMoveBatch> move_batch;
+    if (options.apply_changes && !batch_refusal(options)) {
+        move_batch = provider.begin_move_batch(options.base_dir);
+        if (auto refusal = move_batch->check_base(options.base_identity)) {
+            result.base_refusal = std::move(*refusal);
+            skip_stopped_entries(working, 0, result, result.base_refusal.c_str());
+            return move_batch;
+        }
+        for (std::size_t i = 0; i < working.size() && i < options.reviewed_states.size(); ++i) {
+            move_batch->expect_source(HeadlessEntrySources::joined(working[i].filePath, working[i].fileName),
+                                      options.reviewed_states[i].identity);
+        }
+    }
+    return move_batch;
+}
+
+// The history rows first, then the cache rows: what failed to be saved is
+// said, and the undo plan still lists every move.
+void finish_write_batches(std::optional<ReviewHistoryWriteBatch>& history_batch,
+                          std::optional<DatabaseWriteBatch>& cache_batch, HeadlessReviewApplyService::Result& result,
+                          const std::shared_ptr<spdlog::logger>& logger)
+{
+    if (history_batch && !history_batch->finish()) {
+        if (result.history_error.empty()) {
+            result.history_error = "some of its rows could not be saved";
+        }
+        if (logger) {
+            logger->warn("Some review history rows of this batch could not be saved; its undo plan lists every "
+                         "move.");
+        }
+    }
+    if (cache_batch && !cache_batch->finish() && logger) {
+        logger->warn("Some cache rows of this batch could not be saved; the moved entries are analysed again "
+                     "next time.");
+    }
+}
+
 } // namespace
 
 struct HeadlessReviewApplyService::EntryContext {
@@ -374,51 +447,19 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     }
     const std::vector<CategorizedFile>& working = options.apply_suggested_names ? renamed : entries;
     const ReviewFileNaming::MovePlan move_plan = plan_moves(working, options);
-    const auto move_name = [&move_plan](std::size_t i) -> const std::string& {
-        static const std::string none;
-        return i < move_plan.names.size() ? move_plan.names[i] : none;
-    };
-
-    // Once asked, the answer stays: the batch never resumes after a stop.
-    const auto stop_now = [&options, &result]() {
-        if (!result.stopped && options.stop_requested && options.stop_requested()) {
-            result.stopped = true;
-        }
-        return result.stopped;
-    };
 
     std::vector<MoveRecord> moves;
     moves.reserve(working.size());
     DestinationChecks destination_checks;
     BatchDirectories batch_created_directories;
     const HeadlessEntrySources source_refusals = source_refusals_for(working, options);
-    // Why an entry may not be applied, as decided before the first move.
-    const auto refusal_of = [&source_refusals, &move_plan](std::size_t i) -> std::optional<std::string> {
-        if (auto refusal = source_refusals.refusal(i)) {
-            return refusal;
-        }
-        return i < move_plan.blocked.size() ? move_plan.blocked[i] : std::nullopt;
-    };
 
     // One scan of the destination tree serves the routing decisions of the
     // whole batch; a folder the batch creates makes the next one scan again.
     FolderTreeRoutingRecordBuilder routing(options.base_dir);
-    // Every folder the batch checks, makes and moves into is opened once,
-    // below the destination folder, for the planning and the moves alike.
-    std::unique_ptr<StorageMoveBatch> move_batch;
-    if (options.apply_changes && !batch_refusal(options)) {
-        move_batch = provider_.begin_move_batch(options.base_dir);
-        // The destination is opened once, and only when it is the folder
-        // the review was made for; every move goes down from it.
-        if (auto refusal = move_batch->check_base(options.base_identity)) {
-            result.base_refusal = std::move(*refusal);
-            skip_stopped_entries(working, 0, result, result.base_refusal.c_str());
-            return result;
-        }
-        for (std::size_t i = 0; i < working.size() && i < options.reviewed_states.size(); ++i) {
-            move_batch->expect_source(HeadlessEntrySources::joined(working[i].filePath, working[i].fileName),
-                                      options.reviewed_states[i].identity);
-        }
+    const std::unique_ptr<StorageMoveBatch> move_batch = open_move_batch(provider_, working, options, result);
+    if (!result.base_refusal.empty()) {
+        return result;
     }
     std::optional<ApplyUndoJournal> journal;
     if (options.apply_changes && !batch_refusal(options)) {
@@ -429,9 +470,10 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
             Result planning;
             std::vector<MoveRecord> no_moves;
             BatchDirectories simulated_directories;
-            for (std::size_t i = 0; i < working.size() && !stop_now(); ++i) {
+            for (std::size_t i = 0; i < working.size() && !stop_now(options, result); ++i) {
                 apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents,
-                            refusal_of(i), nullptr, nullptr, move_name(i), move_batch.get());
+                            entry_refusal(source_refusals, move_plan, i), nullptr, nullptr,
+                            planned_name(move_plan, i), move_batch.get());
             }
         }
         if (!result.stopped) {
@@ -469,13 +511,14 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                 skip_stopped_entries(working, i, result, kUndoPlanNotSaved);
                 break;
             }
-            if (stop_now()) {
+            if (stop_now(options, result)) {
                 skip_stopped_entries(working, i, result);
                 break;
             }
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
-                        journal ? &*journal : nullptr, nullptr, refusal_of(i), &routing,
-                        options.apply_changes ? nullptr : &destination_checks, move_name(i), move_batch.get());
+                        journal ? &*journal : nullptr, nullptr, entry_refusal(source_refusals, move_plan, i),
+                        &routing, options.apply_changes ? nullptr : &destination_checks,
+                        planned_name(move_plan, i), move_batch.get());
             if (journal) {
                 journal->entry_finished(i, moves);
             }
@@ -496,19 +539,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     }
     result.undo_plan_saved = journal ? journal->finish(moves) : persist_undo_plan(options, moves);
     remove_unused_folders(batch_created_directories);
-    if (history_batch && !history_batch->finish()) {
-        if (result.history_error.empty()) {
-            result.history_error = "some of its rows could not be saved";
-        }
-        if (logger_) {
-            logger_->warn("Some review history rows of this batch could not be saved; its undo plan lists every "
-                          "move.");
-        }
-    }
-    if (cache_batch && !cache_batch->finish() && logger_) {
-        logger_->warn("Some cache rows of this batch could not be saved; the moved entries are analysed again "
-                      "next time.");
-    }
+    finish_write_batches(history_batch, cache_batch, result, logger_);
     return result;
 }
 
