@@ -102,6 +102,342 @@ bool is_valid_utf8(const std::string& text)
     return UnicodeText::decode_strict(text).has_value();
 }
 
+// What SQLite said when a statement failed, read before the statement is
+// finalized so that the code and text are those of the failure itself.
+struct SqliteFailure {
+    int code = SQLITE_OK;
+    std::string message;
+};
+using StepFailure = std::optional<SqliteFailure>;
+
+SqliteFailure failure_of(sqlite3* db)
+{
+    return {sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+}
+
+// Steps one row's statement and makes it ready for the next row.
+bool step_row(SqliteStatement& statement)
+{
+    if (statement.step() != SQLITE_DONE) {
+        return false;
+    }
+    statement.reset();
+    return true;
+}
+
+// The taxonomy as it should be, read from the tables as they are: which row
+// survives for every key, and whether anything differs from what is stored.
+struct NormalizationPlan {
+    std::unordered_map<std::string, int> survivor_by_key;
+    std::unordered_map<int, int> survivor_by_id;
+    std::unordered_map<int, std::int64_t> frequency_by_survivor;
+    std::vector<TaxonomyRow> taxonomy_rows;
+    std::vector<AliasRow> alias_rows;
+    std::vector<TranslationRow> translation_rows;
+    bool changed = false;
+
+    int survivor_of(int id) const
+    {
+        const auto it = survivor_by_id.find(id);
+        return it == survivor_by_id.end() ? id : it->second;
+    }
+};
+
+StepFailure read_taxonomy_rows(sqlite3* db, NormalizationPlan& plan)
+{
+    SqliteStatement rows(db,
+                         "SELECT id, canonical_category, canonical_subcategory, normalized_category, "
+                         "normalized_subcategory, frequency FROM category_taxonomy ORDER BY id;");
+    if (!rows.ok()) {
+        return failure_of(db);
+    }
+    int rc;
+    while ((rc = rows.step()) == SQLITE_ROW) {
+        const int id = static_cast<int>(rows.column_int(0));
+        const std::string stored_category = rows.column_text(3);
+        const std::string stored_subcategory = rows.column_text(4);
+        TaxonomyRow row{id, stored_category, stored_subcategory};
+        if (!is_literal_key(stored_category)) {
+            row.normalized_category = DatabaseTaxonomyNormalizer::normalize_label(rows.column_text(1));
+            row.normalized_subcategory = DatabaseTaxonomyNormalizer::strip_trailing_stopwords(
+                DatabaseTaxonomyNormalizer::normalize_label(rows.column_text(2)));
+        }
+        const auto [it, inserted] = plan.survivor_by_key.try_emplace(
+            DatabaseManager::make_key(row.normalized_category, row.normalized_subcategory), id);
+        const int survivor = it->second;
+        plan.survivor_by_id[id] = survivor;
+        plan.frequency_by_survivor[survivor] += rows.column_int(5);
+        if (!inserted || row.normalized_category != stored_category ||
+            row.normalized_subcategory != stored_subcategory) {
+            plan.changed = true;
+        }
+        plan.taxonomy_rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        return failure_of(db);
+    }
+    return std::nullopt;
+}
+
+StepFailure read_alias_rows(sqlite3* db, NormalizationPlan& plan)
+{
+    SqliteStatement rows(db,
+                         "SELECT taxonomy_id, alias_category_norm, alias_subcategory_norm FROM category_alias "
+                         "ORDER BY taxonomy_id, alias_category_norm, alias_subcategory_norm;");
+    if (!rows.ok()) {
+        return failure_of(db);
+    }
+    int rc;
+    while ((rc = rows.step()) == SQLITE_ROW) {
+        const int stored_id = static_cast<int>(rows.column_int(0));
+        const std::string stored_category = rows.column_text(1);
+        const std::string stored_subcategory = rows.column_text(2);
+        if (!is_valid_utf8(stored_category) || !is_valid_utf8(stored_subcategory)) {
+            plan.changed = true;
+            continue;
+        }
+        auto recompute = [](const std::string& label) {
+            return is_literal_key(label) ? label : DatabaseTaxonomyNormalizer::normalize_label(label);
+        };
+        AliasRow row{plan.survivor_of(stored_id), recompute(stored_category), recompute(stored_subcategory)};
+        if (row.alias_category.empty() || row.alias_subcategory.empty() ||
+            plan.survivor_by_key.count(DatabaseManager::make_key(row.alias_category, row.alias_subcategory)) != 0) {
+            plan.changed = true;
+            continue;
+        }
+        if (row.taxonomy_id != stored_id || row.alias_category != stored_category ||
+            row.alias_subcategory != stored_subcategory) {
+            plan.changed = true;
+        }
+        plan.alias_rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        return failure_of(db);
+    }
+    return std::nullopt;
+}
+
+StepFailure read_translation_rows(sqlite3* db, NormalizationPlan& plan)
+{
+    SqliteStatement rows(db,
+                         "SELECT taxonomy_id, language, category, subcategory, normalized_category, "
+                         "normalized_subcategory, updated_at FROM category_translation "
+                         "ORDER BY taxonomy_id, language;");
+    if (!rows.ok()) {
+        return failure_of(db);
+    }
+    int rc;
+    while ((rc = rows.step()) == SQLITE_ROW) {
+        const int stored_id = static_cast<int>(rows.column_int(0));
+        TranslationRow row;
+        row.taxonomy_id = plan.survivor_of(stored_id);
+        row.language = rows.column_text(1);
+        row.category = rows.column_text(2);
+        row.subcategory = rows.column_text(3);
+        row.normalized_category = DatabaseTaxonomyNormalizer::normalize_label(row.category);
+        row.normalized_subcategory = DatabaseTaxonomyNormalizer::normalize_label(row.subcategory);
+        if (!rows.column_is_null(6)) {
+            row.updated_at = rows.column_text(6);
+        }
+        if (row.taxonomy_id != stored_id || row.normalized_category != rows.column_text(4) ||
+            row.normalized_subcategory != rows.column_text(5)) {
+            plan.changed = true;
+        }
+        plan.translation_rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        return failure_of(db);
+    }
+    return std::nullopt;
+}
+
+// Survivors take their new keys and the summed frequency; merged rows hand
+// their files to the survivor and go.
+StepFailure write_taxonomy_rows(sqlite3* db, NormalizationPlan& plan)
+{
+    SqliteStatement retarget(db, kRetargetFilesSql);
+    SqliteStatement remove(db, kDeleteTaxonomySql);
+    SqliteStatement update(db,
+                           "UPDATE category_taxonomy SET normalized_category = ?1, normalized_subcategory = ?2, "
+                           "frequency = ?3 WHERE id = ?4;");
+    if (!retarget.ok() || !remove.ok() || !update.ok()) {
+        return failure_of(db);
+    }
+    for (const TaxonomyRow& row : plan.taxonomy_rows) {
+        const int survivor = plan.survivor_of(row.id);
+        if (survivor == row.id) {
+            update.bind_text(1, row.normalized_category);
+            update.bind_text(2, row.normalized_subcategory);
+            update.bind_int(3, plan.frequency_by_survivor[row.id]);
+            update.bind_int(4, row.id);
+            if (!step_row(update)) {
+                return failure_of(db);
+            }
+        } else {
+            retarget.bind_int(1, survivor);
+            retarget.bind_int(2, row.id);
+            if (!step_row(retarget)) {
+                return failure_of(db);
+            }
+            remove.bind_int(1, row.id);
+            if (!step_row(remove)) {
+                return failure_of(db);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+StepFailure write_alias_rows(sqlite3* db, const NormalizationPlan& plan)
+{
+    SqliteStatement insert_alias(db,
+                                 "INSERT OR IGNORE INTO category_alias (alias_category_norm, alias_subcategory_norm, "
+                                 "taxonomy_id) VALUES (?1, ?2, ?3);");
+    if (!insert_alias.ok()) {
+        return failure_of(db);
+    }
+    for (const AliasRow& row : plan.alias_rows) {
+        insert_alias.bind_text(1, row.alias_category);
+        insert_alias.bind_text(2, row.alias_subcategory);
+        insert_alias.bind_int(3, row.taxonomy_id);
+        if (!step_row(insert_alias)) {
+            return failure_of(db);
+        }
+    }
+    return std::nullopt;
+}
+
+StepFailure write_translation_rows(sqlite3* db, const NormalizationPlan& plan)
+{
+    // Merged rows may bring translations in the same language: the newest
+    // stays, and on equal times the survivor's own (read first).
+    SqliteStatement insert_translation(
+        db,
+        "INSERT INTO category_translation (taxonomy_id, language, category, subcategory, normalized_category, "
+        "normalized_subcategory, updated_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+        "ON CONFLICT(taxonomy_id, language) DO UPDATE SET category = excluded.category, "
+        "subcategory = excluded.subcategory, normalized_category = excluded.normalized_category, "
+        "normalized_subcategory = excluded.normalized_subcategory, updated_at = excluded.updated_at "
+        "WHERE COALESCE(excluded.updated_at, '') > COALESCE(category_translation.updated_at, '');");
+    if (!insert_translation.ok()) {
+        return failure_of(db);
+    }
+    for (const TranslationRow& row : plan.translation_rows) {
+        insert_translation.bind_int(1, row.taxonomy_id);
+        insert_translation.bind_text(2, row.language);
+        insert_translation.bind_text(3, row.category);
+        insert_translation.bind_text(4, row.subcategory);
+        insert_translation.bind_text(5, row.normalized_category);
+        insert_translation.bind_text(6, row.normalized_subcategory);
+        if (row.updated_at) {
+            insert_translation.bind_text(7, *row.updated_at);
+        } else {
+            insert_translation.bind_null(7);
+        }
+        if (!step_row(insert_translation)) {
+            return failure_of(db);
+        }
+    }
+    return std::nullopt;
+}
+
+// The rows still under the old labels, of the taxonomy and of the cached
+// files; false (logged) when they could not be read.
+bool read_legacy_rows(sqlite3* db, std::vector<LegacyTaxonomyRow>& legacy_rows,
+                      std::vector<LegacyFileRow>& legacy_files)
+{
+    {
+        SqliteStatement rows(db, kSelectLegacyTaxonomySql);
+        if (!rows.ok()) {
+            CacheLog::write(err, "Failed to prepare legacy taxonomy scan: {}", sqlite3_errmsg(db));
+            return false;
+        }
+        rows.bind_text(1, kLegacyMusicCategoryNormalized);
+        rows.bind_text(2, kLegacyInstallerBuildersNormalized);
+        while (rows.step() == SQLITE_ROW) {
+            legacy_rows.push_back({static_cast<int>(rows.column_int(0)), rows.column_text(1), rows.column_text(2),
+                                   rows.column_text(3), rows.column_text(4)});
+        }
+    }
+    SqliteStatement rows(db, kSelectLegacyFilesSql);
+    if (!rows.ok()) {
+        CacheLog::write(err, "Failed to prepare legacy file scan: {}", sqlite3_errmsg(db));
+        return false;
+    }
+    rows.bind_text(1, kLegacyMusicCategoryNormalized);
+    rows.bind_text(2, kLegacyInstallerBuildersNormalized);
+    while (rows.step() == SQLITE_ROW) {
+        legacy_files.push_back({static_cast<int>(rows.column_int(0)), rows.column_text(1), rows.column_text(2)});
+    }
+    return true;
+}
+
+// Prepares one of the per-row statements, or logs why it could not.
+SqliteStatement prepare_logged(sqlite3* db, const char* sql, const char* failure)
+{
+    SqliteStatement statement(db, sql);
+    if (!statement.ok()) {
+        CacheLog::write(err, failure, sqlite3_errmsg(db));
+    }
+    return statement;
+}
+
+// Runs one per-row statement on a legacy row, the successor (when there is
+// one) bound before it; false, logged with the legacy row's id, when it does
+// not finish.
+bool run_legacy_row_statement(sqlite3* db, const char* sql, const char* prepare_failure, const char* step_failure,
+                              int legacy_id, std::optional<int> successor_id)
+{
+    auto statement = prepare_logged(db, sql, prepare_failure);
+    if (!statement.ok()) {
+        return false;
+    }
+    if (successor_id) {
+        statement.bind_int(1, *successor_id);
+        statement.bind_int(2, legacy_id);
+    } else {
+        statement.bind_int(1, legacy_id);
+    }
+    if (statement.step() != SQLITE_DONE) {
+        CacheLog::write(err, step_failure, legacy_id, sqlite3_errmsg(db));
+        return false;
+    }
+    return true;
+}
+
+// Hands a legacy taxonomy row's aliases and files to its successor, drops
+// its translations and then the row itself.
+bool retire_legacy_taxonomy_row(sqlite3* db, int legacy_id, int successor_id)
+{
+    return run_legacy_row_statement(db, kMoveAliasesSql, "Failed to prepare alias migration: {}",
+                                    "Failed to migrate aliases for taxonomy {}: {}", legacy_id, successor_id) &&
+           run_legacy_row_statement(db, kDeleteLegacyTranslationsSql, "Failed to prepare translation cleanup: {}",
+                                    "Failed to delete legacy translations for taxonomy {}: {}", legacy_id,
+                                    std::nullopt) &&
+           run_legacy_row_statement(db, kRetargetFilesSql, "Failed to prepare taxonomy reference migration: {}",
+                                    "Failed to retarget cached rows from taxonomy {}: {}", legacy_id, successor_id) &&
+           run_legacy_row_statement(db, kDeleteTaxonomySql, "Failed to prepare taxonomy cleanup: {}",
+                                    "Failed to delete legacy taxonomy row {}: {}", legacy_id, std::nullopt);
+}
+
+// Writes a cached file's labels as resolved under the new names.
+bool update_legacy_file(sqlite3* db, int file_id, const DatabaseManager::ResolvedCategory& resolved)
+{
+    auto update = prepare_logged(db, kUpdateFileSql, "Failed to prepare file migration update: {}");
+    if (!update.ok()) {
+        return false;
+    }
+    update.bind_text(1, resolved.category);
+    update.bind_text(2, resolved.subcategory);
+    update.bind_int(3, resolved.taxonomy_id);
+    update.bind_int(4, file_id);
+    if (update.step() != SQLITE_DONE) {
+        CacheLog::write(err, "Failed to update migrated file row {}: {}", file_id, sqlite3_errmsg(db));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 DatabaseManager::MigrationOutcome DatabaseManager::migrate_taxonomy_normalization()
@@ -131,7 +467,7 @@ DatabaseManager::MigrationOutcome DatabaseManager::run_taxonomy_normalization(bo
         unavailable_reason_ = message;
         return MigrationOutcome::Failed;
     };
-    auto fail = [&] { return outcome_of(sqlite3_extended_errcode(db), sqlite3_errmsg(db)); };
+    auto fail = [&](const SqliteFailure& failure) { return outcome_of(failure.code, failure.message); };
     auto exec = [&](const char* sql) {
         char* message = nullptr;
         const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
@@ -142,135 +478,22 @@ DatabaseManager::MigrationOutcome DatabaseManager::run_taxonomy_normalization(bo
         sqlite3_free(message);
         return outcome_of(rc, text);
     };
-    // Steps one row's statement and makes it ready for the next row.
-    auto step_row = [&](SqliteStatement& statement) {
-        if (statement.step() != SQLITE_DONE) {
-            return false;
-        }
-        statement.reset();
-        return true;
-    };
 
     if (const auto begun = exec(write_lock ? "BEGIN IMMEDIATE;" : "BEGIN;"); begun != MigrationOutcome::Done) {
         return begun;
     }
     Transaction transaction(db);
 
-    std::unordered_map<std::string, int> survivor_by_key;
-    std::unordered_map<int, int> survivor_by_id;
-    std::unordered_map<int, std::int64_t> frequency_by_survivor;
-    auto survivor_of = [&](int id) {
-        const auto it = survivor_by_id.find(id);
-        return it == survivor_by_id.end() ? id : it->second;
-    };
-    bool changed = false;
-
-    std::vector<TaxonomyRow> taxonomy_rows;
-    {
-        SqliteStatement rows(db,
-                             "SELECT id, canonical_category, canonical_subcategory, normalized_category, "
-                             "normalized_subcategory, frequency FROM category_taxonomy ORDER BY id;");
-        if (!rows.ok()) {
-            return fail();
-        }
-        int rc;
-        while ((rc = rows.step()) == SQLITE_ROW) {
-            const int id = static_cast<int>(rows.column_int(0));
-            const std::string stored_category = rows.column_text(3);
-            const std::string stored_subcategory = rows.column_text(4);
-            TaxonomyRow row{id, stored_category, stored_subcategory};
-            if (!is_literal_key(stored_category)) {
-                row.normalized_category = DatabaseTaxonomyNormalizer::normalize_label(rows.column_text(1));
-                row.normalized_subcategory = DatabaseTaxonomyNormalizer::strip_trailing_stopwords(
-                    DatabaseTaxonomyNormalizer::normalize_label(rows.column_text(2)));
-            }
-            const auto [it, inserted] =
-                survivor_by_key.try_emplace(make_key(row.normalized_category, row.normalized_subcategory), id);
-            const int survivor = it->second;
-            survivor_by_id[id] = survivor;
-            frequency_by_survivor[survivor] += rows.column_int(5);
-            if (!inserted || row.normalized_category != stored_category ||
-                row.normalized_subcategory != stored_subcategory) {
-                changed = true;
-            }
-            taxonomy_rows.push_back(std::move(row));
-        }
-        if (rc != SQLITE_DONE) {
-            return fail();
+    // Aliases and translations follow the surviving rows, so the taxonomy is
+    // read first.
+    NormalizationPlan plan;
+    for (auto read : {read_taxonomy_rows, read_alias_rows, read_translation_rows}) {
+        if (const StepFailure failure = read(db, plan)) {
+            return fail(*failure);
         }
     }
 
-    std::vector<AliasRow> alias_rows;
-    {
-        SqliteStatement rows(db,
-                             "SELECT taxonomy_id, alias_category_norm, alias_subcategory_norm FROM category_alias "
-                             "ORDER BY taxonomy_id, alias_category_norm, alias_subcategory_norm;");
-        if (!rows.ok()) {
-            return fail();
-        }
-        int rc;
-        while ((rc = rows.step()) == SQLITE_ROW) {
-            const int stored_id = static_cast<int>(rows.column_int(0));
-            const std::string stored_category = rows.column_text(1);
-            const std::string stored_subcategory = rows.column_text(2);
-            if (!is_valid_utf8(stored_category) || !is_valid_utf8(stored_subcategory)) {
-                changed = true;
-                continue;
-            }
-            auto recompute = [](const std::string& label) {
-                return is_literal_key(label) ? label : DatabaseTaxonomyNormalizer::normalize_label(label);
-            };
-            AliasRow row{survivor_of(stored_id), recompute(stored_category), recompute(stored_subcategory)};
-            if (row.alias_category.empty() || row.alias_subcategory.empty() ||
-                survivor_by_key.count(make_key(row.alias_category, row.alias_subcategory)) != 0) {
-                changed = true;
-                continue;
-            }
-            if (row.taxonomy_id != stored_id || row.alias_category != stored_category ||
-                row.alias_subcategory != stored_subcategory) {
-                changed = true;
-            }
-            alias_rows.push_back(std::move(row));
-        }
-        if (rc != SQLITE_DONE) {
-            return fail();
-        }
-    }
-
-    std::vector<TranslationRow> translation_rows;
-    {
-        SqliteStatement rows(db,
-                             "SELECT taxonomy_id, language, category, subcategory, normalized_category, "
-                             "normalized_subcategory, updated_at FROM category_translation "
-                             "ORDER BY taxonomy_id, language;");
-        if (!rows.ok()) {
-            return fail();
-        }
-        int rc;
-        while ((rc = rows.step()) == SQLITE_ROW) {
-            const int stored_id = static_cast<int>(rows.column_int(0));
-            TranslationRow row;
-            row.taxonomy_id = survivor_of(stored_id);
-            row.language = rows.column_text(1);
-            row.category = rows.column_text(2);
-            row.subcategory = rows.column_text(3);
-            row.normalized_category = DatabaseTaxonomyNormalizer::normalize_label(row.category);
-            row.normalized_subcategory = DatabaseTaxonomyNormalizer::normalize_label(row.subcategory);
-            if (!rows.column_is_null(6)) {
-                row.updated_at = rows.column_text(6);
-            }
-            if (row.taxonomy_id != stored_id || row.normalized_category != rows.column_text(4) ||
-                row.normalized_subcategory != rows.column_text(5)) {
-                changed = true;
-            }
-            translation_rows.push_back(std::move(row));
-        }
-        if (rc != SQLITE_DONE) {
-            return fail();
-        }
-    }
-
-    if (!changed) {
+    if (!plan.changed) {
         if (const auto committed = exec("COMMIT;"); committed != MigrationOutcome::Done) {
             return committed;
         }
@@ -290,80 +513,14 @@ DatabaseManager::MigrationOutcome DatabaseManager::run_taxonomy_normalization(bo
         return cleared;
     }
 
-    SqliteStatement retarget(db, kRetargetFilesSql);
-    SqliteStatement remove(db, kDeleteTaxonomySql);
-    SqliteStatement update(db,
-                           "UPDATE category_taxonomy SET normalized_category = ?1, normalized_subcategory = ?2, "
-                           "frequency = ?3 WHERE id = ?4;");
-    if (!retarget.ok() || !remove.ok() || !update.ok()) {
-        return fail();
+    if (const StepFailure failure = write_taxonomy_rows(db, plan)) {
+        return fail(*failure);
     }
-    for (const TaxonomyRow& row : taxonomy_rows) {
-        const int survivor = survivor_of(row.id);
-        if (survivor == row.id) {
-            update.bind_text(1, row.normalized_category);
-            update.bind_text(2, row.normalized_subcategory);
-            update.bind_int(3, frequency_by_survivor[row.id]);
-            update.bind_int(4, row.id);
-            if (!step_row(update)) {
-                return fail();
-            }
-        } else {
-            retarget.bind_int(1, survivor);
-            retarget.bind_int(2, row.id);
-            if (!step_row(retarget)) {
-                return fail();
-            }
-            remove.bind_int(1, row.id);
-            if (!step_row(remove)) {
-                return fail();
-            }
-        }
+    if (const StepFailure failure = write_alias_rows(db, plan)) {
+        return fail(*failure);
     }
-
-    SqliteStatement insert_alias(db,
-                                 "INSERT OR IGNORE INTO category_alias (alias_category_norm, alias_subcategory_norm, "
-                                 "taxonomy_id) VALUES (?1, ?2, ?3);");
-    if (!insert_alias.ok()) {
-        return fail();
-    }
-    for (const AliasRow& row : alias_rows) {
-        insert_alias.bind_text(1, row.alias_category);
-        insert_alias.bind_text(2, row.alias_subcategory);
-        insert_alias.bind_int(3, row.taxonomy_id);
-        if (!step_row(insert_alias)) {
-            return fail();
-        }
-    }
-
-    // Merged rows may bring translations in the same language: the newest
-    // stays, and on equal times the survivor's own (read first).
-    SqliteStatement insert_translation(
-        db,
-        "INSERT INTO category_translation (taxonomy_id, language, category, subcategory, normalized_category, "
-        "normalized_subcategory, updated_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
-        "ON CONFLICT(taxonomy_id, language) DO UPDATE SET category = excluded.category, "
-        "subcategory = excluded.subcategory, normalized_category = excluded.normalized_category, "
-        "normalized_subcategory = excluded.normalized_subcategory, updated_at = excluded.updated_at "
-        "WHERE COALESCE(excluded.updated_at, '') > COALESCE(category_translation.updated_at, '');");
-    if (!insert_translation.ok()) {
-        return fail();
-    }
-    for (const TranslationRow& row : translation_rows) {
-        insert_translation.bind_int(1, row.taxonomy_id);
-        insert_translation.bind_text(2, row.language);
-        insert_translation.bind_text(3, row.category);
-        insert_translation.bind_text(4, row.subcategory);
-        insert_translation.bind_text(5, row.normalized_category);
-        insert_translation.bind_text(6, row.normalized_subcategory);
-        if (row.updated_at) {
-            insert_translation.bind_text(7, *row.updated_at);
-        } else {
-            insert_translation.bind_null(7);
-        }
-        if (!step_row(insert_translation)) {
-            return fail();
-        }
+    if (const StepFailure failure = write_translation_rows(db, plan)) {
+        return fail(*failure);
     }
 
     if (const auto committed = exec("COMMIT;"); committed != MigrationOutcome::Done) {
@@ -381,30 +538,8 @@ bool DatabaseManager::migrate_legacy_taxonomy_labels()
 
     std::vector<LegacyTaxonomyRow> legacy_rows;
     std::vector<LegacyFileRow> legacy_files;
-    {
-        SqliteStatement rows(db, kSelectLegacyTaxonomySql);
-        if (!rows.ok()) {
-            db_log(err, "Failed to prepare legacy taxonomy scan: {}", sqlite3_errmsg(db));
-            return false;
-        }
-        rows.bind_text(1, kLegacyMusicCategoryNormalized);
-        rows.bind_text(2, kLegacyInstallerBuildersNormalized);
-        while (rows.step() == SQLITE_ROW) {
-            legacy_rows.push_back({static_cast<int>(rows.column_int(0)), rows.column_text(1), rows.column_text(2),
-                                   rows.column_text(3), rows.column_text(4)});
-        }
-    }
-    {
-        SqliteStatement rows(db, kSelectLegacyFilesSql);
-        if (!rows.ok()) {
-            db_log(err, "Failed to prepare legacy file scan: {}", sqlite3_errmsg(db));
-            return false;
-        }
-        rows.bind_text(1, kLegacyMusicCategoryNormalized);
-        rows.bind_text(2, kLegacyInstallerBuildersNormalized);
-        while (rows.step() == SQLITE_ROW) {
-            legacy_files.push_back({static_cast<int>(rows.column_int(0)), rows.column_text(1), rows.column_text(2)});
-        }
+    if (!read_legacy_rows(db, legacy_rows, legacy_files)) {
+        return false;
     }
     if (legacy_rows.empty() && legacy_files.empty()) {
         return false;
@@ -419,15 +554,6 @@ bool DatabaseManager::migrate_legacy_taxonomy_labels()
 
     bool ok = true;
     std::size_t migrated = 0;
-    // Prepares one of the per-row statements, or logs why it could not.
-    auto prepare = [&](const char* sql, const char* failure) {
-        SqliteStatement statement(db, sql);
-        if (!statement.ok()) {
-            db_log(err, failure, sqlite3_errmsg(db));
-        }
-        return statement;
-    };
-
     for (const LegacyTaxonomyRow& row : legacy_rows) {
         const std::string category = row.normalized_category == kLegacyMusicCategoryNormalized
                                          ? std::string(kCanonicalAudioCategoryDisplay)
@@ -448,50 +574,7 @@ bool DatabaseManager::migrate_legacy_taxonomy_labels()
             break;
         }
         ensure_alias_mapping(resolved.taxonomy_id, row.normalized_category, row.normalized_subcategory);
-
-        auto move_aliases = prepare(kMoveAliasesSql, "Failed to prepare alias migration: {}");
-        if (!move_aliases.ok()) {
-            ok = false;
-            break;
-        }
-        move_aliases.bind_int(1, resolved.taxonomy_id);
-        move_aliases.bind_int(2, row.id);
-        if (move_aliases.step() != SQLITE_DONE) {
-            db_log(err, "Failed to migrate aliases for taxonomy {}: {}", row.id, sqlite3_errmsg(db));
-            ok = false;
-            break;
-        }
-        auto delete_translations = prepare(kDeleteLegacyTranslationsSql, "Failed to prepare translation cleanup: {}");
-        if (!delete_translations.ok()) {
-            ok = false;
-            break;
-        }
-        delete_translations.bind_int(1, row.id);
-        if (delete_translations.step() != SQLITE_DONE) {
-            db_log(err, "Failed to delete legacy translations for taxonomy {}: {}", row.id, sqlite3_errmsg(db));
-            ok = false;
-            break;
-        }
-        auto retarget = prepare(kRetargetFilesSql, "Failed to prepare taxonomy reference migration: {}");
-        if (!retarget.ok()) {
-            ok = false;
-            break;
-        }
-        retarget.bind_int(1, resolved.taxonomy_id);
-        retarget.bind_int(2, row.id);
-        if (retarget.step() != SQLITE_DONE) {
-            db_log(err, "Failed to retarget cached rows from taxonomy {}: {}", row.id, sqlite3_errmsg(db));
-            ok = false;
-            break;
-        }
-        auto remove = prepare(kDeleteTaxonomySql, "Failed to prepare taxonomy cleanup: {}");
-        if (!remove.ok()) {
-            ok = false;
-            break;
-        }
-        remove.bind_int(1, row.id);
-        if (remove.step() != SQLITE_DONE) {
-            db_log(err, "Failed to delete legacy taxonomy row {}: {}", row.id, sqlite3_errmsg(db));
+        if (!retire_legacy_taxonomy_row(db, row.id, resolved.taxonomy_id)) {
             ok = false;
             break;
         }
@@ -515,21 +598,7 @@ bool DatabaseManager::migrate_legacy_taxonomy_labels()
             const ResolvedCategory resolved =
                 resolve_category(music ? std::string(kCanonicalAudioCategoryDisplay) : row.category,
                                  installer ? std::string(kCanonicalInstallerToolsDisplay) : row.subcategory);
-            if (resolved.taxonomy_id < 1) {
-                ok = false;
-                break;
-            }
-            auto update = prepare(kUpdateFileSql, "Failed to prepare file migration update: {}");
-            if (!update.ok()) {
-                ok = false;
-                break;
-            }
-            update.bind_text(1, resolved.category);
-            update.bind_text(2, resolved.subcategory);
-            update.bind_int(3, resolved.taxonomy_id);
-            update.bind_int(4, row.id);
-            if (update.step() != SQLITE_DONE) {
-                db_log(err, "Failed to update migrated file row {}: {}", row.id, sqlite3_errmsg(db));
+            if (resolved.taxonomy_id < 1 || !update_legacy_file(db, row.id, resolved)) {
                 ok = false;
                 break;
             }
