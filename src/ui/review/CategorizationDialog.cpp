@@ -157,7 +157,25 @@ void CategorizationDialog::setup_ui()
     auto* content = new QWidget(scroll_area);
     auto* content_layout = new QVBoxLayout(content);
     content_layout->setContentsMargins(0, 0, 0, 0);
+    // Made in the order they stand on screen, top to bottom.
+    add_review_options(content, content_layout);
+    add_review_table(content, content_layout);
+    add_review_notes(content, content_layout);
+    make_action_buttons();
 
+    scroll_area->setWidget(content);
+    main_layout->addWidget(scroll_area, 1);
+    add_button_row(main_layout);
+    set_focus_order();
+
+    if (QScreen* current = screen()) {
+        setMaximumHeight(static_cast<int>(current->availableGeometry().height() * 0.9));
+    }
+    connect_table_signals();
+}
+
+void CategorizationDialog::add_review_options(QWidget* content, QVBoxLayout* content_layout)
+{
     auto* selection_row = new QHBoxLayout();
     selection_row->setContentsMargins(0, 0, 0, 0);
     select_all_checkbox = new QCheckBox(content);
@@ -193,7 +211,10 @@ void CategorizationDialog::setup_ui()
         ++option;
     }
     content_layout->addLayout(options);
+}
 
+void CategorizationDialog::add_review_table(QWidget* content, QVBoxLayout* content_layout)
+{
     auto* panel = new QFrame(content);
     panel->setObjectName(QStringLiteral("tsryReviewTablePanel"));
     auto* panel_layout = new QVBoxLayout(panel);
@@ -237,7 +258,10 @@ void CategorizationDialog::setup_ui()
     table_view->setColumnWidth(kColumnType, table_view->iconSize().width() + 12);
     panel_layout->addWidget(table_view);
     content_layout->addWidget(panel, 1);
+}
 
+void CategorizationDialog::add_review_notes(QWidget* content, QVBoxLayout* content_layout)
+{
     tip_label = new QLabel(content);
     tip_label->setWordWrap(true);
     QFont italic = tip_label->font();
@@ -261,7 +285,10 @@ void CategorizationDialog::setup_ui()
     summary_label->setFocusPolicy(Qt::TabFocus);
     summary_label->setVisible(false);
     content_layout->addWidget(summary_label);
+}
 
+void CategorizationDialog::make_action_buttons()
+{
     confirm_button = make_action_button(this);
     confirm_button->setObjectName(QStringLiteral("tsryReviewPrimaryButton"));
     continue_later_button = make_action_button(this);
@@ -272,9 +299,10 @@ void CategorizationDialog::setup_ui()
     close_button->setVisible(false);
     preview_button = make_action_button(this);
     preview_button->setEnabled(false);
+}
 
-    scroll_area->setWidget(content);
-    main_layout->addWidget(scroll_area, 1);
+void CategorizationDialog::add_button_row(QVBoxLayout* main_layout)
+{
     auto* button_row = new QHBoxLayout();
     button_row->setContentsMargins(0, 0, 0, 0);
     button_row->setSpacing(8);
@@ -293,7 +321,10 @@ void CategorizationDialog::setup_ui()
         button_row->addWidget(button);
     }
     main_layout->addLayout(button_row);
+}
 
+void CategorizationDialog::set_focus_order()
+{
     // Focus walks the controls as they stand on screen, top to bottom, the
     // button row left to right. Only the primary action answers Return; the
     // other buttons never become the default by taking focus.
@@ -312,11 +343,10 @@ void CategorizationDialog::setup_ui()
     }
     confirm_button->setAutoDefault(false);
     confirm_button->setDefault(true);
+}
 
-    if (QScreen* current = screen()) {
-        setMaximumHeight(static_cast<int>(current->availableGeometry().height() * 0.9));
-    }
-
+void CategorizationDialog::connect_table_signals()
+{
     // The editing and apply handlers connect their own signals; these are the
     // ones whose handlers live with the table itself.
     connect(close_button, &QPushButton::clicked, this, &QDialog::accept);

@@ -39,6 +39,8 @@ class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
 class QTableView;
+class QVBoxLayout;
+class FolderTreeRoutingRecordBuilder;
 class ReviewBatchProgress;
 class ReviewHistoryStore;
 class UserLearningStore;
@@ -497,6 +499,15 @@ protected:
 
 private:
     void setup_ui();
+    // The steps of setup_ui, in the order the controls are made.
+    void add_review_options(QWidget* content, QVBoxLayout* content_layout);
+    void add_review_table(QWidget* content, QVBoxLayout* content_layout);
+    void add_review_notes(QWidget* content, QVBoxLayout* content_layout);
+    void make_action_buttons();
+    void add_button_row(QVBoxLayout* main_layout);
+    void set_focus_order();
+    // The handlers that live with the table itself.
+    void connect_table_signals();
     void retranslate_ui();
     // Writes what the table shows back into the cache when the review is
     // left without applying (every way out runs it once).
@@ -573,6 +584,21 @@ private:
     // file it stopped at, when known, and why.
     // The record pass itself; current_file follows the row it is at.
     void record_reviewed_rows(bool applying, std::string& current_file);
+    // The steps of one row of the record pass. read_reviewed_row is false
+    // for a row the pass leaves alone (no file cell, or already applied).
+    struct ReviewedRow;
+    bool read_reviewed_row(int row, ReviewedRow& out, std::string& current_file);
+    void record_rename_only_row(ReviewedRow& reviewed, bool applying, FolderTreeRoutingRecordBuilder& routing,
+                                std::vector<int>& changed_rows);
+    void record_labelled_row(ReviewedRow& reviewed, bool applying, FolderTreeRoutingRecordBuilder& routing,
+                             std::vector<int>& changed_rows);
+    void record_row_routing(const ReviewedRow& reviewed, FolderTreeRoutingRecordBuilder& routing);
+    // The cache write of one row, with its folder-tree target.
+    void write_reviewed_row(const ReviewedRow& reviewed, bool rename_only);
+    // What an applied row teaches, kept until the batch has moved it.
+    void queue_row_learning(const ReviewedRow& reviewed);
+    // The label cells after an applied batch; true when any changed.
+    bool refresh_label_cells(const ReviewedRow& reviewed, bool unchanged);
     void report_record_failure(const std::string& file_name, const std::string& reason);
     void show_batch_failure(const std::pair<std::string, std::string>& failure, bool undoing = false);
 };

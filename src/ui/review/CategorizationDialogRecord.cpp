@@ -150,6 +150,27 @@ void CategorizationDialog::report_record_failure(const std::string& file_name, c
     DialogUtils::show_error_dialog(this, text.toStdString());
 }
 
+// One row of the record pass: its cells and the labels they show, and the
+// cache row the labels resolve to.
+struct CategorizationDialog::ReviewedRow {
+    int row = 0;
+    QStandardItem* file_item = nullptr;
+    QStandardItem* category_item = nullptr;
+    QStandardItem* subcategory_item = nullptr;
+    bool selected = false;
+    bool rename_only = false;
+    std::string category;
+    std::string subcategory;
+    std::string suggested;
+    std::string file_name;
+    std::string folder;
+    bool used_hints = false;
+    FileType file_type = FileType::File;
+    std::string type_letter;
+    std::optional<CategorizedFile> cached;
+    DatabaseManager::ResolvedCategory resolved;
+};
+
 void CategorizationDialog::record_reviewed_rows(bool applying, std::string& current_file)
 {
 
@@ -175,176 +196,13 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
             // is recorded as the window closes (that pass runs to its end).
             if (!leaving_review && batch_progress->close_requested()) break;
         }
-        QStandardItem* file_item = model->item(row, kColumnFile);
-        if (file_item == nullptr) continue;
-        // A row this dialog has applied is no longer where the table says
-        // it was: recording it again would bring back its old folder and name.
-        if (const QStandardItem* status = model->item(row, kColumnStatus)) {
-            const auto applied = static_cast<ReviewRowStatus>(status->data(kRoleStatus).toInt());
-            if (applied == ReviewRowStatus::Moved || applied == ReviewRowStatus::Renamed ||
-                applied == ReviewRowStatus::RenamedAndMoved) {
-                continue;
-            }
-        }
-        const QStandardItem* process = model->item(row, kColumnProcess);
-        const bool selected = process == nullptr || process->checkState() == Qt::Checked;
-        QStandardItem* category_item = model->item(row, kColumnCategory);
-        QStandardItem* subcategory_item = model->item(row, kColumnSubcategory);
-        bool rename_only = file_item->data(kRoleRenameOnly).toBool();
-        std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
-        std::string subcategory = read_item_or_hidden_text(subcategory_item, kRoleStashedSubcategory);
-        if (row_is_supported_image(row) || row_is_supported_document(row)) {
-            if (is_missing(category)) category.clear();
-            if (is_missing(subcategory)) subcategory.clear();
-            rename_only = rename_only || category.empty();
-        }
-        const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
-        const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
-        const std::string file_name = file_name_of(file_item);
-        current_file = file_name;
-        const std::string folder = folder_of(file_item);
-        const bool used_hints = file_item->data(kRoleUsedConsistencyHints).toBool();
-        const auto file_type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
-        const std::string type_letter = file_type == FileType::Directory ? "D" : "F";
-        const std::optional<CategorizedFile> cached = database->get_categorized_file(folder, file_name, file_type);
-
-        DatabaseManager::ResolvedCategory resolved;
-        const auto record_routing = [&]() {
-            if (!folder_tree_mode || base_dir.empty()) return;
-            const QStandardItem* target = model->item(row, kColumnTargetFolder);
-            if (target == nullptr || resolved.category.empty() || resolved.subcategory.empty()) return;
-            const auto validation = FolderTreeCatalog::validate_relative_folder_path(to_utf8(target->text()));
-            if (!validation.valid) return;
-            const bool allow_new =
-                target->data(kRoleFolderTreeAllowNewFolders).toBool() || folder_tree_allows_new_folders;
-            const bool exists = storage_provider != nullptr &&
-                                storage_provider->path_exists(Utils::path_to_utf8(
-                                    Utils::utf8_to_path(base_dir) / Utils::utf8_to_path(validation.normalized_path)));
-            if (auto record = routing.build(resolved.category, resolved.subcategory, validation.normalized_path,
-                                            allow_new, exists)) {
-                database->insert_or_update_folder_tree_routing(file_name, type_letter, folder, *record);
-            }
-        };
-        // The row's folder-tree target travels with its cache row.
-        const auto with_target = [&](DatabaseManager::ResolvedCategory value) {
-            const QStandardItem* target = model->item(row, kColumnTargetFolder);
-            if (folder_tree_mode && target != nullptr && !target->text().isEmpty()) {
-                value.target_folder = to_utf8(target->text());
-                value.folder_tree_mode = true;
-                value.target_folder_suggested_new = target->data(kRoleTargetFolderSuggestedNew).toBool();
-                value.target_folder_exists = target->data(kRoleTargetFolderExists).toBool();
-                value.folder_tree_allow_new_folders = target->data(kRoleFolderTreeAllowNewFolders).toBool();
-            }
-            return value;
-        };
-
-        if (rename_only) {
-            std::string shown_category;
-            std::string shown_subcategory;
-            std::optional<CategorizedFile> localized;
-            if (cached) {
-                localized = database->localize_categorized_file(*cached, category_language);
-                shown_category = is_missing(localized->category) ? std::string() : localized->category;
-                shown_subcategory = is_missing(localized->subcategory) ? std::string() : localized->subcategory;
-            }
-            // Only an applied batch refreshes the cells: a dry run, Continue
-            // Later and closing change nothing the user sees.
-            bool changed = false;
-            if (applying) {
-                if (category_item != nullptr && category_item->text() != from_utf8(shown_category)) {
-                    category_item->setText(from_utf8(shown_category));
-                    changed = true;
-                }
-                if (show_subcategories && subcategory_item != nullptr &&
-                    subcategory_item->text() != from_utf8(shown_subcategory)) {
-                    subcategory_item->setText(from_utf8(shown_subcategory));
-                    changed = true;
-                }
-                if (cached) {
-                    changed |= set_label_cell(category_item, shown_category, cached->category, true,
-                                              kRoleOriginalCategory, kRoleCanonicalCategory);
-                    changed |= set_label_cell(subcategory_item, shown_subcategory, cached->subcategory, true,
-                                              kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
-                }
-            }
-            if (changed) changed_rows.push_back(row);
-            if (cached && !cached->category.empty()) {
-                resolved.taxonomy_id = cached->taxonomyId;
-                resolved.category = cached->category;
-                resolved.subcategory = cached->subcategory;
-            }
-            record_routing();
-            if (!already_equal(cached, true, suggested, used_hints, resolved)) {
-                if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(file_name);
-                database->insert_or_update_file_with_categorization(file_name, type_letter, folder,
-                                                                    with_target(resolved), used_hints, suggested,
-                                                                    true, false);
-            }
-            continue;
-        }
-
-        if (category_item == nullptr) continue;
-        // A row without labels (the analysis could not categorize it) has
-        // nothing to record: resolving it would turn it into a placeholder
-        // pair that then looks like a real answer in the table and the cache.
-        if (ReviewNameValidator::trim_copy(category).empty()) continue;
-        const std::string original_category = to_utf8(category_item->data(kRoleOriginalCategory).toString());
-        const std::string original_subcategory =
-            subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleOriginalSubcategory).toString())
-                                        : std::string();
-        const std::string canonical_category = to_utf8(category_item->data(kRoleCanonicalCategory).toString());
-        const std::string canonical_subcategory =
-            subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleCanonicalSubcategory).toString())
-                                        : std::string();
-        const bool unchanged =
-            category == original_category && subcategory == original_subcategory && !canonical_category.empty();
-        resolved = unchanged ? database->resolve_category(canonical_category, canonical_subcategory)
-                             : database->resolve_category_for_language(category, subcategory, category_language);
-        record_routing();
-
-        // Only labels the row shows teach: a row nobody categorised (empty,
-        // "Uncategorized", a fallback pair) or whose label is only stashed
-        // behind a rename-only switch teaches nothing.
-        if (applying && selected && learning_store != nullptr && !resolved.category.empty() &&
-            !is_missing(to_utf8(category_item->text())) &&
-            !UserLearningStore::is_placeholder_pair(resolved.category, resolved.subcategory)) {
-            UserLearningStore::ApprovedMapping mapping;
-            mapping.file_name = file_name;
-            mapping.file_type = file_type;
-            mapping.dir_path = folder;
-            mapping.category = resolved.category;
-            mapping.subcategory = resolved.subcategory;
-            mapping.suggested_name = suggested;
-            mapping.context_text = to_utf8(file_item->data(kRoleLearningContext).toString());
-            mapping.used_consistency_hints = used_hints;
-            mapping.source = UserLearningStore::kReviewConfirmedSource;
-            pending_learning.push_back({QPersistentModelIndex(file_item->index()), std::move(mapping)});
-        }
-
-        if (already_equal(cached, false, suggested, used_hints, resolved)) continue;
-        if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(file_name);
-        database->insert_or_update_file_with_categorization(file_name, type_letter, folder, with_target(resolved),
-                                                            used_hints, suggested, false, false);
-        if (!applying) continue;
-        bool changed = false;
-        if (unchanged) {
-            changed |= set_label_cell(category_item, category, resolved.category, true, kRoleOriginalCategory,
-                                      kRoleCanonicalCategory);
-            if (show_subcategories) {
-                changed |= set_label_cell(subcategory_item, subcategory, resolved.subcategory, true,
-                                          kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
-            }
+        ReviewedRow reviewed;
+        if (!read_reviewed_row(row, reviewed, current_file)) continue;
+        if (reviewed.rename_only) {
+            record_rename_only_row(reviewed, applying, routing, changed_rows);
         } else {
-            const DatabaseManager::ResolvedCategory localized =
-                database->localize_category(resolved, category_language);
-            changed |= set_label_cell(category_item, localized.category, resolved.category, true,
-                                      kRoleOriginalCategory, kRoleCanonicalCategory);
-            if (show_subcategories) {
-                changed |= set_label_cell(subcategory_item, localized.subcategory, resolved.subcategory, true,
-                                          kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
-            }
+            record_labelled_row(reviewed, applying, routing, changed_rows);
         }
-        if (changed) changed_rows.push_back(row);
     }
     write_batch.finish();
     current_file.clear();
@@ -354,6 +212,209 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
         update_preview_column(row);
         take_batch_break();
     }
+}
+
+bool CategorizationDialog::read_reviewed_row(int row, ReviewedRow& out, std::string& current_file)
+{
+    QStandardItem* file_item = model->item(row, kColumnFile);
+    if (file_item == nullptr) return false;
+    // A row this dialog has applied is no longer where the table says
+    // it was: recording it again would bring back its old folder and name.
+    if (const QStandardItem* status = model->item(row, kColumnStatus)) {
+        const auto applied = static_cast<ReviewRowStatus>(status->data(kRoleStatus).toInt());
+        if (applied == ReviewRowStatus::Moved || applied == ReviewRowStatus::Renamed ||
+            applied == ReviewRowStatus::RenamedAndMoved) {
+            return false;
+        }
+    }
+    out.row = row;
+    out.file_item = file_item;
+    const QStandardItem* process = model->item(row, kColumnProcess);
+    out.selected = process == nullptr || process->checkState() == Qt::Checked;
+    out.category_item = model->item(row, kColumnCategory);
+    out.subcategory_item = model->item(row, kColumnSubcategory);
+    out.rename_only = file_item->data(kRoleRenameOnly).toBool();
+    out.category = read_item_or_hidden_text(out.category_item, kRoleStashedCategory);
+    out.subcategory = read_item_or_hidden_text(out.subcategory_item, kRoleStashedSubcategory);
+    if (row_is_supported_image(row) || row_is_supported_document(row)) {
+        if (is_missing(out.category)) out.category.clear();
+        if (is_missing(out.subcategory)) out.subcategory.clear();
+        out.rename_only = out.rename_only || out.category.empty();
+    }
+    const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
+    out.suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
+    out.file_name = file_name_of(file_item);
+    current_file = out.file_name;
+    out.folder = folder_of(file_item);
+    out.used_hints = file_item->data(kRoleUsedConsistencyHints).toBool();
+    out.file_type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
+    out.type_letter = out.file_type == FileType::Directory ? "D" : "F";
+    out.cached = database->get_categorized_file(out.folder, out.file_name, out.file_type);
+    return true;
+}
+
+void CategorizationDialog::record_row_routing(const ReviewedRow& reviewed, FolderTreeRoutingRecordBuilder& routing)
+{
+    if (!folder_tree_mode || base_dir.empty()) return;
+    const DatabaseManager::ResolvedCategory& resolved = reviewed.resolved;
+    const QStandardItem* target = model->item(reviewed.row, kColumnTargetFolder);
+    if (target == nullptr || resolved.category.empty() || resolved.subcategory.empty()) return;
+    const auto validation = FolderTreeCatalog::validate_relative_folder_path(to_utf8(target->text()));
+    if (!validation.valid) return;
+    const bool allow_new = target->data(kRoleFolderTreeAllowNewFolders).toBool() || folder_tree_allows_new_folders;
+    const bool exists = storage_provider != nullptr &&
+                        storage_provider->path_exists(Utils::path_to_utf8(
+                            Utils::utf8_to_path(base_dir) / Utils::utf8_to_path(validation.normalized_path)));
+    if (auto record = routing.build(resolved.category, resolved.subcategory, validation.normalized_path, allow_new,
+                                    exists)) {
+        database->insert_or_update_folder_tree_routing(reviewed.file_name, reviewed.type_letter, reviewed.folder,
+                                                       *record);
+    }
+}
+
+void CategorizationDialog::write_reviewed_row(const ReviewedRow& reviewed, bool rename_only)
+{
+    if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(reviewed.file_name);
+    // The row's folder-tree target travels with its cache row.
+    DatabaseManager::ResolvedCategory value = reviewed.resolved;
+    const QStandardItem* target = model->item(reviewed.row, kColumnTargetFolder);
+    if (folder_tree_mode && target != nullptr && !target->text().isEmpty()) {
+        value.target_folder = to_utf8(target->text());
+        value.folder_tree_mode = true;
+        value.target_folder_suggested_new = target->data(kRoleTargetFolderSuggestedNew).toBool();
+        value.target_folder_exists = target->data(kRoleTargetFolderExists).toBool();
+        value.folder_tree_allow_new_folders = target->data(kRoleFolderTreeAllowNewFolders).toBool();
+    }
+    database->insert_or_update_file_with_categorization(reviewed.file_name, reviewed.type_letter, reviewed.folder,
+                                                        value, reviewed.used_hints, reviewed.suggested, rename_only,
+                                                        false);
+}
+
+void CategorizationDialog::record_rename_only_row(ReviewedRow& reviewed, bool applying,
+                                                  FolderTreeRoutingRecordBuilder& routing,
+                                                  std::vector<int>& changed_rows)
+{
+    const std::optional<CategorizedFile>& cached = reviewed.cached;
+    QStandardItem* category_item = reviewed.category_item;
+    QStandardItem* subcategory_item = reviewed.subcategory_item;
+    std::string shown_category;
+    std::string shown_subcategory;
+    std::optional<CategorizedFile> localized;
+    if (cached) {
+        localized = database->localize_categorized_file(*cached, category_language);
+        shown_category = is_missing(localized->category) ? std::string() : localized->category;
+        shown_subcategory = is_missing(localized->subcategory) ? std::string() : localized->subcategory;
+    }
+    // Only an applied batch refreshes the cells: a dry run, Continue
+    // Later and closing change nothing the user sees.
+    bool changed = false;
+    if (applying) {
+        if (category_item != nullptr && category_item->text() != from_utf8(shown_category)) {
+            category_item->setText(from_utf8(shown_category));
+            changed = true;
+        }
+        if (show_subcategories && subcategory_item != nullptr &&
+            subcategory_item->text() != from_utf8(shown_subcategory)) {
+            subcategory_item->setText(from_utf8(shown_subcategory));
+            changed = true;
+        }
+        if (cached) {
+            changed |= set_label_cell(category_item, shown_category, cached->category, true, kRoleOriginalCategory,
+                                      kRoleCanonicalCategory);
+            changed |= set_label_cell(subcategory_item, shown_subcategory, cached->subcategory, true,
+                                      kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+        }
+    }
+    if (changed) changed_rows.push_back(reviewed.row);
+    if (cached && !cached->category.empty()) {
+        reviewed.resolved.taxonomy_id = cached->taxonomyId;
+        reviewed.resolved.category = cached->category;
+        reviewed.resolved.subcategory = cached->subcategory;
+    }
+    record_row_routing(reviewed, routing);
+    if (!already_equal(cached, true, reviewed.suggested, reviewed.used_hints, reviewed.resolved)) {
+        write_reviewed_row(reviewed, true);
+    }
+}
+
+void CategorizationDialog::record_labelled_row(ReviewedRow& reviewed, bool applying,
+                                               FolderTreeRoutingRecordBuilder& routing,
+                                               std::vector<int>& changed_rows)
+{
+    QStandardItem* category_item = reviewed.category_item;
+    QStandardItem* subcategory_item = reviewed.subcategory_item;
+    if (category_item == nullptr) return;
+    // A row without labels (the analysis could not categorize it) has
+    // nothing to record: resolving it would turn it into a placeholder
+    // pair that then looks like a real answer in the table and the cache.
+    if (ReviewNameValidator::trim_copy(reviewed.category).empty()) return;
+    const std::string original_category = to_utf8(category_item->data(kRoleOriginalCategory).toString());
+    const std::string original_subcategory =
+        subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleOriginalSubcategory).toString())
+                                    : std::string();
+    const std::string canonical_category = to_utf8(category_item->data(kRoleCanonicalCategory).toString());
+    const std::string canonical_subcategory =
+        subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleCanonicalSubcategory).toString())
+                                    : std::string();
+    const bool unchanged = reviewed.category == original_category && reviewed.subcategory == original_subcategory &&
+                           !canonical_category.empty();
+    reviewed.resolved =
+        unchanged ? database->resolve_category(canonical_category, canonical_subcategory)
+                  : database->resolve_category_for_language(reviewed.category, reviewed.subcategory, category_language);
+    record_row_routing(reviewed, routing);
+    if (applying && reviewed.selected) queue_row_learning(reviewed);
+
+    if (already_equal(reviewed.cached, false, reviewed.suggested, reviewed.used_hints, reviewed.resolved)) return;
+    write_reviewed_row(reviewed, false);
+    if (!applying) return;
+    if (refresh_label_cells(reviewed, unchanged)) changed_rows.push_back(reviewed.row);
+}
+
+void CategorizationDialog::queue_row_learning(const ReviewedRow& reviewed)
+{
+    const DatabaseManager::ResolvedCategory& resolved = reviewed.resolved;
+    // Only labels the row shows teach: a row nobody categorised (empty,
+    // "Uncategorized", a fallback pair) or whose label is only stashed
+    // behind a rename-only switch teaches nothing.
+    if (learning_store == nullptr || resolved.category.empty() ||
+        is_missing(to_utf8(reviewed.category_item->text())) ||
+        UserLearningStore::is_placeholder_pair(resolved.category, resolved.subcategory)) {
+        return;
+    }
+    UserLearningStore::ApprovedMapping mapping;
+    mapping.file_name = reviewed.file_name;
+    mapping.file_type = reviewed.file_type;
+    mapping.dir_path = reviewed.folder;
+    mapping.category = resolved.category;
+    mapping.subcategory = resolved.subcategory;
+    mapping.suggested_name = reviewed.suggested;
+    mapping.context_text = to_utf8(reviewed.file_item->data(kRoleLearningContext).toString());
+    mapping.used_consistency_hints = reviewed.used_hints;
+    mapping.source = UserLearningStore::kReviewConfirmedSource;
+    pending_learning.push_back({QPersistentModelIndex(reviewed.file_item->index()), std::move(mapping)});
+}
+
+bool CategorizationDialog::refresh_label_cells(const ReviewedRow& reviewed, bool unchanged)
+{
+    const DatabaseManager::ResolvedCategory& resolved = reviewed.resolved;
+    bool changed = false;
+    if (unchanged) {
+        changed |= set_label_cell(reviewed.category_item, reviewed.category, resolved.category, true,
+                                  kRoleOriginalCategory, kRoleCanonicalCategory);
+        if (show_subcategories) {
+            changed |= set_label_cell(reviewed.subcategory_item, reviewed.subcategory, resolved.subcategory, true,
+                                      kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+        }
+    } else {
+        const DatabaseManager::ResolvedCategory localized = database->localize_category(resolved, category_language);
+        changed |= set_label_cell(reviewed.category_item, localized.category, resolved.category, true,
+                                  kRoleOriginalCategory, kRoleCanonicalCategory);
+        if (show_subcategories) {
+            changed |= set_label_cell(reviewed.subcategory_item, localized.subcategory, resolved.subcategory, true,
+                                      kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+        }
+    }
+    return changed;
 }
 
 void CategorizationDialog::learn_applied_moves()
