@@ -14,7 +14,6 @@
 #include "ui/review/ReviewTableIcons.hpp"
 #include "ui/review/ReviewTableModel.hpp"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QBuffer>
@@ -590,10 +589,7 @@ void CategorizationDialog::say_summary()
     if (batch_progress != nullptr) {
         batch_progress->focus_afterwards(summary_label);
     } else if (summary_label->hasFocus()) {
-        // The batch was started from the summary line itself: giving it the
-        // focus again is no change, so the new outcome would go unheard.
-        QAccessibleEvent focused(summary_label, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focused);
+        ReviewBatchProgress::say_focus_again(summary_label);
     } else {
         summary_label->setFocus(Qt::OtherFocusReason);
     }

@@ -114,12 +114,7 @@ ReviewBatchProgress::~ReviewBatchProgress()
     if (label_ != nullptr) label_->hide();
     if (bar_ != nullptr) bar_->hide();
     if (focus_says_outcome_ && focus_ != nullptr && focus_->hasFocus()) {
-        // The line that says the outcome had the focus already (the batch
-        // was started from it): giving it the focus again is no change, so
-        // nothing would be heard. Its focus is said once more instead, with
-        // the outcome it now reads.
-        QAccessibleEvent focused(focus_.data(), QAccessible::Focus);
-        QAccessible::updateAccessibility(&focused);
+        say_focus_again(focus_);
     } else if (!focus_placed_by_caller_) {
         settle_focus(window_, focus_);
     }
@@ -150,6 +145,12 @@ ReviewBatchProgress::~ReviewBatchProgress()
         QCoreApplication::postEvent(window_, new QEvent(QEvent::LanguageChange));
     }
     if (quit_requested_) QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void ReviewBatchProgress::say_focus_again(QWidget* widget)
+{
+    QAccessibleEvent focused(widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
 }
 
 void ReviewBatchProgress::settle_focus(QWidget* window, QWidget* preferred)

@@ -85,6 +85,11 @@ public:
     // Gives the focus to preferred when the user can still reach it, else to
     // the window's default button; nothing when neither is there.
     static void settle_focus(QWidget* window, QWidget* preferred);
+    // For the line that says an outcome when it had the focus already (the
+    // batch was started from it): giving it the focus again is no change and
+    // nothing would be heard, so its focus is said once more, with the
+    // outcome it now reads.
+    static void say_focus_again(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
