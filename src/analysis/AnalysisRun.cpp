@@ -464,6 +464,10 @@ std::vector<CategorizedFile> AnalysisRun::run_pass(const std::vector<FileEntry>&
     // The entry whose request is under way; a failure that ends the pass
     // ends it as failed.
     std::optional<FileEntry> in_flight;
+    // Each result joins the new ones as it comes: room for all of them at
+    // once, rather than a list that doubles (both sizes alive while it
+    // does) and ends up to half empty.
+    ctx_.new_entries->reserve(ctx_.new_entries->size() + entries.size());
     try {
         return ctx_.categorization_service.categorize_entries(
             entries, *ctx_.local_model_selected, stop,

@@ -151,6 +151,8 @@ public:
                                  apply_options_for(options, host));
                 listed_ = 0;
             }
+            // As many as the batch will hold, once the run knows its queue.
+            preview_->reserve(host.expected_entry_count());
             preview_->add(entries);
         }
         if (listed_ >= preview_->size()) {

@@ -110,6 +110,9 @@ public:
     std::vector<CategorizedFile> preview_review_entries_since(PreviewCursor& cursor) const;
     // How many entries the run holds so far, counted without building them.
     std::size_t preview_candidate_count() const { return cached_entries_.size() + new_entries_.size(); }
+    // How many entries the batch will hold, as far as the run knows: its
+    // cached results and, once it has listed them, those it categorizes.
+    std::size_t expected_entry_count() const { return cached_entries_.size() + pending_entries_.size(); }
 
     // The questions; each is answered yes and reported once per job.
     bool prompt_text_cpu_fallback(const std::string& reason);
