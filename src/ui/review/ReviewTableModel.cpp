@@ -35,6 +35,23 @@ void ReviewTableModel::end_progress()
     if (ended_) ended_();
 }
 
+void ReviewTableModel::sort_in_pieces(std::vector<int>& rows, const std::function<bool(int, int)>& less) const
+{
+    const auto piece = static_cast<std::ptrdiff_t>(every_);
+    const auto count = static_cast<std::ptrdiff_t>(rows.size());
+    const auto at = [&](std::ptrdiff_t place) { return rows.begin() + std::min(place, count); };
+    for (std::ptrdiff_t start = 0; start < count; start += piece) {
+        std::sort(at(start), at(start + piece), less);
+        tell(every_, 0);
+    }
+    for (std::ptrdiff_t width = piece; width < count; width *= 2) {
+        for (std::ptrdiff_t start = 0; start + width < count; start += 2 * width) {
+            std::inplace_merge(at(start), at(start + width), at(start + 2 * width), less);
+            tell(every_, 0);
+        }
+    }
+}
+
 std::vector<int> ReviewTableModel::ranks(int column) const
 {
     const int rows = rowCount();
@@ -61,7 +78,7 @@ std::vector<int> ReviewTableModel::ranks(int column) const
         const QString theirs = names[j]->text();
         return mine < theirs ? -1 : (theirs < mine ? 1 : 0);
     };
-    std::sort(by_name.begin(), by_name.end(), [&](int a, int b) { return order(a, b) < 0; });
+    sort_in_pieces(by_name, [&](int a, int b) { return order(a, b) < 0; });
     std::vector<int> rank_of_row(static_cast<std::size_t>(rows), 0);
     int rank = 0;
     for (std::size_t place = 0; place < by_name.size(); ++place) {
@@ -100,7 +117,7 @@ std::vector<int> ReviewTableModel::text_ranks(int column) const
     }
     std::vector<int> by_text(texts.size());
     std::iota(by_text.begin(), by_text.end(), 0);
-    std::sort(by_text.begin(), by_text.end(), [&](int a, int b) {
+    sort_in_pieces(by_text, [&](int a, int b) {
         const int order = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
         return order != 0 ? order < 0 : texts[static_cast<std::size_t>(a)] < texts[static_cast<std::size_t>(b)];
     });

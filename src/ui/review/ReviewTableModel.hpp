@@ -49,6 +49,9 @@ private:
     std::vector<int> text_ranks(int column) const;
     // Tells the progress, when there is one, after each `every_` steps.
     void tell(int step, int placed) const;
+    // Sorts the rows in pieces of `every_` and then merges them, telling
+    // the progress after each piece and merge.
+    void sort_in_pieces(std::vector<int>& rows, const std::function<bool(int, int)>& less) const;
     // Moves the rows into their order one cycle of the permutation after
     // another, with the table whole whenever the progress is told.
     void place_rows(const std::vector<int>& order);
