@@ -3,6 +3,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -86,6 +87,50 @@ QByteArray JsonArrayByElement::element_text(const QJsonObject& element, bool com
         }
         return text;
     }
+    return indented_in_place(text, indent, first);
+}
+
+std::optional<QByteArray> JsonArrayByElement::compact_of_flat(const QByteArray& indented, bool first)
+{
+    // Qt lays out an object whose members are all scalars as "{", a line
+    // for each member ("    \"key\": value," with no comma after the last)
+    // and "}"; the compact text has the same keys and values with no space
+    // between them. A key with an escape in it, or a value that is an
+    // object or an array (its lines take a deeper indent), is left to Qt.
+    static constexpr std::string_view kIndent = "    ";
+    const std::string_view text(indented.constData(), static_cast<std::size_t>(indented.size()));
+    if (!text.starts_with("{\n") || !text.ends_with("}\n")) {
+        return std::nullopt;
+    }
+    QByteArray compact;
+    compact.reserve(indented.size() + 1);
+    if (!first) {
+        compact += ',';
+    }
+    compact += '{';
+    const std::size_t body_end = text.size() - 2;
+    for (std::size_t line = 2; line < body_end;) {
+        const std::size_t line_end = text.find('\n', line);
+        if (line_end == std::string_view::npos || line_end > body_end ||
+            text.substr(line, kIndent.size() + 1) != "    \"") {
+            return std::nullopt;
+        }
+        const std::size_t key_begin = line + kIndent.size() + 1;
+        const std::size_t key_end = text.find('"', key_begin);
+        if (key_end >= line_end || text.substr(key_begin, key_end - key_begin).find('\\') != std::string_view::npos ||
+            text.substr(key_end, 3) != "\": ") {
+            return std::nullopt;
+        }
+        compact.append(text.data() + key_begin - 1, static_cast<qsizetype>(key_end + 2 - (key_begin - 1)));
+        compact.append(text.data() + key_end + 3, static_cast<qsizetype>(line_end - (key_end + 3)));
+        line = line_end + 1;
+    }
+    compact += '}';
+    return compact;
+}
+
+QByteArray JsonArrayByElement::indented_in_place(QByteArray text, const QByteArray& indent, bool first)
+{
     if (text.endsWith('\n')) {
         text.chop(1);
     }
@@ -151,9 +196,13 @@ void JsonArrayByElement::write_both(const QJsonObject& document, const std::vect
         const Array& array = *in_compact.array;
         for (std::size_t i = 0; i < array.count; ++i) {
             const QJsonObject element = array.element(i);
-            const QByteArray compact_text = element_text(element, true, {}, i == 0);
+            // Qt serialises the element once; its compact text comes from
+            // its indented one wherever that is plain.
+            const QByteArray indented = QJsonDocument(element).toJson(QJsonDocument::Indented);
+            const std::optional<QByteArray> plain = compact_of_flat(indented, i == 0);
+            const QByteArray compact_text = plain ? *plain : element_text(element, true, {}, i == 0);
             emit_span(compact_sink, compact_text, 0, compact_text.size());
-            const QByteArray indented_text = element_text(element, false, in_indented.indent, i == 0);
+            const QByteArray indented_text = indented_in_place(indented, in_indented.indent, i == 0);
             emit_span(indented_sink, indented_text, 0, indented_text.size());
         }
         if (array.count > 0) {

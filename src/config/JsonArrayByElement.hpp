@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,12 @@ private:
     static std::vector<Place> places_in(const QByteArray& frame, bool compact, const std::vector<Array>& arrays);
     // One element's text where it goes in the array (first: no comma before).
     static QByteArray element_text(const QJsonObject& element, bool compact, const QByteArray& indent, bool first);
+    // An element's indented text (Qt's, of the element alone) where it goes
+    // in the array.
+    static QByteArray indented_in_place(QByteArray text, const QByteArray& indent, bool first);
+    // The compact text of an element from its indented text, where every
+    // member is a scalar under a key without escapes; else nothing.
+    static std::optional<QByteArray> compact_of_flat(const QByteArray& indented, bool first);
 
     QString marker_;
 };

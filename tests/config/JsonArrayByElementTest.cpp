@@ -31,6 +31,24 @@ QJsonObject awkward_element(std::size_t i)
     };
 }
 
+// Every member a scalar: the texts that Qt escapes or writes as they are.
+QJsonObject flat_element(std::size_t i)
+{
+    return QJsonObject{
+        {QStringLiteral("index"), static_cast<int>(i)},
+        {QStringLiteral("fraction"), -1.5e300 / static_cast<double>(i + 1)},
+        {QStringLiteral("big"), static_cast<qint64>(1) << 53},
+        {QStringLiteral("looks like a member"), QStringLiteral("\": {\"k\": [1, 2]},\n    \"x\": ")},
+        {QStringLiteral("back"), QStringLiteral("back\\slash \\\" end\\")},
+        {QStringLiteral("lines"), QStringLiteral("one\ntwo\r\n\tthree\u2028four")},
+        {QStringLiteral("control"), QString(QChar(0x01)) + QStringLiteral("\u00e9\u0939\u093f")},
+        {QStringLiteral("astral"), QString::fromUtf8("\xf0\x9f\x98\x80 \xf0\x9f\x93\x81")},
+        {QStringLiteral(""), QStringLiteral("")},
+        {QStringLiteral("nothing"), QJsonValue()},
+        {QStringLiteral("flag"), i % 2 == 0},
+    };
+}
+
 struct Case {
     const char* name;
     std::size_t count;
@@ -172,31 +190,61 @@ TEST(JsonArrayByElementTest, BothLayoutsInOnePassMakeEachElementOnce)
                            {QStringLiteral("review"), QJsonObject{{QStringLiteral("entries"), second},
                                                                   {QStringLiteral("requiresApproval"), true}}}};
     };
-    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}}) {
-        QJsonArray whole;
-        for (std::size_t i = 0; i < count; ++i) {
-            whole.append(awkward_element(i));
-        }
-        std::vector<std::size_t> made;
-        const auto element = [&made](std::size_t i) {
-            made.push_back(i);
-            return awkward_element(i);
-        };
-        std::string compact;
-        std::string indented;
-        JsonArrayByElement::write_both(
-            document(top.placeholder(), inner.placeholder()), {{&inner, count, element}, {&top, count, element}},
-            [&](std::string_view piece) { compact.append(piece); },
-            [&](std::string_view piece) { indented.append(piece); });
-        const QJsonDocument expected(document(whole, whole));
-        EXPECT_EQ(compact, expected.toJson(QJsonDocument::Compact).toStdString()) << count;
-        EXPECT_EQ(indented, expected.toJson(QJsonDocument::Indented).toStdString()) << count;
-        std::vector<std::size_t> once_per_array;
-        for (int array = 0; array < 2; ++array) {
+    // Elements with nested values, with scalars only, and with keys that
+    // Qt escapes (a quote, a backslash) or that hold a member's layout.
+    using Make = QJsonObject (*)(std::size_t);
+    const std::vector<std::pair<const char*, Make>> makers = {
+        {"nested", &awkward_element},
+        {"flat", &flat_element},
+        {"a key with a quote", [](std::size_t i) {
+             QJsonObject object = flat_element(i);
+             object.insert(QStringLiteral("quote\"key"), QStringLiteral("v"));
+             return object;
+         }},
+        {"a key that holds a member's layout", [](std::size_t i) {
+             QJsonObject object = flat_element(i);
+             object.insert(QStringLiteral("a\": \"b"), static_cast<int>(i));
+             return object;
+         }},
+        {"a key with a backslash", [](std::size_t i) {
+             QJsonObject object = flat_element(i);
+             object.insert(QStringLiteral("back\\slash"), true);
+             return object;
+         }},
+        {"empty values", [](std::size_t i) {
+             return QJsonObject{{QStringLiteral("a"), static_cast<int>(i)},
+                                {QStringLiteral("list"), QJsonArray{}},
+                                {QStringLiteral("object"), QJsonObject{}}};
+         }},
+        {"empty", [](std::size_t) { return QJsonObject{}; }},
+    };
+    for (const auto& [kind, make] : makers) {
+        for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}}) {
+            QJsonArray whole;
             for (std::size_t i = 0; i < count; ++i) {
-                once_per_array.push_back(i);
+                whole.append(make(i));
             }
+            std::vector<std::size_t> made;
+            const auto element = [&made, make = make](std::size_t i) {
+                made.push_back(i);
+                return make(i);
+            };
+            std::string compact;
+            std::string indented;
+            JsonArrayByElement::write_both(
+                document(top.placeholder(), inner.placeholder()), {{&inner, count, element}, {&top, count, element}},
+                [&](std::string_view piece) { compact.append(piece); },
+                [&](std::string_view piece) { indented.append(piece); });
+            const QJsonDocument expected(document(whole, whole));
+            EXPECT_EQ(compact, expected.toJson(QJsonDocument::Compact).toStdString()) << kind << ' ' << count;
+            EXPECT_EQ(indented, expected.toJson(QJsonDocument::Indented).toStdString()) << kind << ' ' << count;
+            std::vector<std::size_t> once_per_array;
+            for (int array = 0; array < 2; ++array) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    once_per_array.push_back(i);
+                }
+            }
+            EXPECT_EQ(made, once_per_array) << kind << ' ' << count;
         }
-        EXPECT_EQ(made, once_per_array) << count;
     }
 }
