@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -182,6 +183,18 @@ void JsonArrayByElement::write_both(const QJsonObject& document, const std::vect
     const QByteArray indented_frame = QJsonDocument(document).toJson(QJsonDocument::Indented);
     const std::vector<Place> compact_places = places_in(compact_frame, true, arrays);
     const std::vector<Place> indented_places = places_in(indented_frame, false, arrays);
+    // An array whose elements are those of another is written from the
+    // texts made for the first of them in the document: each element is
+    // made and serialised once, and one array's texts (the indented one;
+    // the compact one comes from it) are held until the last repeat.
+    struct Held {
+        QByteArray indented;
+        QByteArray compact; // only where it does not come from the indented one
+    };
+    const auto group_of = [](const Array& array) {
+        return array.same_elements_as != nullptr ? array.same_elements_as : array.writer;
+    };
+    std::unordered_map<const JsonArrayByElement*, std::vector<Held>> held;
     // Both layouts keep the members in the same order.
     qsizetype compact_done = 0;
     qsizetype indented_done = 0;
@@ -194,16 +207,44 @@ void JsonArrayByElement::write_both(const QJsonObject& document, const std::vect
             throw std::logic_error("The two layouts of a JSON document put its arrays in different orders.");
         }
         const Array& array = *in_compact.array;
+        const JsonArrayByElement* group = group_of(array);
+        const bool repeated_later = std::any_of(compact_places.begin() + static_cast<std::ptrdiff_t>(p) + 1,
+                                                compact_places.end(), [&](const Place& later) {
+                                                    return group_of(*later.array) == group &&
+                                                           later.array->count == array.count;
+                                                });
+        const auto made = held.find(group);
+        const bool repeat = made != held.end() && made->second.size() == array.count;
+        std::vector<Held> keep;
+        if (repeated_later && !repeat) {
+            keep.reserve(array.count);
+        }
         for (std::size_t i = 0; i < array.count; ++i) {
-            const QJsonObject element = array.element(i);
-            // Qt serialises the element once; its compact text comes from
-            // its indented one wherever that is plain.
-            const QByteArray indented = QJsonDocument(element).toJson(QJsonDocument::Indented);
-            const std::optional<QByteArray> plain = compact_of_flat(indented, i == 0);
-            const QByteArray compact_text = plain ? *plain : element_text(element, true, {}, i == 0);
+            Held texts;
+            if (repeat) {
+                texts = made->second[i];
+            } else {
+                const QJsonObject element = array.element(i);
+                // Qt serialises the element once; its compact text comes
+                // from its indented one wherever that is plain.
+                texts.indented = QJsonDocument(element).toJson(QJsonDocument::Indented);
+                if (!compact_of_flat(texts.indented, i == 0)) {
+                    texts.compact = element_text(element, true, {}, i == 0);
+                }
+            }
+            const QByteArray compact_text =
+                texts.compact.isNull() ? *compact_of_flat(texts.indented, i == 0) : texts.compact;
             emit_span(compact_sink, compact_text, 0, compact_text.size());
-            const QByteArray indented_text = indented_in_place(indented, in_indented.indent, i == 0);
+            const QByteArray indented_text = indented_in_place(texts.indented, in_indented.indent, i == 0);
             emit_span(indented_sink, indented_text, 0, indented_text.size());
+            if (repeated_later && !repeat) {
+                keep.push_back(std::move(texts));
+            }
+        }
+        if (repeated_later && !repeat) {
+            held[group] = std::move(keep);
+        } else if (!repeated_later && repeat) {
+            held.erase(made);
         }
         if (array.count > 0) {
             indented_sink("\n");

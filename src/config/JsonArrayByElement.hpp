@@ -40,6 +40,10 @@ public:
         const JsonArrayByElement* writer = nullptr;
         std::size_t count = 0;
         Element element;
+        // (may be null) An array of the same document whose elements these
+        // are, the same count and element(i) for each i: write_both makes
+        // each element once for both.
+        const JsonArrayByElement* same_elements_as = nullptr;
     };
     // The text of a document that holds the placeholder of every array
     // given, each exactly once (else std::invalid_argument), handed to sink
@@ -48,7 +52,8 @@ public:
                       const std::vector<Array>& arrays, const std::function<void(std::string_view)>& sink);
     // The compact text to one sink and the indented text to the other, in
     // one pass: each element is made once for both (a status goes out as a
-    // line and as a file). The two sinks are handed their pieces by turns.
+    // line and as a file), and once for the arrays that repeat it
+    // (same_elements_as). The two sinks are handed their pieces by turns.
     static void write_both(const QJsonObject& document, const std::vector<Array>& arrays,
                            const std::function<void(std::string_view)>& compact_sink,
                            const std::function<void(std::string_view)>& indented_sink);

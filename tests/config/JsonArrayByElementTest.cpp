@@ -179,7 +179,8 @@ TEST(JsonArrayByElementTest, SeveralArraysInPiecesGiveQtsOwnText)
 }
 
 // A status goes out as a line and as a file: one pass gives both texts, and
-// each element is made once for the two, not once for each.
+// each element is made once for the two, not once for each; once in all for
+// an array that repeats another (a status lists its entries twice).
 TEST(JsonArrayByElementTest, BothLayoutsInOnePassMakeEachElementOnce)
 {
     const JsonArrayByElement top;
@@ -218,33 +219,49 @@ TEST(JsonArrayByElementTest, BothLayoutsInOnePassMakeEachElementOnce)
          }},
         {"empty", [](std::size_t) { return QJsonObject{}; }},
     };
+    // Neither array given as a repeat of the other, the later one in the
+    // text as a repeat of the earlier, or the earlier of the later; the
+    // arrays given in either order.
     for (const auto& [kind, make] : makers) {
-        for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}}) {
-            QJsonArray whole;
-            for (std::size_t i = 0; i < count; ++i) {
-                whole.append(make(i));
-            }
-            std::vector<std::size_t> made;
-            const auto element = [&made, make = make](std::size_t i) {
-                made.push_back(i);
-                return make(i);
-            };
-            std::string compact;
-            std::string indented;
-            JsonArrayByElement::write_both(
-                document(top.placeholder(), inner.placeholder()), {{&inner, count, element}, {&top, count, element}},
-                [&](std::string_view piece) { compact.append(piece); },
-                [&](std::string_view piece) { indented.append(piece); });
-            const QJsonDocument expected(document(whole, whole));
-            EXPECT_EQ(compact, expected.toJson(QJsonDocument::Compact).toStdString()) << kind << ' ' << count;
-            EXPECT_EQ(indented, expected.toJson(QJsonDocument::Indented).toStdString()) << kind << ' ' << count;
-            std::vector<std::size_t> once_per_array;
-            for (int array = 0; array < 2; ++array) {
+        for (const int variant : {0, 1, 2, 3, 4, 5}) {
+            const int repeat = variant % 3;
+            const bool repeats = repeat != 0;
+            const bool swapped = variant >= 3;
+            for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}}) {
+                QJsonArray whole;
                 for (std::size_t i = 0; i < count; ++i) {
-                    once_per_array.push_back(i);
+                    whole.append(make(i));
                 }
+                std::vector<std::size_t> made;
+                const auto element = [&made, make = make](std::size_t i) {
+                    made.push_back(i);
+                    return make(i);
+                };
+                std::string compact;
+                std::string indented;
+                std::vector<JsonArrayByElement::Array> arrays = {
+                    {&top, count, element, repeat == 2 ? &inner : nullptr},
+                    {&inner, count, element, repeat == 1 ? &top : nullptr}};
+                if (swapped) {
+                    std::swap(arrays[0], arrays[1]);
+                }
+                JsonArrayByElement::write_both(
+                    document(top.placeholder(), inner.placeholder()), arrays,
+                    [&](std::string_view piece) { compact.append(piece); },
+                    [&](std::string_view piece) { indented.append(piece); });
+                const QJsonDocument expected(document(whole, whole));
+                EXPECT_EQ(compact, expected.toJson(QJsonDocument::Compact).toStdString())
+                    << kind << ' ' << count << " repeat " << repeat << (swapped ? " swapped" : "");
+                EXPECT_EQ(indented, expected.toJson(QJsonDocument::Indented).toStdString())
+                    << kind << ' ' << count << " repeat " << repeat << (swapped ? " swapped" : "");
+                std::vector<std::size_t> once;
+                for (int array = 0; array < (repeats ? 1 : 2); ++array) {
+                    for (std::size_t i = 0; i < count; ++i) {
+                        once.push_back(i);
+                    }
+                }
+                EXPECT_EQ(made, once) << kind << ' ' << count << " repeat " << repeat;
             }
-            EXPECT_EQ(made, once_per_array) << kind << ' ' << count;
         }
     }
 }
