@@ -131,22 +131,29 @@ template <typename T> T ApplyUndoJournal::wait_for(std::future<T>& result)
 bool ApplyUndoJournal::begin(std::vector<Intent> intents, const std::vector<MoveRecord>& done,
                              std::string plan_path)
 {
-    intents_ = std::move(intents);
     next_intent_ = 0;
     plan_path_ = std::move(plan_path);
     intent_texts_.clear();
     for (const MoveRecord& move : done) {
         include_source(move.source);
     }
-    for (const auto& intent : intents_) {
+    for (const auto& intent : intents) {
         include_source(intent.second.source);
     }
     // Tens of thousands of entries take a while to serialise: the worker
     // does it, the intents stay untouched meanwhile.
-    std::future<std::vector<QByteArray>> texts = std::async(std::launch::async, [this] {
-        return serialized_entries(IntentRecords{intents_}, 0, intents_.size());
+    std::future<std::vector<QByteArray>> texts = std::async(std::launch::async, [&intents] {
+        return serialized_entries(IntentRecords{intents}, 0, intents.size());
     });
     intent_texts_ = wait_for(texts);
+    // The plan keeps each intent's text; the batch needs no more of it than
+    // where it goes, to tell whether a move is the one the plan lists.
+    intents_.clear();
+    intents_.reserve(intents.size());
+    for (auto& [index, record] : intents) {
+        intents_.push_back(PlannedMove{index, std::move(record.source), std::move(record.destination)});
+    }
+    intents = {};
     if (intents_.empty()) {
         return true;
     }
@@ -236,8 +243,8 @@ bool ApplyUndoJournal::before_move(std::size_t index, const MoveRecord& planned,
 {
     // Every saved plan lists the intents of the entries not finished yet,
     // this one's included: its own planned move needs no new save.
-    if (!plan_path_.empty() && next_intent_ < intents_.size() && intents_[next_intent_].first == index) {
-        const MoveRecord& intent = intents_[next_intent_].second;
+    if (!plan_path_.empty() && next_intent_ < intents_.size() && intents_[next_intent_].index == index) {
+        const PlannedMove& intent = intents_[next_intent_];
         if (intent.source == planned.source && intent.destination == planned.destination) {
             return true;
         }
@@ -250,8 +257,8 @@ void ApplyUndoJournal::entry_finished(std::size_t index, const std::vector<MoveR
 {
     // A passed intent is never listed again: its text and its record go
     // (a save under way holds its own reference to the text).
-    while (next_intent_ < intents_.size() && intents_[next_intent_].first <= index) {
-        intents_[next_intent_].second = MoveRecord{};
+    while (next_intent_ < intents_.size() && intents_[next_intent_].index <= index) {
+        intents_[next_intent_] = PlannedMove{intents_[next_intent_].index, {}, {}};
         if (next_intent_ < intent_texts_.size()) intent_texts_[next_intent_] = QByteArray();
         ++next_intent_;
     }

@@ -97,7 +97,13 @@ private:
     std::shared_ptr<spdlog::logger> logger_;
     std::chrono::milliseconds save_interval_;
 
-    std::vector<Intent> intents_;
+    // An intended move once its text is made: its entry and where it goes.
+    struct PlannedMove {
+        std::size_t index = 0;
+        std::string source;
+        std::string destination;
+    };
+    std::vector<PlannedMove> intents_;
     // Each move's text in the plan, serialised once (by the worker): the
     // plan of a long batch is rewritten every interval.
     std::vector<QByteArray> intent_texts_;
