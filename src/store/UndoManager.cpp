@@ -24,7 +24,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
@@ -386,6 +388,33 @@ std::optional<QString> UndoManager::latest_plan_path() const
     return plans.last().absoluteFilePath();
 }
 
+namespace {
+
+struct ReadPlan {
+    bool opened = false;
+    bool valid = false;
+    QJsonObject plan;
+};
+
+ReadPlan read_plan(const QString& plan_path)
+{
+    ReadPlan read;
+    QFile file(plan_path);
+    if (!file.open(QIODevice::ReadOnly)) return read;
+    read.opened = true;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QJsonParseError parse_error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse_error);
+    read.valid = parse_error.error == QJsonParseError::NoError && document.isObject();
+    if (read.valid) read.plan = document.object();
+    return read;
+}
+
+constexpr std::chrono::milliseconds kReadingProgressInterval{20};
+
+} // namespace
+
 UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const Progress& progress) const
 {
     UndoResult result;
@@ -403,20 +432,26 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
         return result;
     }
 
-    QFile file(plan_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The plan of a long batch takes a while to read and parse (a quarter
+    // of a second for 100,000 entries): that runs on a thread of its own
+    // while the caller hears, with nothing done of a count not known yet.
+    ReadPlan read;
+    if (progress) {
+        std::future<ReadPlan> reading = std::async(std::launch::async, read_plan, plan_path);
+        while (reading.wait_for(kReadingProgressInterval) != std::future_status::ready) progress(0, 0);
+        read = reading.get();
+    } else {
+        read = read_plan(plan_path);
+    }
+    if (!read.opened) {
         skip(QString("Failed to open plan: %1").arg(plan_path));
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QJsonParseError parse_error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse_error);
-    if (parse_error.error != QJsonParseError::NoError || !document.isObject()) {
+    if (!read.valid) {
         skip(QString("Invalid plan: %1").arg(plan_path));
         return result;
     }
-    QJsonObject plan = document.object();
+    QJsonObject plan = std::move(read.plan);
     const QJsonArray entries = plan.value("entries").toArray();
     const QJsonValue provider_value = plan.value("provider_id");
     const std::string provider_id = provider_value.isString() ? to_utf8(provider_value.toString()) : kLocalProviderId;
