@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <system_error>
 #include <unordered_set>
@@ -413,6 +414,43 @@ ReadPlan read_plan(const QString& plan_path)
 
 constexpr std::chrono::milliseconds kReadingProgressInterval{20};
 
+// Runs work on a thread of its own and tells progress meanwhile, with done
+// and total as given.
+void run_meanwhile(const std::function<void()>& work, const UndoManager::Progress& progress, std::size_t done,
+                   std::size_t total)
+{
+    std::future<void> running = std::async(std::launch::async, work);
+    while (running.wait_for(kReadingProgressInterval) != std::future_status::ready) progress(done, total);
+    running.get();
+}
+
+// A read plan for as long as its undo runs. Letting go of a long plan's
+// parsed entries takes a while too (a tenth of a second for 100,000): with
+// a progress to tell, that happens on a thread of its own as well.
+struct HeldPlan {
+    HeldPlan(QJsonObject read, const UndoManager::Progress& progress_in)
+        : plan(std::move(read)), entries(plan.value("entries").toArray()), progress(progress_in)
+    {
+    }
+    HeldPlan(const HeldPlan&) = delete;
+    HeldPlan& operator=(const HeldPlan&) = delete;
+    ~HeldPlan()
+    {
+        if (!progress) return;
+        const auto count = static_cast<std::size_t>(entries.size());
+        run_meanwhile(
+            [this] {
+                entries = QJsonArray();
+                plan = QJsonObject();
+            },
+            progress, count, count);
+    }
+
+    QJsonObject plan;
+    QJsonArray entries;
+    const UndoManager::Progress& progress;
+};
+
 } // namespace
 
 UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const Progress& progress) const
@@ -437,9 +475,7 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
     // while the caller hears, with nothing done of a count not known yet.
     ReadPlan read;
     if (progress) {
-        std::future<ReadPlan> reading = std::async(std::launch::async, read_plan, plan_path);
-        while (reading.wait_for(kReadingProgressInterval) != std::future_status::ready) progress(0, 0);
-        read = reading.get();
+        run_meanwhile([&read, &plan_path] { read = read_plan(plan_path); }, progress, 0, 0);
     } else {
         read = read_plan(plan_path);
     }
@@ -451,8 +487,9 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
         skip(QString("Invalid plan: %1").arg(plan_path));
         return result;
     }
-    QJsonObject plan = std::move(read.plan);
-    const QJsonArray entries = plan.value("entries").toArray();
+    const HeldPlan held(std::move(read.plan), progress);
+    const QJsonObject& plan = held.plan;
+    const QJsonArray& entries = held.entries;
     const QJsonValue provider_value = plan.value("provider_id");
     const std::string provider_id = provider_value.isString() ? to_utf8(provider_value.toString()) : kLocalProviderId;
     const std::string base_dir = exact_member(plan, "base_dir");
