@@ -646,6 +646,11 @@ struct AppliedUnderWindow {
         report_undo_rates(state, rows, boxes, watch);
         // The window keeps painting through the undo and its closing steps.
         state.counters["longest_stall_ms"] = static_cast<double>(stalls.longest_ms());
+        // And while its folder views read the files that came back, as the
+        // user sees them after the report.
+        StallMeter refilling;
+        if (!shown.settle()) return state.SkipWithError(shown.error().c_str());
+        state.counters["views_refill_stall_ms"] = static_cast<double>(refilling.longest_ms());
         double load[1] = {0};
         if (getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
     }
@@ -829,7 +834,7 @@ BENCHMARK(BM_DialogOpenApplyScaling)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(BM_WindowUndoLastRun)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowUndoLastRun)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HistoryUndoSelected)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReviewMemoryAfterClose)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UndoPlan)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

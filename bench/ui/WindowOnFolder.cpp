@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -29,11 +30,20 @@ void use_profile(const fs::path& root)
     ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
 }
 
+// Counted on a thread of its own while the window goes on: listing 100,000
+// entries takes longer than any stall a bench looks for, and the window's
+// thread must not be the one that waits for it.
 int entries_on_disk(const fs::path& folder)
 {
-    std::error_code error;
     int count = 0;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) ++count;
+    QEventLoop loop;
+    std::thread counting([&folder, &count, &loop] {
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) ++count;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    counting.join();
     return count;
 }
 

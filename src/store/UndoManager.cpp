@@ -24,7 +24,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
@@ -419,6 +422,70 @@ std::optional<QString> UndoManager::latest_plan_path() const
     return plans.last().absoluteFilePath();
 }
 
+namespace {
+
+struct ReadPlan {
+    bool opened = false;
+    bool valid = false;
+    QJsonObject plan;
+};
+
+ReadPlan read_plan(const QString& plan_path)
+{
+    ReadPlan read;
+    QFile file(plan_path);
+    if (!file.open(QIODevice::ReadOnly)) return read;
+    read.opened = true;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QJsonParseError parse_error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse_error);
+    read.valid = parse_error.error == QJsonParseError::NoError && document.isObject();
+    if (read.valid) read.plan = document.object();
+    return read;
+}
+
+constexpr std::chrono::milliseconds kReadingProgressInterval{20};
+
+// Runs work on a thread of its own and tells progress meanwhile, with done
+// and total as given.
+void run_meanwhile(const std::function<void()>& work, const UndoManager::Progress& progress, std::size_t done,
+                   std::size_t total)
+{
+    std::future<void> running = std::async(std::launch::async, work);
+    while (running.wait_for(kReadingProgressInterval) != std::future_status::ready) progress(done, total);
+    running.get();
+}
+
+// A read plan for as long as its undo runs. Letting go of a long plan's
+// parsed entries takes a while too (a tenth of a second for 100,000): with
+// a progress to tell, that happens on a thread of its own as well.
+struct HeldPlan {
+    HeldPlan(QJsonObject read, const UndoManager::Progress& progress_in)
+        : plan(std::move(read)), entries(plan.value("entries").toArray()), progress(progress_in)
+    {
+    }
+    HeldPlan(const HeldPlan&) = delete;
+    HeldPlan& operator=(const HeldPlan&) = delete;
+    ~HeldPlan()
+    {
+        if (!progress) return;
+        const auto count = static_cast<std::size_t>(entries.size());
+        run_meanwhile(
+            [this] {
+                entries = QJsonArray();
+                plan = QJsonObject();
+            },
+            progress, count, count);
+    }
+
+    QJsonObject plan;
+    QJsonArray entries;
+    const UndoManager::Progress& progress;
+};
+
+} // namespace
+
 UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const Progress& progress) const
 {
     UndoResult result;
@@ -436,21 +503,26 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
         return result;
     }
 
-    QFile file(plan_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The plan of a long batch takes a while to read and parse (a quarter
+    // of a second for 100,000 entries): that runs on a thread of its own
+    // while the caller hears, with nothing done of a count not known yet.
+    ReadPlan read;
+    if (progress) {
+        run_meanwhile([&read, &plan_path] { read = read_plan(plan_path); }, progress, 0, 0);
+    } else {
+        read = read_plan(plan_path);
+    }
+    if (!read.opened) {
         skip(QString("Failed to open plan: %1").arg(plan_path));
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QJsonParseError parse_error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse_error);
-    if (parse_error.error != QJsonParseError::NoError || !document.isObject()) {
+    if (!read.valid) {
         skip(QString("Invalid plan: %1").arg(plan_path));
         return result;
     }
-    QJsonObject plan = document.object();
-    const QJsonArray entries = plan.value("entries").toArray();
+    const HeldPlan held(std::move(read.plan), progress);
+    const QJsonObject& plan = held.plan;
+    const QJsonArray& entries = held.entries;
     const QJsonValue provider_value = plan.value("provider_id");
     const std::string provider_id = provider_value.isString() ? to_utf8(provider_value.toString()) : kLocalProviderId;
     const std::string base_dir = exact_member(plan, "base_dir");

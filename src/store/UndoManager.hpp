@@ -81,7 +81,10 @@ public:
     // The most recently modified plan of the undo directory.
     std::optional<QString> latest_plan_path() const;
     // Called after each entry of a plan undo with the entries handled so
-    // far and the plan's entry count; a window keeps painting from it.
+    // far and the plan's entry count; a window keeps painting from it. While
+    // the plan is still being read (on a thread of its own), called now and
+    // then with both 0; while the read plan is let go at the end, with both
+    // the plan's entry count.
     using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
     // Moves the plan's entries back, newest move first. The plan is then

@@ -23,7 +23,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +35,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <thread>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -706,6 +710,58 @@ TEST_F(UndoManagerTest, PlansFromOutsideTheUndoFolderOrUnreadableAreRefused)
     // The same folder spelled through "..": still the undo folder.
     result = manager.undo_plan(q(undo / ".." / "undo" / plan.filename()));
     EXPECT_EQ(result.restored_count, 1);
+}
+
+// The plan of a long batch takes a while to read: the caller hears from
+// the undo meanwhile (a window paints from it). The plan here comes through
+// a pipe that only the caller's progress fills, so an undo that read it on
+// the caller's own thread would wait for it for ever; a watchdog fills it at
+// last and the test fails instead.
+TEST_F(UndoManagerTest, TheCallerHearsFromTheUndoWhileThePlanIsRead)
+{
+    write_file(base / "a.txt", "alpha");
+    const auto entries = apply({{"a.txt", "Docs/a.txt"}});
+    UndoManager manager(u8(undo), nullptr);
+    const fs::path plan = save(manager, entries);
+    const std::string bytes = read_file(plan);
+    fs::remove(plan);
+    ASSERT_EQ(::mkfifo(plan.c_str(), 0600), 0);
+
+    std::atomic<bool> fed{false};
+    const auto feed = [&] {
+        const int pipe = ::open(plan.c_str(), O_WRONLY | O_NONBLOCK);
+        if (pipe < 0) return false; // nobody reads it yet
+        bool expected = false;
+        if (fed.compare_exchange_strong(expected, true)) {
+            EXPECT_EQ(::write(pipe, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        }
+        ::close(pipe);
+        return true;
+    };
+    bool fed_by_progress = false;
+    std::vector<std::pair<std::size_t, std::size_t>> calls;
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&] {
+        const auto start = std::chrono::steady_clock::now();
+        while (!finished && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        while (!finished && !fed && !feed()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    const auto result = manager.undo_plan(q(plan), [&](std::size_t done, std::size_t total) {
+        calls.emplace_back(done, total);
+        if (!fed && feed()) fed_by_progress = true;
+    });
+    finished = true;
+    watchdog.join();
+
+    EXPECT_TRUE(fed_by_progress) << "the undo read its plan on the caller's thread";
+    EXPECT_EQ(result.restored_count, 1) << result.messages.join("\n").toStdString();
+    EXPECT_EQ(read_file(base / "a.txt"), "alpha");
+    ASSERT_FALSE(calls.empty());
+    // While the plan is read its count is not known yet.
+    EXPECT_EQ(calls.front(), (std::pair<std::size_t, std::size_t>{0, 0}));
+    EXPECT_EQ(calls.back(), (std::pair<std::size_t, std::size_t>{1, 1}));
 }
 
 TEST_F(UndoManagerTest, ProviderAnswersDecideTheChecks)

@@ -78,7 +78,7 @@ void update_stores_of_restored(ReviewHistoryStore& history, DatabaseManager& dat
 
 // The moves taken back take back what they taught the learning store.
 void withdraw_restored_learning(UserLearningStore& learning, const UndoManager::UndoResult& result,
-                                const std::shared_ptr<spdlog::logger>& logger)
+                                const std::shared_ptr<spdlog::logger>& logger, UndoProgressWindow& progress)
 {
     if (!learning.is_open() || result.restored_entries.empty()) return;
     std::vector<UserLearningStore::AppliedMove> moves;
@@ -87,7 +87,9 @@ void withdraw_restored_learning(UserLearningStore& learning, const UndoManager::
         moves.push_back({restored.source, restored.destination});
     }
     std::string error;
-    if (!learning.withdraw_applied_moves(moves, nullptr, &error) && logger) {
+    // A long batch's teachings take a while to withdraw: the window paints
+    // between them.
+    if (!learning.withdraw_applied_moves(moves, nullptr, &error, [&progress] { progress.pump(); }) && logger) {
         logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
     }
 }
@@ -157,7 +159,7 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
         result = undo_manager.undo_plan(plan_path, std::ref(progress));
         progress.begin_step(tr_main("Updating the history and the cache"), result.restored_entries.size());
         update_stores_of_restored(review_history, database, result, core_logger, progress);
-        withdraw_restored_learning(learning_store, result, core_logger);
+        withdraw_restored_learning(learning_store, result, core_logger, progress);
         progress.pump();
     }
     QApplication::restoreOverrideCursor();

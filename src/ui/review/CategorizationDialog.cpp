@@ -238,8 +238,13 @@ void CategorizationDialog::add_review_table(QWidget* content, QVBoxLayout* conte
     table_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Whole rows are highlighted, so a column header never stands for a
     // choice; marking it would have the header ask every row of a long
-    // review whether it is highlighted at each paint.
+    // review whether it is highlighted at each paint. The header also
+    // draws each section by whether its neighbours' columns are wholly
+    // highlighted, asked at every paint whatever it marks (0.14 s for
+    // 100,000 highlighted rows, each time another window covers or leaves
+    // the review): it follows a highlight of its own that stays empty.
     table_view->horizontalHeader()->setHighlightSections(false);
+    table_view->horizontalHeader()->setSelectionModel(new QItemSelectionModel(model, table_view->horizontalHeader()));
     table_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed);
     // Tab leaves the table for the dialog's buttons; the arrows move between
