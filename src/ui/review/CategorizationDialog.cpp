@@ -41,6 +41,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <type_traits>
 #include <utility>
 #include <set>
 
@@ -235,6 +237,13 @@ void CategorizationDialog::add_review_table(QWidget* content, QVBoxLayout* conte
     // choice; marking it would have the header ask every row of a long
     // review whether it is highlighted at each paint.
     table_view->horizontalHeader()->setHighlightSections(false);
+    // Unmarked, the header still asks at each paint whether each column
+    // shown and its neighbours are wholly highlighted, row by row: with
+    // every row of 100,000 highlighted, each paint during a batch took a
+    // fifth of a second. The header keeps a highlight of its own, always
+    // empty, so it has nothing to ask.
+    table_view->horizontalHeader()->setSelectionModel(
+        new QItemSelectionModel(model, table_view->horizontalHeader()));
     table_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed);
     // Tab leaves the table for the dialog's buttons; the arrows move between
@@ -554,13 +563,21 @@ void CategorizationDialog::clear_move_history()
 
 void CategorizationDialog::release_rows(std::function<void()> released)
 {
-    // What the batches kept of the rows goes first: each record holds a
-    // mark on its row that every removal of rows would have to look at.
-    // Swapped with empty ones: a cleared vector keeps its storage.
-    std::vector<CategorizedFile>().swap(files);
-    std::vector<MoveRecord>().swap(move_history);
-    std::vector<MoveRecord>().swap(last_undone);
-    std::vector<PendingLearning>().swap(pending_learning);
+    // What the batches kept of the rows goes first, in the same slices:
+    // each record holds a mark on its row that every removal of rows would
+    // look at. Swapped with empty ones: a cleared vector keeps its storage.
+    const auto leave = [](auto& kept, auto& leaving) {
+        if (leaving.empty()) {
+            leaving.swap(kept);
+        } else {
+            leaving.insert(leaving.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+        }
+        std::remove_reference_t<decltype(kept)>().swap(kept);
+    };
+    leave(move_history, leaving_moves);
+    leave(last_undone, leaving_moves);
+    leave(pending_learning, leaving_learning);
+    leave(files, leaving_files);
     std::vector<std::string>().swap(move_name_plan);
     std::vector<std::string>().swap(shown_move_names);
     move_name_plan_dirty = true;
@@ -584,7 +601,16 @@ void CategorizationDialog::release_row_slice()
     constexpr qint64 kSliceMs = 8;
     QElapsedTimer slice;
     slice.start();
-    {
+    const auto drop_some = [&](auto& leaving) {
+        while (!leaving.empty() && slice.elapsed() < kSliceMs) {
+            for (int i = 0; i < kRowsAtOnce && !leaving.empty(); ++i) leaving.pop_back();
+        }
+        if (leaving.empty()) std::remove_reference_t<decltype(leaving)>().swap(leaving);
+    };
+    drop_some(leaving_moves);
+    drop_some(leaving_learning);
+    drop_some(leaving_files);
+    if (leaving_moves.empty() && leaving_learning.empty()) {
         const FlagScope releasing(updating_model);
         const FlagScope planning_later(holding_move_names);
         int removed = 0;
@@ -594,7 +620,8 @@ void CategorizationDialog::release_row_slice()
             removed += count;
         }
     }
-    if (model != nullptr && model->rowCount() > 0) {
+    if ((model != nullptr && model->rowCount() > 0) || !leaving_moves.empty() || !leaving_learning.empty() ||
+        !leaving_files.empty()) {
         // Not at once: whatever else is due (paints, input, timers) comes
         // first.
         QTimer::singleShot(1, this, [this] { release_row_slice(); });
@@ -606,6 +633,9 @@ void CategorizationDialog::release_row_slice()
 void CategorizationDialog::finish_releasing_rows()
 {
     if (!rows_releasing) return;
+    std::vector<MoveRecord>().swap(leaving_moves);
+    std::vector<PendingLearning>().swap(leaving_learning);
+    std::vector<CategorizedFile>().swap(leaving_files);
     {
         const FlagScope releasing(updating_model);
         const FlagScope planning_later(holding_move_names);

@@ -575,9 +575,13 @@ private:
     // A cell was written while the plan was held.
     bool move_names_shown_stale = false;
     bool move_name_sync_posted = false;
-    // The rows of a closed review are being let go of (release_rows).
+    // The rows of a closed review are being let go of (release_rows), and
+    // what the batches kept of them before the rows.
     bool rows_releasing = false;
     std::function<void()> rows_released;
+    std::vector<MoveRecord> leaving_moves;
+    std::vector<PendingLearning> leaving_learning;
+    std::vector<CategorizedFile> leaving_files;
     void release_row_slice();
     void finish_releasing_rows();
     // While rows are appended or a batch or an undo runs: the names in the
