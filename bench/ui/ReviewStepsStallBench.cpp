@@ -88,7 +88,9 @@ void settle(int quiet_ms = 150)
 
 // With TESSARY_BENCH_STEP_TIMES set, each step's start and end on the
 // system's monotonic clock go to standard error, to be matched with what an
-// outside meter saw meanwhile.
+// outside meter saw meanwhile; the window then idles over a second on each
+// side of a step, so that a meter summing up each second sees one step at a
+// time.
 double monotonic_seconds()
 {
     timespec now{};
@@ -99,11 +101,13 @@ double monotonic_seconds()
 qint64 measure(const std::function<void()>& step)
 {
     const bool tell = std::getenv("TESSARY_BENCH_STEP_TIMES") != nullptr;
+    if (tell) settle(1200);
     if (tell) std::fprintf(stderr, "step-start %.3f\n", monotonic_seconds());
     StallMeter meter;
     step();
     settle();
     if (tell) std::fprintf(stderr, "step-end %.3f\n", monotonic_seconds());
+    if (tell) settle(1200);
     return meter.longest_ms();
 }
 
@@ -241,8 +245,10 @@ void BM_ReviewSteps(benchmark::State& state)
                     editor.category_edit->setText(QStringLiteral("Edited"));
                     editor.accept();
                 });
-                opened.start();
-                put("bulk_edit_ms", measure([&] { open.bulk_edit_button->click(); }));
+                put("bulk_edit_ms", measure([&] {
+                        opened.start();
+                        open.bulk_edit_button->click();
+                    }));
                 put("bulk_edit_opens_ms", open_ms);
                 open.dry_run_checkbox->setChecked(true);
                 answer_next<DryRunPreviewDialog>([](DryRunPreviewDialog& list) { list.accept(); });
@@ -262,6 +268,10 @@ void BM_ReviewSteps(benchmark::State& state)
                     return;
                 }
                 settle();
+                if (std::getenv("TESSARY_BENCH_STEP_TIMES") != nullptr) {
+                    settle(1200);
+                    std::fprintf(stderr, "step-start %.3f\n", monotonic_seconds());
+                }
                 closing = std::make_unique<StallMeter>();
                 open.close_button->click();
             },
@@ -270,6 +280,11 @@ void BM_ReviewSteps(benchmark::State& state)
         if (closing) {
             release_and_delete(dialog);
             settle();
+            if (std::getenv("TESSARY_BENCH_STEP_TIMES") != nullptr) {
+                std::fprintf(stderr, "step-end %.3f\n", monotonic_seconds());
+                // Longer: the folders' removal comes next.
+                settle(3000);
+            }
             put("close_after_apply_ms", closing->longest_ms());
         }
         if (moved != static_cast<std::size_t>(rows)) state.SkipWithError("not every file moved");

@@ -186,6 +186,9 @@ AnalysisRunResult AnalysisRun::run_phases()
     analyse_content();          // 7
     after_content_analysis();   // 8
     run_categorization_passes(); // 9
+    if (ctx_.categorization_passes_done) {
+        ctx_.categorization_passes_done();
+    }
     merge_and_store();          // 10
     suggest_media_names_and_translate(); // 11
     return finish();            // 12
@@ -461,6 +464,10 @@ std::vector<CategorizedFile> AnalysisRun::run_pass(const std::vector<FileEntry>&
     // The entry whose request is under way; a failure that ends the pass
     // ends it as failed.
     std::optional<FileEntry> in_flight;
+    // Each result joins the new ones as it comes: room for all of them at
+    // once, rather than a list that doubles (both sizes alive while it
+    // does) and ends up to half empty.
+    ctx_.new_entries->reserve(ctx_.new_entries->size() + entries.size());
     try {
         return ctx_.categorization_service.categorize_entries(
             entries, *ctx_.local_model_selected, stop,
@@ -614,19 +621,23 @@ void AnalysisRun::suggest_media_names_and_translate()
 // 12. The review list and how the run ended.
 AnalysisRunResult AnalysisRun::finish()
 {
-    std::vector<CategorizedFile> candidates;
-    const bool with_held = opt_.rename_images_only || opt_.rename_documents_only;
-    candidates.reserve(ctx_.cached_entries->size() + (with_held ? rename_hold_list_.size() : 0));
-    candidates = *ctx_.cached_entries;
-    if (with_held) {
-        candidates.insert(candidates.end(), rename_hold_list_.begin(), rename_hold_list_.end());
+    // The results are read in place; only entries held for renaming make a
+    // list of their own with them (at 100,000 files a copy of the results
+    // is tens of megabytes at the run's fullest).
+    const std::vector<CategorizedFile>* candidates = ctx_.cached_entries;
+    std::vector<CategorizedFile> with_held_list;
+    if (opt_.rename_images_only || opt_.rename_documents_only) {
+        with_held_list.reserve(ctx_.cached_entries->size() + rename_hold_list_.size());
+        with_held_list = *ctx_.cached_entries;
+        with_held_list.insert(with_held_list.end(), rename_hold_list_.begin(), rename_hold_list_.end());
+        candidates = &with_held_list;
     }
     const ResultsCoordinator& results = ctx_.results_coordinator;
     auto listing = results.list_directory(ctx_.folder_path(), scan_options_);
     if (ctx_.filter_entries) {
         ctx_.filter_entries(listing);
     }
-    *ctx_.files_to_sort = results.compute_files_to_sort(ctx_.folder_path(), scan_options_, listing, candidates,
+    *ctx_.files_to_sort = results.compute_files_to_sort(ctx_.folder_path(), scan_options_, listing, *candidates,
                                                          ctx_.settings.get_include_subdirectories());
     log(spdlog::level::debug, "{} file(s) queued for sorting after analysis.", ctx_.files_to_sort->size());
     if (stop_latched_ && ctx_.files_to_sort->empty()) {

@@ -101,6 +101,12 @@ struct AnalysisWorkflowContext {
                                                  const ImageAnalyzerSettings& settings)>
         make_image_analyzer{};
 
+    // Optional: called once the categorization passes are over, before the
+    // results are merged and the review list is built. From then on no
+    // entry of the run gets new labels, so a host that previews the batch as
+    // it grows can let its preview go before the run's largest lists exist.
+    std::function<void()> categorization_passes_done{};
+
     // Makes the context move-only while keeping it an aggregate.
     struct MoveOnly {
         MoveOnly() = default;

@@ -133,7 +133,7 @@ public:
     // The preview members of a status now, or nothing when none is due.
     std::optional<QJsonObject> take(const Command::Options& options, Host& host, std::chrono::steady_clock::time_point now)
     {
-        if (now < next_) {
+        if (finished_ || now < next_) {
             return std::nullopt;
         }
         const bool grew = host.preview_candidate_count() > candidates_;
@@ -151,6 +151,8 @@ public:
                                  apply_options_for(options, host));
                 listed_ = 0;
             }
+            // As many as the batch will hold, once the run knows its queue.
+            preview_->reserve(host.expected_entry_count());
             preview_->add(entries);
         }
         if (listed_ >= preview_->size()) {
@@ -163,15 +165,22 @@ public:
         return preview;
     }
 
-    // The run is over: the final status is made from the final dry run,
-    // and the preview's memory goes before that is made.
-    void finish() { preview_.reset(); }
+    // The run's passes are over: the final status is made from the final
+    // dry run, and the preview's memory goes before that is made. Later
+    // lines carry their message alone.
+    void finish()
+    {
+        finished_ = true;
+        preview_.reset();
+        cursor_ = Host::PreviewCursor{};
+    }
 
 private:
     Host::PreviewCursor cursor_;
     std::optional<HeadlessReviewPreview> preview_;
     std::size_t candidates_ = 0;
     std::size_t listed_ = 0; // entries the lines have listed so far
+    bool finished_ = false;
     std::chrono::steady_clock::time_point next_{};
 };
 
@@ -295,6 +304,9 @@ Host::Options host_options_for(const Command::Options& options, const fs::path& 
     // stop file made while it worked on the first, so it sends no request
     // after that; the monitor the job keeps ends a request that waits meanwhile.
     host_options.stop_callback = [&stop_check]() { return stop_check.requested(); };
+    // Once the passes are over the preview has seen every entry it will: it
+    // goes before the run builds its review list, its fullest moment.
+    host_options.categorization_passes_done_callback = [&running_preview]() { running_preview.finish(); };
     // The job's own files and the program's folders are never entries.
     for (const auto& own : HeadlessJobPaths::own_files(options)) {
         host_options.excluded_paths.push_back(own.path);

@@ -376,5 +376,10 @@ AnalysisRunResult HeadlessAnalysisWorkflowHost::execute()
         return {AnalysisRunResult::Status::Cancelled, std::string()};
     }
     apply_rename_only_preferences(files_to_sort_);
+    // The review list is all the job works with from here on; the lists it
+    // was made from would hold every entry a second and a third time.
+    std::vector<CategorizedFile>().swap(cached_entries_);
+    std::vector<CategorizedFile>().swap(new_entries_);
+    std::vector<FileEntry>().swap(pending_entries_);
     return result;
 }

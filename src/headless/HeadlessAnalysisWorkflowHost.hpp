@@ -62,6 +62,9 @@ public:
         std::function<void(const std::string& message)> progress_callback;
         std::function<void()> review_preview_callback;
         std::function<bool()> stop_callback;
+        // Called once the run's categorization passes are over: no entry
+        // gets new labels after it (optional).
+        std::function<void()> categorization_passes_done_callback;
         // Never entries, nor anything below them or any folder that holds
         // one: the job's own files and the program's folders.
         std::vector<std::filesystem::path> excluded_paths;
@@ -107,6 +110,9 @@ public:
     std::vector<CategorizedFile> preview_review_entries_since(PreviewCursor& cursor) const;
     // How many entries the run holds so far, counted without building them.
     std::size_t preview_candidate_count() const { return cached_entries_.size() + new_entries_.size(); }
+    // How many entries the batch will hold, as far as the run knows: its
+    // cached results and, once it has listed them, those it categorizes.
+    std::size_t expected_entry_count() const { return cached_entries_.size() + pending_entries_.size(); }
 
     // The questions; each is answered yes and reported once per job.
     bool prompt_text_cpu_fallback(const std::string& reason);
@@ -139,6 +145,8 @@ public:
     static std::string selected_path_key(const std::filesystem::path& path);
 
     std::string folder_path() const { return normalize_folder_path(options_.folder); }
+    // After a finished execute() the host keeps the review list alone: the
+    // run's cached and new results, which it was made from, are let go.
     const std::vector<CategorizedFile>& review_entries() const { return files_to_sort_; }
     std::size_t review_entry_count() const { return files_to_sort_.size(); }
     std::string last_progress_message() const { return last_progress_; }

@@ -94,6 +94,12 @@ AnalysisWorkflowContext HeadlessAnalysisWorkflowHost::make_context()
         .process_only_filters_always = true,
         .rename_without_content_analysis = combined && !respect_rename_preferences(),
         .make_image_analyzer = std::move(image_factory),
+        .categorization_passes_done =
+            [this]() {
+                if (options_.categorization_passes_done_callback) {
+                    options_.categorization_passes_done_callback();
+                }
+            },
     };
 }
 

@@ -30,11 +30,13 @@ struct HeadlessReviewPreview::State {
     HeadlessReviewApplyService::Options options;
 
     // By batch position: the entry as given, the proposed name the dry run
-    // works with (made unique) and its result. The JSON of a result is made
-    // only when a status lists it.
+    // works with (made unique) and whether its result skips it. A result
+    // itself is made again when a status lists it (most are never listed
+    // by a running status, and a whole batch of them is hundreds of bytes
+    // an entry); its JSON likewise.
     std::vector<CategorizedFile> given;
     std::vector<std::string> working_names;
-    std::vector<HeadlessReviewApplyService::EntryResult> results;
+    std::vector<bool> skipped_at;
     std::size_t skipped = 0;
 
     HeadlessEntrySources sources;
@@ -83,23 +85,28 @@ struct HeadlessReviewPreview::State {
         folder.named = folder.members.size();
     }
 
+    // The dry run's result of the entry at batch position i, as the batch
+    // stands now.
+    HeadlessReviewApplyService::EntryResult result_of(std::size_t i)
+    {
+        if (working_names[i] == given[i].suggestedName) {
+            return service.preview_entry(given[i], options, i, sources.refusal(i), destination_checks);
+        }
+        CategorizedFile working = given[i];
+        working.suggestedName = working_names[i];
+        return service.preview_entry(working, options, i, sources.refusal(i), destination_checks);
+    }
+
     void preview(std::size_t i)
     {
-        HeadlessReviewApplyService::EntryResult result;
-        if (working_names[i] == given[i].suggestedName) {
-            result = service.preview_entry(given[i], options, i, sources.refusal(i), destination_checks);
+        const bool now = result_of(i).skipped;
+        if (i < skipped_at.size()) {
+            skipped -= skipped_at[i] ? 1 : 0;
+            skipped_at[i] = now;
         } else {
-            CategorizedFile working = given[i];
-            working.suggestedName = working_names[i];
-            result = service.preview_entry(working, options, i, sources.refusal(i), destination_checks);
+            skipped_at.push_back(now);
         }
-        if (i < results.size()) {
-            skipped -= results[i].skipped ? 1 : 0;
-            results[i] = std::move(result);
-        } else {
-            results.push_back(std::move(result));
-        }
-        skipped += results[i].skipped ? 1 : 0;
+        skipped += now ? 1 : 0;
     }
 };
 
@@ -177,21 +184,32 @@ void HeadlessReviewPreview::add(const std::vector<CategorizedFile>& entries)
     }
 }
 
+void HeadlessReviewPreview::reserve(std::size_t entries)
+{
+    State& s = *state_;
+    s.given.reserve(entries);
+    s.working_names.reserve(entries);
+    s.skipped_at.reserve(entries);
+    if (s.options.apply_suggested_names) {
+        s.share_keys.reserve(entries);
+    }
+}
+
 std::size_t HeadlessReviewPreview::size() const
 {
-    return state_->results.size();
+    return state_->skipped_at.size();
 }
 
 QJsonObject HeadlessReviewPreview::members_from(std::size_t first, std::size_t budget, std::size_t* listed) const
 {
-    const State& s = *state_;
+    State& s = *state_;
     HeadlessReviewApplyService::Result counts;
-    counts.entry_count = s.results.size();
+    counts.entry_count = s.skipped_at.size();
     counts.skipped_count = s.skipped;
     QJsonArray entries;
     std::size_t used = 0;
-    for (std::size_t i = first; i < s.results.size(); ++i) {
-        QJsonObject entry = HeadlessStatusJson::entry_result_to_json(s.results[i]);
+    for (std::size_t i = first; i < s.skipped_at.size(); ++i) {
+        QJsonObject entry = HeadlessStatusJson::entry_result_to_json(s.result_of(i));
         const auto size = static_cast<std::size_t>(QJsonDocument(entry).toJson(QJsonDocument::Compact).size()) + 1;
         if (i > first && used + size > budget) {
             break;
@@ -205,7 +223,12 @@ QJsonObject HeadlessReviewPreview::members_from(std::size_t first, std::size_t b
     return HeadlessStatusJson::apply_result_to_json(counts, entries, false);
 }
 
-const std::vector<HeadlessReviewApplyService::EntryResult>& HeadlessReviewPreview::results() const
+std::vector<HeadlessReviewApplyService::EntryResult> HeadlessReviewPreview::results() const
 {
-    return state_->results;
+    std::vector<HeadlessReviewApplyService::EntryResult> results;
+    results.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) {
+        results.push_back(state_->result_of(i));
+    }
+    return results;
 }

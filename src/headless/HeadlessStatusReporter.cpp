@@ -1,6 +1,7 @@
 #include "headless/HeadlessStatusReporter.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessJobPaths.hpp"
 #include "headless/HeadlessStatusJson.hpp"
@@ -56,7 +57,7 @@ void HeadlessStatusReporter::progress(const std::string& message, const QJsonObj
     const std::string status = "running";
     const auto now = std::chrono::steady_clock::now();
     const bool file_due = last_status_ != status || now - last_file_write_ >= kProgressFileInterval;
-    QJsonObject object = HeadlessStatusJson::status_object(options_, status, message, {}, lock_, extra);
+    QJsonObject object = running_object(message, extra);
     if (file_due) {
         pending_.reset();
         write(object, status);
@@ -65,6 +66,29 @@ void HeadlessStatusReporter::progress(const std::string& message, const QJsonObj
     // Only the line goes out now; the file gets the latest one later.
     HeadlessStatusJson::write_status(options_, object, out_, err_, false);
     pending_ = std::move(object);
+}
+
+QJsonObject HeadlessStatusReporter::running_object(const std::string& message, const QJsonObject* extra)
+{
+    // What the status shows of the runtime, read as the status would read it.
+    std::string runtime;
+    for (const char* variable : {"TESSARY_GPU_BACKEND", "TESSARY_GGML_DIR", "LLAMA_ARG_DEVICE", "GGML_DISABLE_CUDA"}) {
+        runtime += Utils::getenv_utf8(variable).value_or(std::string());
+        runtime += '\0';
+    }
+    if (!running_base_ || running_base_->runtime != runtime) {
+        running_base_.emplace(
+            RunningBase{runtime, HeadlessStatusJson::status_object(options_, "running", {}, {}, lock_, nullptr)});
+    }
+    QJsonObject object = running_base_->object;
+    object.insert(QStringLiteral("message"), text_conversions::from_utf8(message));
+    object.insert(QStringLiteral("updatedAtUtc"), text_conversions::from_utf8(HeadlessStatusJson::updated_at_now()));
+    if (extra != nullptr) {
+        for (auto it = extra->begin(); it != extra->end(); ++it) {
+            object.insert(it.key(), it.value());
+        }
+    }
+    return object;
 }
 
 void HeadlessStatusReporter::flush()

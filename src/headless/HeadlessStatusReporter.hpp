@@ -37,8 +37,16 @@ public:
     HeadlessStatusReporter& operator=(const HeadlessStatusReporter&) = delete;
 
     // The options whose operation, job id and paths the statuses show.
-    void set_options(const HeadlessAnalysisCommand::Options& options) { options_ = options; }
-    void set_lock(std::optional<AnalysisRuntimeLock::Metadata> lock) { lock_ = std::move(lock); }
+    void set_options(const HeadlessAnalysisCommand::Options& options)
+    {
+        options_ = options;
+        running_base_.reset();
+    }
+    void set_lock(std::optional<AnalysisRuntimeLock::Metadata> lock)
+    {
+        lock_ = std::move(lock);
+        running_base_.reset();
+    }
 
     // extra: members of the status, a batch's entries among them; arrays
     // (may be null): the entries that placeholders in extra stand for.
@@ -56,6 +64,10 @@ private:
     // Whether statuses go to the status file: one was named, and what is
     // there may be replaced (asked once, before the first write).
     bool file_allowed();
+    // A running status with the message and extra members: the members all
+    // running statuses share are made once (again when what they show
+    // changes), and each line adds its own.
+    QJsonObject running_object(const std::string& message, const QJsonObject* extra);
 
     HeadlessAnalysisCommand::Options options_;
     std::ostream& out_;
@@ -67,4 +79,11 @@ private:
     std::optional<QJsonObject> pending_;
     std::optional<bool> file_allowed_;
     std::string closing_line_; // for the error stream, when the job did not succeed
+    // The shared members of a running status, and the runtime variables
+    // they were made under (the run may set them, a local model's device).
+    struct RunningBase {
+        std::string runtime;
+        QJsonObject object;
+    };
+    std::optional<RunningBase> running_base_;
 };

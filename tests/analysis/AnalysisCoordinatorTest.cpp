@@ -59,6 +59,27 @@ TEST_F(AnalysisRunTest, FirstRunAsksTheModelSecondRunIsAllCached)
     EXPECT_TRUE(second.fresh.empty());
 }
 
+// A host that previews the batch as it grows hears once that the passes
+// are over: every answer is in by then and the review list is not built
+// yet, so what the preview holds can go before the run's fullest moment.
+TEST_F(AnalysisRunTest, TheHostHearsOnceThatThePassesAreOverBeforeTheReviewListIsBuilt)
+{
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) write(name);
+    write("cached.txt");
+    Host earlier;
+    ASSERT_EQ(run(earlier).status, AnalysisRunResult::Status::Finished);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) fs::remove(folder_path / name);
+    for (const char* name : {"x.txt", "y.txt"}) write(name);
+
+    Host host;
+    std::vector<std::pair<std::size_t, std::size_t>> heard; // (new results, review entries) at each call
+    AnalysisWorkflowContext context = make_context(host);
+    context.categorization_passes_done = [&host, &heard] { heard.emplace_back(host.fresh.size(), host.review.size()); };
+    ASSERT_EQ(AnalysisCoordinator(std::move(context)).execute().status, AnalysisRunResult::Status::Finished);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::size_t, std::size_t>>{{2u, 0u}}));
+    EXPECT_EQ(host.review.size(), 3u);
+}
+
 // New results go to the cache in a few transactions: while the run is
 // going, another connection sees none of the rows of the open one, and all
 // of them once the run has ended.

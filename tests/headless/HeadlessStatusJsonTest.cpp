@@ -301,22 +301,34 @@ TEST_F(HeadlessStatusJsonTest, EveryProgressLineIsTheWholeStatusObject)
         "",
         "line separator \u2028 and </script>",
     };
+    constexpr std::size_t kDeviceChosenAt = 3;
     std::ostringstream out, err;
     {
         HeadlessStatusReporter reporter(options, out, err);
         reporter.set_lock(lock);
         reporter.report("running", "started");
-        for (const auto& message : messages) {
-            reporter.progress(message);
+        for (std::size_t i = 0; i < messages.size(); ++i) {
+            // The run may choose its device while it goes (a local model
+            // that falls back to the processor): the lines after that say so.
+            if (i == kDeviceChosenAt) {
+                env().set("LLAMA_ARG_DEVICE", "cpu");
+            }
+            reporter.progress(messages[i]);
         }
     }
     std::istringstream lines(out.str());
     std::string line;
     std::getline(lines, line); // the status of report()
-    for (const auto& message : messages) {
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const std::string& message = messages[i];
         ASSERT_TRUE(std::getline(lines, line)) << message;
         const QJsonObject read = line_object(line);
         QJsonObject whole = HeadlessStatusJson::status_object(options, "running", message, "", lock, nullptr);
+        if (i < kDeviceChosenAt) {
+            QJsonObject runtime = whole.value("runtime").toObject();
+            runtime.remove("llamaDevice");
+            whole.insert("runtime", runtime);
+        }
         whole.insert("updatedAtUtc", read.value("updatedAtUtc"));
         EXPECT_EQ(QByteArray::fromStdString(line), QJsonDocument(whole).toJson(QJsonDocument::Compact)) << message;
         EXPECT_EQ(without_time(read).keys(),
