@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <ctime>
 
-// The longest lateness of a 10 ms timer while it lives.
+// The longest lateness of a 10 ms timer while it lives. With
+// TESSARY_BENCH_STALLS set, each lateness of 50 ms or more goes to standard
+// error with its start and end on the system's monotonic clock, to be
+// matched with a profile recorded on that clock (perf record -k mono).
 class StallMeter {
 public:
     StallMeter()
