@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -188,14 +189,23 @@ void BM_ReviewSorts(benchmark::State& state)
         open_review(
             review,
             [&](CategorizationDialog& open) {
+                // Besides the longest stall: the longest a sort took from the
+                // click until the rows were in their order.
+                qint64 longest_sort = 0;
                 for (int column = 0; column < CategorizationDialog::kColumnCount; ++column) {
                     for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-                        const qint64 ms = measure([&] { open.table_view->sortByColumn(column, order); });
+                        const qint64 ms = measure([&] {
+                            QElapsedTimer whole;
+                            whole.start();
+                            open.table_view->sortByColumn(column, order);
+                            longest_sort = std::max(longest_sort, whole.elapsed());
+                        });
                         state.counters[std::string("sort_") + kColumnNames[column] +
                                        (order == Qt::AscendingOrder ? "_up_ms" : "_down_ms")] =
                             static_cast<double>(ms);
                     }
                 }
+                state.counters["sort_longest_whole_ms"] = static_cast<double>(longest_sort);
                 open.reject();
             },
             dialog, shown, database, learning, history);

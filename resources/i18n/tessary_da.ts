@@ -628,6 +628,10 @@ Dette kan ikke fortrydes.</translation>
         <translation>Redigerer rækker: %1 af %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Sorterer rækker: %1 af %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>De cachelagrede resultater fra denne kørsel blev ikke bevaret: %1</translation>
     </message>

@@ -628,6 +628,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Zeilen werden bearbeitet: %1 von %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Zeilen werden sortiert: %1 von %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Die zwischengespeicherten Ergebnisse dieses Laufs wurden nicht behalten: %1</translation>
     </message>

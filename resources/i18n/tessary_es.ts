@@ -628,6 +628,10 @@ Esta acción no se puede deshacer.</translation>
         <translation>Editando filas: %1 de %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Ordenando filas: %1 de %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Los resultados en caché de esta ejecución no se han conservado: %1</translation>
     </message>

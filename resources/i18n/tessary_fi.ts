@@ -628,6 +628,10 @@ Tätä ei voi kumota.</translation>
         <translation>Muokataan rivejä: %1/%2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Lajitellaan rivejä: %1/%2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Tämän ajon välimuistiin tallennettuja tuloksia ei säilytetty: %1</translation>
     </message>

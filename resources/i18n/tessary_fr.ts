@@ -628,6 +628,10 @@ Cette action est irréversible.</translation>
         <translation>Modification des lignes : %1 sur %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Tri des lignes : %1 sur %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Les résultats mis en cache de cette exécution n&apos;ont pas été conservés : %1</translation>
     </message>

@@ -628,6 +628,10 @@ This cannot be undone.</source>
         <translation>पंक्तियाँ संपादित की जा रही हैं: %2 में से %1</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>पंक्तियाँ क्रमबद्ध की जा रही हैं: %2 में से %1</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>इस रन के कैश किए गए परिणाम सहेजे नहीं गए: %1</translation>
     </message>

@@ -628,6 +628,10 @@ Ekki er hægt að afturkalla þetta.</translation>
         <translation>Breyti línum: %1 af %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Raða línum: %1 af %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Niðurstöður þessarar keyrslu í skyndiminni voru ekki varðveittar: %1</translation>
     </message>

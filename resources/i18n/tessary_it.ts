@@ -628,6 +628,10 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Modifica delle righe: %1 di %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Ordinamento delle righe: %1 di %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>I risultati in cache di questa esecuzione non sono stati conservati: %1</translation>
     </message>

@@ -628,6 +628,10 @@ This cannot be undone.</source>
         <translation>행 편집 중: %2개 중 %1개</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>행 정렬 중: %2개 중 %1개</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>이번 실행의 캐시된 결과가 보존되지 않았습니다: %1</translation>
     </message>

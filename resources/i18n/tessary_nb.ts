@@ -628,6 +628,10 @@ Dette kan ikke angres.</translation>
         <translation>Redigerer rader: %1 av %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Sorterer rader: %1 av %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Resultatene fra denne kjøringen i hurtigbufferen ble ikke beholdt: %1</translation>
     </message>

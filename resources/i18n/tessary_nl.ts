@@ -628,6 +628,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>Rijen bewerken: %1 van %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Rijen sorteren: %1 van %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>De resultaten van deze ronde in de cache zijn niet bewaard: %1</translation>
     </message>

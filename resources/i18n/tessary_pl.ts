@@ -628,6 +628,10 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Edytowanie wierszy: %1 z %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Sortowanie wierszy: %1 z %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Wyniki tego przebiegu zapisane w pamięci podręcznej nie zostały zachowane: %1</translation>
     </message>

@@ -628,6 +628,10 @@ Esta ação não pode ser anulada.</translation>
         <translation>A editar linhas: %1 de %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>A ordenar linhas: %1 de %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Os resultados em cache desta execução não foram guardados: %1</translation>
     </message>

@@ -628,6 +628,10 @@ This cannot be undone.</source>
         <translation>Изменение строк: %1 из %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Сортировка строк: %1 из %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Результаты этого запуска в кэше не сохранены: %1</translation>
     </message>

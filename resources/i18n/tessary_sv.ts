@@ -628,6 +628,10 @@ Detta kan inte ångras.</translation>
         <translation>Redigerar rader: %1 av %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Sorterar rader: %1 av %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>De cachade resultaten från den här körningen sparades inte: %1</translation>
     </message>

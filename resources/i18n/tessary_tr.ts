@@ -628,6 +628,10 @@ Bu işlem geri alınamaz.</translation>
         <translation>Satırlar düzenleniyor: %2 satırdan %1</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Satırlar sıralanıyor: %2 satırdan %1</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Bu çalıştırmanın önbellekteki sonuçları saklanmadı: %1</translation>
     </message>

@@ -628,6 +628,10 @@ This cannot be undone.</source>
         <translation>Редагування рядків: %1 з %2</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>Сортування рядків: %1 з %2</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Результати цього запуску в кеші не збережено: %1</translation>
     </message>

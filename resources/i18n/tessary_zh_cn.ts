@@ -628,6 +628,10 @@ This cannot be undone.</source>
         <translation>正在编辑行：第 %1 行，共 %2 行</translation>
     </message>
     <message>
+        <source>Sorting rows: %1 of %2</source>
+        <translation>正在排序行：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>本次运行的缓存结果未能保留：%1</translation>
     </message>

@@ -3,7 +3,9 @@
 #include "config/Utils.hpp"
 #include "store/UndoManager.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <thread>
 #include <string_view>
 #include <system_error>
@@ -49,6 +51,42 @@ QByteArray serialized_entry(const UndoManager::Entry& entry)
     return text;
 }
 
+// Below this many records a second thread costs more than it saves.
+constexpr std::size_t kRecordsPerThread = 2048;
+constexpr std::size_t kMostThreads = 4;
+
+// The texts of records first to last, in their order. Each record's text
+// depends on the record alone, so a long list is cut into a few runs
+// serialised side by side (the caller waits for all of them anyway).
+template <typename Records>
+std::vector<QByteArray> serialized_entries(const Records& records, std::size_t first, std::size_t last)
+{
+    std::vector<QByteArray> texts(last - first);
+    const auto serialize_run = [&records, &texts, first](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            texts[i - first] = serialized_entry(to_undo_entry(records[i]));
+        }
+    };
+    const std::size_t count = last - first;
+    const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    const std::size_t runs = std::clamp<std::size_t>(count / kRecordsPerThread, 1, std::min(kMostThreads, cores));
+    std::vector<std::future<void>> others;
+    const std::size_t per_run = (count + runs - 1) / runs;
+    for (std::size_t run = 1; run < runs; ++run) {
+        const std::size_t from = first + run * per_run;
+        const std::size_t to = std::min(last, from + per_run);
+        if (from < to) others.push_back(std::async(std::launch::async, serialize_run, from, to));
+    }
+    serialize_run(first, std::min(last, first + per_run));
+    for (auto& other : others) other.get();
+    return texts;
+}
+
+struct IntentRecords {
+    const std::vector<ApplyUndoJournal::Intent>& intents;
+    const ApplyUndoJournal::MoveRecord& operator[](std::size_t i) const { return intents[i].second; }
+};
+
 } // namespace
 
 void ApplyUndoJournal::include_source(const std::string& source)
@@ -93,42 +131,33 @@ template <typename T> T ApplyUndoJournal::wait_for(std::future<T>& result)
 bool ApplyUndoJournal::begin(std::vector<Intent> intents, const std::vector<MoveRecord>& done,
                              std::string plan_path)
 {
-    intents_ = std::move(intents);
     next_intent_ = 0;
     plan_path_ = std::move(plan_path);
     intent_texts_.clear();
     for (const MoveRecord& move : done) {
         include_source(move.source);
     }
-    for (const auto& intent : intents_) {
+    for (const auto& intent : intents) {
         include_source(intent.second.source);
     }
     // Tens of thousands of entries take a while to serialise: the worker
     // does it, the intents stay untouched meanwhile.
-    std::future<std::vector<QByteArray>> texts = std::async(std::launch::async, [this] {
-        std::vector<QByteArray> serialized;
-        serialized.reserve(intents_.size());
-        for (const auto& intent : intents_) {
-            serialized.push_back(serialized_entry(to_undo_entry(intent.second)));
-        }
-        return serialized;
+    std::future<std::vector<QByteArray>> texts = std::async(std::launch::async, [&intents] {
+        return serialized_entries(IntentRecords{intents}, 0, intents.size());
     });
     intent_texts_ = wait_for(texts);
+    // The plan keeps each intent's text; the batch needs no more of it than
+    // where it goes, to tell whether a move is the one the plan lists.
+    intents_.clear();
+    intents_.reserve(intents.size());
+    for (auto& [index, record] : intents) {
+        intents_.push_back(PlannedMove{index, std::move(record.source), std::move(record.destination)});
+    }
+    intents = {};
     if (intents_.empty()) {
         return true;
     }
     return save(done, nullptr);
-}
-
-void ApplyUndoJournal::serialize_new_moves(const std::vector<MoveRecord>& done)
-{
-    // The done list only grows; a shorter one is another list.
-    if (done.size() < done_texts_.size()) {
-        done_texts_.clear();
-    }
-    while (done_texts_.size() < done.size()) {
-        done_texts_.push_back(serialized_entry(to_undo_entry(done[done_texts_.size()])));
-    }
 }
 
 bool ApplyUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
@@ -141,29 +170,38 @@ bool ApplyUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecor
 
 void ApplyUndoJournal::start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
 {
-    // The texts are shared with the worker, not copied: QByteArray's
-    // implicit sharing lets both threads read them.
-    std::vector<QByteArray> texts;
-    texts.reserve(done.size() + (intents_.size() - next_intent_) + 1);
-    serialize_new_moves(done);
-    texts.insert(texts.end(), done_texts_.begin(), done_texts_.begin() + static_cast<std::ptrdiff_t>(done.size()));
-    if (extra != nullptr) {
-        texts.push_back(UndoManager::serialize_entry(to_undo_entry(*extra)));
+    // The done list only grows; a shorter one is another list.
+    if (done.size() < done_texts_.size()) {
+        done_texts_.clear();
     }
-    texts.insert(texts.end(), intent_texts_.begin() + static_cast<std::ptrdiff_t>(next_intent_), intent_texts_.end());
-    if (texts.empty()) {
+    // The texts are shared with the worker, not copied: QByteArray's
+    // implicit sharing lets both threads read them. The moves made since
+    // the last save are serialised by the worker, from copies, while the
+    // batch goes on; their texts come back with the outcome.
+    std::vector<QByteArray> known(done_texts_.begin(), done_texts_.end());
+    std::vector<MoveRecord> fresh(done.begin() + static_cast<std::ptrdiff_t>(done_texts_.size()), done.end());
+    std::vector<QByteArray> after;
+    after.reserve((intents_.size() - next_intent_) + 1);
+    if (extra != nullptr) {
+        after.push_back(UndoManager::serialize_entry(to_undo_entry(*extra)));
+    }
+    after.insert(after.end(), intent_texts_.begin() + static_cast<std::ptrdiff_t>(next_intent_), intent_texts_.end());
+    if (known.empty() && fresh.empty() && after.empty()) {
         return;
     }
     pending_save_ = std::async(
         std::launch::async,
         [undo_dir = undo_dir_, plan_path = plan_path_, base = undo_base_, provider = provider_id_, logger = logger_,
-         texts = std::move(texts), done_count = done.size()] {
-            std::vector<const QByteArray*> pointers;
-            pointers.reserve(texts.size());
-            for (const QByteArray& text : texts) {
-                pointers.push_back(&text);
-            }
+         known = std::move(known), fresh = std::move(fresh), after = std::move(after), done_count = done.size()] {
             SaveOutcome outcome;
+            outcome.first_fresh = known.size();
+            outcome.fresh_texts = serialized_entries(fresh, 0, fresh.size());
+            std::vector<const QByteArray*> pointers;
+            pointers.reserve(known.size() + fresh.size() + after.size());
+            const std::vector<QByteArray>* parts[] = {&known, &outcome.fresh_texts, &after};
+            for (const std::vector<QByteArray>* texts : parts) {
+                for (const QByteArray& text : *texts) pointers.push_back(&text);
+            }
             outcome.plan_path = plan_path;
             outcome.done_count = done_count;
             const UndoManager manager(undo_dir, nullptr);
@@ -185,7 +223,12 @@ bool ApplyUndoJournal::collect_save()
     if (!pending_save_.valid()) {
         return true;
     }
-    const SaveOutcome outcome = wait_for(pending_save_);
+    SaveOutcome outcome = wait_for(pending_save_);
+    // The moves' texts serve the next saves whether this one worked or not.
+    if (outcome.first_fresh == done_texts_.size()) {
+        done_texts_.insert(done_texts_.end(), std::make_move_iterator(outcome.fresh_texts.begin()),
+                           std::make_move_iterator(outcome.fresh_texts.end()));
+    }
     save_error_ = outcome.error;
     if (outcome.saved) {
         plan_path_ = outcome.plan_path;
@@ -200,8 +243,8 @@ bool ApplyUndoJournal::before_move(std::size_t index, const MoveRecord& planned,
 {
     // Every saved plan lists the intents of the entries not finished yet,
     // this one's included: its own planned move needs no new save.
-    if (!plan_path_.empty() && next_intent_ < intents_.size() && intents_[next_intent_].first == index) {
-        const MoveRecord& intent = intents_[next_intent_].second;
+    if (!plan_path_.empty() && next_intent_ < intents_.size() && intents_[next_intent_].index == index) {
+        const PlannedMove& intent = intents_[next_intent_];
         if (intent.source == planned.source && intent.destination == planned.destination) {
             return true;
         }
@@ -218,8 +261,8 @@ void ApplyUndoJournal::entry_finished(std::size_t index, const std::vector<MoveR
     serialize_new_moves(done);
     // A passed intent is never listed again: its text and its record go
     // (a save under way holds its own reference to the text).
-    while (next_intent_ < intents_.size() && intents_[next_intent_].first <= index) {
-        intents_[next_intent_].second = MoveRecord{};
+    while (next_intent_ < intents_.size() && intents_[next_intent_].index <= index) {
+        intents_[next_intent_] = PlannedMove{intents_[next_intent_].index, {}, {}};
         if (next_intent_ < intent_texts_.size()) intent_texts_[next_intent_] = QByteArray();
         ++next_intent_;
     }

@@ -70,6 +70,10 @@ private:
         std::string plan_path;
         std::string error;
         std::size_t done_count = 0;
+        // The texts of the moves this save serialised, the first of them
+        // at this position of the done list.
+        std::size_t first_fresh = 0;
+        std::vector<QByteArray> fresh_texts;
     };
 
     // Starts a save and waits for it.
@@ -92,11 +96,16 @@ private:
     std::string provider_id_;
     std::shared_ptr<spdlog::logger> logger_;
     std::chrono::milliseconds save_interval_;
-    void serialize_new_moves(const std::vector<MoveRecord>& done);
 
-    std::vector<Intent> intents_;
-    // Each move's text in the plan, serialised once: the plan of a long
-    // batch is rewritten every interval.
+    // An intended move once its text is made: its entry and where it goes.
+    struct PlannedMove {
+        std::size_t index = 0;
+        std::string source;
+        std::string destination;
+    };
+    std::vector<PlannedMove> intents_;
+    // Each move's text in the plan, serialised once (by the worker): the
+    // plan of a long batch is rewritten every interval.
     std::vector<QByteArray> intent_texts_;
     std::vector<QByteArray> done_texts_; // by position in the done list
     std::size_t next_intent_ = 0; // intents before it belong to finished entries

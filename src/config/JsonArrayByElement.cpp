@@ -3,7 +3,9 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -86,6 +88,50 @@ QByteArray JsonArrayByElement::element_text(const QJsonObject& element, bool com
         }
         return text;
     }
+    return indented_in_place(text, indent, first);
+}
+
+std::optional<QByteArray> JsonArrayByElement::compact_of_flat(const QByteArray& indented, bool first)
+{
+    // Qt lays out an object whose members are all scalars as "{", a line
+    // for each member ("    \"key\": value," with no comma after the last)
+    // and "}"; the compact text has the same keys and values with no space
+    // between them. A key with an escape in it, or a value that is an
+    // object or an array (its lines take a deeper indent), is left to Qt.
+    static constexpr std::string_view kIndent = "    ";
+    const std::string_view text(indented.constData(), static_cast<std::size_t>(indented.size()));
+    if (!text.starts_with("{\n") || !text.ends_with("}\n")) {
+        return std::nullopt;
+    }
+    QByteArray compact;
+    compact.reserve(indented.size() + 1);
+    if (!first) {
+        compact += ',';
+    }
+    compact += '{';
+    const std::size_t body_end = text.size() - 2;
+    for (std::size_t line = 2; line < body_end;) {
+        const std::size_t line_end = text.find('\n', line);
+        if (line_end == std::string_view::npos || line_end > body_end ||
+            text.substr(line, kIndent.size() + 1) != "    \"") {
+            return std::nullopt;
+        }
+        const std::size_t key_begin = line + kIndent.size() + 1;
+        const std::size_t key_end = text.find('"', key_begin);
+        if (key_end >= line_end || text.substr(key_begin, key_end - key_begin).find('\\') != std::string_view::npos ||
+            text.substr(key_end, 3) != "\": ") {
+            return std::nullopt;
+        }
+        compact.append(text.data() + key_begin - 1, static_cast<qsizetype>(key_end + 2 - (key_begin - 1)));
+        compact.append(text.data() + key_end + 3, static_cast<qsizetype>(line_end - (key_end + 3)));
+        line = line_end + 1;
+    }
+    compact += '}';
+    return compact;
+}
+
+QByteArray JsonArrayByElement::indented_in_place(QByteArray text, const QByteArray& indent, bool first)
+{
     if (text.endsWith('\n')) {
         text.chop(1);
     }
@@ -137,6 +183,18 @@ void JsonArrayByElement::write_both(const QJsonObject& document, const std::vect
     const QByteArray indented_frame = QJsonDocument(document).toJson(QJsonDocument::Indented);
     const std::vector<Place> compact_places = places_in(compact_frame, true, arrays);
     const std::vector<Place> indented_places = places_in(indented_frame, false, arrays);
+    // An array whose elements are those of another is written from the
+    // texts made for the first of them in the document: each element is
+    // made and serialised once, and one array's texts (the indented one;
+    // the compact one comes from it) are held until the last repeat.
+    struct Held {
+        QByteArray indented;
+        QByteArray compact; // only where it does not come from the indented one
+    };
+    const auto group_of = [](const Array& array) {
+        return array.same_elements_as != nullptr ? array.same_elements_as : array.writer;
+    };
+    std::unordered_map<const JsonArrayByElement*, std::vector<Held>> held;
     // Both layouts keep the members in the same order.
     qsizetype compact_done = 0;
     qsizetype indented_done = 0;
@@ -149,12 +207,44 @@ void JsonArrayByElement::write_both(const QJsonObject& document, const std::vect
             throw std::logic_error("The two layouts of a JSON document put its arrays in different orders.");
         }
         const Array& array = *in_compact.array;
+        const JsonArrayByElement* group = group_of(array);
+        const bool repeated_later = std::any_of(compact_places.begin() + static_cast<std::ptrdiff_t>(p) + 1,
+                                                compact_places.end(), [&](const Place& later) {
+                                                    return group_of(*later.array) == group &&
+                                                           later.array->count == array.count;
+                                                });
+        const auto made = held.find(group);
+        const bool repeat = made != held.end() && made->second.size() == array.count;
+        std::vector<Held> keep;
+        if (repeated_later && !repeat) {
+            keep.reserve(array.count);
+        }
         for (std::size_t i = 0; i < array.count; ++i) {
-            const QJsonObject element = array.element(i);
-            const QByteArray compact_text = element_text(element, true, {}, i == 0);
+            Held texts;
+            if (repeat) {
+                texts = made->second[i];
+            } else {
+                const QJsonObject element = array.element(i);
+                // Qt serialises the element once; its compact text comes
+                // from its indented one wherever that is plain.
+                texts.indented = QJsonDocument(element).toJson(QJsonDocument::Indented);
+                if (!compact_of_flat(texts.indented, i == 0)) {
+                    texts.compact = element_text(element, true, {}, i == 0);
+                }
+            }
+            const QByteArray compact_text =
+                texts.compact.isNull() ? *compact_of_flat(texts.indented, i == 0) : texts.compact;
             emit_span(compact_sink, compact_text, 0, compact_text.size());
-            const QByteArray indented_text = element_text(element, false, in_indented.indent, i == 0);
+            const QByteArray indented_text = indented_in_place(texts.indented, in_indented.indent, i == 0);
             emit_span(indented_sink, indented_text, 0, indented_text.size());
+            if (repeated_later && !repeat) {
+                keep.push_back(std::move(texts));
+            }
+        }
+        if (repeated_later && !repeat) {
+            held[group] = std::move(keep);
+        } else if (!repeated_later && repeat) {
+            held.erase(made);
         }
         if (array.count > 0) {
             indented_sink("\n");

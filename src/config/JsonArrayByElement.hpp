@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
         const JsonArrayByElement* writer = nullptr;
         std::size_t count = 0;
         Element element;
+        // (may be null) An array of the same document whose elements these
+        // are, the same count and element(i) for each i: write_both makes
+        // each element once for both.
+        const JsonArrayByElement* same_elements_as = nullptr;
     };
     // The text of a document that holds the placeholder of every array
     // given, each exactly once (else std::invalid_argument), handed to sink
@@ -47,7 +52,8 @@ public:
                       const std::vector<Array>& arrays, const std::function<void(std::string_view)>& sink);
     // The compact text to one sink and the indented text to the other, in
     // one pass: each element is made once for both (a status goes out as a
-    // line and as a file). The two sinks are handed their pieces by turns.
+    // line and as a file), and once for the arrays that repeat it
+    // (same_elements_as). The two sinks are handed their pieces by turns.
     static void write_both(const QJsonObject& document, const std::vector<Array>& arrays,
                            const std::function<void(std::string_view)>& compact_sink,
                            const std::function<void(std::string_view)>& indented_sink);
@@ -57,6 +63,12 @@ private:
     static std::vector<Place> places_in(const QByteArray& frame, bool compact, const std::vector<Array>& arrays);
     // One element's text where it goes in the array (first: no comma before).
     static QByteArray element_text(const QJsonObject& element, bool compact, const QByteArray& indent, bool first);
+    // An element's indented text (Qt's, of the element alone) where it goes
+    // in the array.
+    static QByteArray indented_in_place(QByteArray text, const QByteArray& indent, bool first);
+    // The compact text of an element from its indented text, where every
+    // member is a scalar under a key without escapes; else nothing.
+    static std::optional<QByteArray> compact_of_flat(const QByteArray& indented, bool first);
 
     QString marker_;
 };

@@ -217,7 +217,7 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     LocalFsProvider provider;
     HeadlessReviewApplyService service(&database, provider, Logger::get_logger("core_logger"), &history);
 
-    HeadlessReviewApplyService::Options apply_options = plan.apply_options;
+    HeadlessReviewApplyService::Options apply_options = std::move(plan.apply_options);
     apply_options.apply_changes = true;
     // An approved plan moves only what it was made for.
     apply_options.allowed_source_roots = absolute_roots(plan.paths);

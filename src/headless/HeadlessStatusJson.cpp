@@ -191,8 +191,9 @@ std::vector<JsonArrayByElement::Array> HeadlessStatusJson::EntryArrays::arrays()
         }
         return entry_result_to_json(entry, found->second);
     };
+    // The review lists the same entries: one serialisation serves both.
     return {JsonArrayByElement::Array{&top_, entries_->size(), element},
-            JsonArrayByElement::Array{&review_, entries_->size(), element}};
+            JsonArrayByElement::Array{&review_, entries_->size(), element, &top_}};
 }
 
 namespace {

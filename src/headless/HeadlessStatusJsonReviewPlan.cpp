@@ -34,13 +34,19 @@ QString bytes_key(const char* key)
     return QLatin1String(key) + QLatin1String("Bytes");
 }
 
-void insert_text(QJsonObject& object, const char* key, const std::string& text)
+// replacing: the object may hold the member already, and its bytes with it.
+void insert_text(QJsonObject& object, const char* key, const std::string& text, bool replacing = false)
 {
-    const QString json_text = from_utf8(text);
+    // ASCII comes back from JSON as it went in; other text is converted
+    // back to tell.
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const QString json_text = ascii ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
+                                    : from_utf8(text);
     object.insert(QLatin1String(key), json_text);
-    if (to_utf8(json_text) != text) {
+    if (!ascii && to_utf8(json_text) != text) {
         object.insert(bytes_key(key), JsonExactText::escaped_bytes(text));
-    } else {
+    } else if (replacing) {
         object.remove(bytes_key(key));
     }
 }
@@ -331,7 +337,7 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
             const auto& planned = preview->entries[i];
             object.insert(QStringLiteral("plannedDestination"), from_utf8(planned.destination));
             if (apply_options.apply_suggested_names && !entries[i].renameApplied && !planned.destination.empty()) {
-                insert_text(object, "suggestedName", planned.destination_name);
+                insert_text(object, "suggestedName", planned.destination_name, true);
             }
         }
         return object;

@@ -236,8 +236,9 @@ QByteArray UndoManager::serialize_entry(const Entry& entry)
     return text.replace("\n", "\n        ");
 }
 
-QByteArray UndoManager::plan_bytes(const std::string& base_dir, const std::string& provider_id,
-                                   const std::vector<const QByteArray*>& entries, const QString& created_at) const
+void UndoManager::plan_pieces(const std::string& base_dir, const std::string& provider_id,
+                              const std::vector<const QByteArray*>& entries, const QString& created_at,
+                              const std::function<void(std::string_view)>& sink) const
 {
     QJsonObject plan;
     plan.insert("version", 1);
@@ -248,21 +249,34 @@ QByteArray UndoManager::plan_bytes(const std::string& base_dir, const std::strin
                 created_at.isEmpty() ? now_utc().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'") : created_at);
     plan.insert("entries", QJsonArray());
     const QByteArray frame = QJsonDocument(plan).toJson(QJsonDocument::Indented);
+    const auto piece = [&sink](const char* bytes, qsizetype size) {
+        sink(std::string_view(bytes, static_cast<std::size_t>(size)));
+    };
     const qsizetype at = frame.indexOf(kEmptyEntries);
-    if (entries.empty() || at < 0) return frame;
+    if (entries.empty() || at < 0) {
+        piece(frame.constData(), frame.size());
+        return;
+    }
+    const qsizetype open_end = at + qsizetype(sizeof("\"entries\": [\n") - 1);
+    piece(frame.constData(), open_end);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        piece(entries[i]->constData(), entries[i]->size());
+        sink(i + 1 < entries.size() ? std::string_view(",\n") : std::string_view("\n"));
+    }
+    piece(frame.constData() + open_end, frame.size() - open_end);
+}
 
-    qsizetype size = frame.size();
+QByteArray UndoManager::plan_bytes(const std::string& base_dir, const std::string& provider_id,
+                                   const std::vector<const QByteArray*>& entries, const QString& created_at) const
+{
+    qsizetype size = 512;
     for (const QByteArray* entry : entries)
         size += entry->size() + 2;
     QByteArray bytes;
     bytes.reserve(size);
-    const qsizetype open_end = at + qsizetype(sizeof("\"entries\": [\n") - 1);
-    bytes.append(frame.constData(), open_end);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        bytes.append(*entries[i]);
-        bytes.append(i + 1 < entries.size() ? ",\n" : "\n");
-    }
-    bytes.append(frame.constData() + open_end, frame.size() - open_end);
+    plan_pieces(base_dir, provider_id, entries, created_at, [&bytes](std::string_view piece) {
+        bytes.append(piece.data(), static_cast<qsizetype>(piece.size()));
+    });
     return bytes;
 }
 
@@ -296,11 +310,30 @@ bool UndoManager::replace_serialized_plan(const std::string& plan_path, const st
                                           const std::shared_ptr<spdlog::logger>& logger) const
 {
     if (undo_directory_.empty() || plan_path.empty()) return false;
-    return replace_bytes(plan_path, plan_bytes(base_dir, provider_id, entries), logger);
+    // Rewritten as a batch goes on, the plan is as long as the batch: it
+    // goes to its file entry by entry instead of whole in memory first.
+    return replace_pieces(
+        plan_path,
+        [&](const std::function<void(std::string_view)>& sink) {
+            plan_pieces(base_dir, provider_id, entries, {}, sink);
+        },
+        logger);
 }
 
 bool UndoManager::replace_bytes(const std::string& plan_path, const QByteArray& bytes,
                                 const std::shared_ptr<spdlog::logger>& logger) const
+{
+    return replace_pieces(
+        plan_path,
+        [&bytes](const std::function<void(std::string_view)>& sink) {
+            sink(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        },
+        logger);
+}
+
+bool UndoManager::replace_pieces(const std::string& plan_path,
+                                 const std::function<void(const std::function<void(std::string_view)>&)>& produce,
+                                 const std::shared_ptr<spdlog::logger>& logger) const
 {
     const fs::path target = Utils::utf8_to_path(plan_path);
     if (resolved(target).parent_path() != resolved(Utils::utf8_to_path(undo_directory_))) {
@@ -311,7 +344,7 @@ bool UndoManager::replace_bytes(const std::string& plan_path, const QByteArray& 
     // Replacing is the point here: the plan is our own file, swapped in one
     // step once the new content is on disk.
     std::string error;
-    if (!AtomicFileWriter::write(target, bytes, &error)) {
+    if (!AtomicFileWriter::write_pieces(target, produce, AtomicFileWriter::Options{}, &error)) {
         log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", plan_path, error);
         return false;
     }

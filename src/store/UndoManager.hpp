@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class StorageProviderRegistry;
@@ -95,10 +96,18 @@ private:
     // created_at empty: now.
     QByteArray plan_bytes(const std::string& base_dir, const std::string& provider_id,
                           const std::vector<const QByteArray*>& entries, const QString& created_at = {}) const;
+    // The same text piece by piece, in order, for a plan too large to be
+    // held whole beside the batch that makes it.
+    void plan_pieces(const std::string& base_dir, const std::string& provider_id,
+                     const std::vector<const QByteArray*>& entries, const QString& created_at,
+                     const std::function<void(std::string_view)>& sink) const;
     bool save_bytes(const QByteArray& bytes, const std::shared_ptr<spdlog::logger>& logger,
                     std::string* saved_path, std::string* error = nullptr) const;
     bool replace_bytes(const std::string& plan_path, const QByteArray& bytes,
                        const std::shared_ptr<spdlog::logger>& logger) const;
+    bool replace_pieces(const std::string& plan_path,
+                        const std::function<void(const std::function<void(std::string_view)>&)>& produce,
+                        const std::shared_ptr<spdlog::logger>& logger) const;
 
     std::string undo_directory_;
     const StorageProviderRegistry* registry_ = nullptr;

@@ -31,6 +31,24 @@ QJsonObject awkward_element(std::size_t i)
     };
 }
 
+// Every member a scalar: the texts that Qt escapes or writes as they are.
+QJsonObject flat_element(std::size_t i)
+{
+    return QJsonObject{
+        {QStringLiteral("index"), static_cast<int>(i)},
+        {QStringLiteral("fraction"), -1.5e300 / static_cast<double>(i + 1)},
+        {QStringLiteral("big"), static_cast<qint64>(1) << 53},
+        {QStringLiteral("looks like a member"), QStringLiteral("\": {\"k\": [1, 2]},\n    \"x\": ")},
+        {QStringLiteral("back"), QStringLiteral("back\\slash \\\" end\\")},
+        {QStringLiteral("lines"), QStringLiteral("one\ntwo\r\n\tthree\u2028four")},
+        {QStringLiteral("control"), QString(QChar(0x01)) + QStringLiteral("\u00e9\u0939\u093f")},
+        {QStringLiteral("astral"), QString::fromUtf8("\xf0\x9f\x98\x80 \xf0\x9f\x93\x81")},
+        {QStringLiteral(""), QStringLiteral("")},
+        {QStringLiteral("nothing"), QJsonValue()},
+        {QStringLiteral("flag"), i % 2 == 0},
+    };
+}
+
 struct Case {
     const char* name;
     std::size_t count;
@@ -161,7 +179,8 @@ TEST(JsonArrayByElementTest, SeveralArraysInPiecesGiveQtsOwnText)
 }
 
 // A status goes out as a line and as a file: one pass gives both texts, and
-// each element is made once for the two, not once for each.
+// each element is made once for the two, not once for each; once in all for
+// an array that repeats another (a status lists its entries twice).
 TEST(JsonArrayByElementTest, BothLayoutsInOnePassMakeEachElementOnce)
 {
     const JsonArrayByElement top;
@@ -172,31 +191,77 @@ TEST(JsonArrayByElementTest, BothLayoutsInOnePassMakeEachElementOnce)
                            {QStringLiteral("review"), QJsonObject{{QStringLiteral("entries"), second},
                                                                   {QStringLiteral("requiresApproval"), true}}}};
     };
-    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}}) {
-        QJsonArray whole;
-        for (std::size_t i = 0; i < count; ++i) {
-            whole.append(awkward_element(i));
-        }
-        std::vector<std::size_t> made;
-        const auto element = [&made](std::size_t i) {
-            made.push_back(i);
-            return awkward_element(i);
-        };
-        std::string compact;
-        std::string indented;
-        JsonArrayByElement::write_both(
-            document(top.placeholder(), inner.placeholder()), {{&inner, count, element}, {&top, count, element}},
-            [&](std::string_view piece) { compact.append(piece); },
-            [&](std::string_view piece) { indented.append(piece); });
-        const QJsonDocument expected(document(whole, whole));
-        EXPECT_EQ(compact, expected.toJson(QJsonDocument::Compact).toStdString()) << count;
-        EXPECT_EQ(indented, expected.toJson(QJsonDocument::Indented).toStdString()) << count;
-        std::vector<std::size_t> once_per_array;
-        for (int array = 0; array < 2; ++array) {
-            for (std::size_t i = 0; i < count; ++i) {
-                once_per_array.push_back(i);
+    // Elements with nested values, with scalars only, and with keys that
+    // Qt escapes (a quote, a backslash) or that hold a member's layout.
+    using Make = QJsonObject (*)(std::size_t);
+    const std::vector<std::pair<const char*, Make>> makers = {
+        {"nested", &awkward_element},
+        {"flat", &flat_element},
+        {"a key with a quote", [](std::size_t i) {
+             QJsonObject object = flat_element(i);
+             object.insert(QStringLiteral("quote\"key"), QStringLiteral("v"));
+             return object;
+         }},
+        {"a key that holds a member's layout", [](std::size_t i) {
+             QJsonObject object = flat_element(i);
+             object.insert(QStringLiteral("a\": \"b"), static_cast<int>(i));
+             return object;
+         }},
+        {"a key with a backslash", [](std::size_t i) {
+             QJsonObject object = flat_element(i);
+             object.insert(QStringLiteral("back\\slash"), true);
+             return object;
+         }},
+        {"empty values", [](std::size_t i) {
+             return QJsonObject{{QStringLiteral("a"), static_cast<int>(i)},
+                                {QStringLiteral("list"), QJsonArray{}},
+                                {QStringLiteral("object"), QJsonObject{}}};
+         }},
+        {"empty", [](std::size_t) { return QJsonObject{}; }},
+    };
+    // Neither array given as a repeat of the other, the later one in the
+    // text as a repeat of the earlier, or the earlier of the later; the
+    // arrays given in either order.
+    for (const auto& [kind, make] : makers) {
+        for (const int variant : {0, 1, 2, 3, 4, 5}) {
+            const int repeat = variant % 3;
+            const bool repeats = repeat != 0;
+            const bool swapped = variant >= 3;
+            for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}}) {
+                QJsonArray whole;
+                for (std::size_t i = 0; i < count; ++i) {
+                    whole.append(make(i));
+                }
+                std::vector<std::size_t> made;
+                const auto element = [&made, make = make](std::size_t i) {
+                    made.push_back(i);
+                    return make(i);
+                };
+                std::string compact;
+                std::string indented;
+                std::vector<JsonArrayByElement::Array> arrays = {
+                    {&top, count, element, repeat == 2 ? &inner : nullptr},
+                    {&inner, count, element, repeat == 1 ? &top : nullptr}};
+                if (swapped) {
+                    std::swap(arrays[0], arrays[1]);
+                }
+                JsonArrayByElement::write_both(
+                    document(top.placeholder(), inner.placeholder()), arrays,
+                    [&](std::string_view piece) { compact.append(piece); },
+                    [&](std::string_view piece) { indented.append(piece); });
+                const QJsonDocument expected(document(whole, whole));
+                EXPECT_EQ(compact, expected.toJson(QJsonDocument::Compact).toStdString())
+                    << kind << ' ' << count << " repeat " << repeat << (swapped ? " swapped" : "");
+                EXPECT_EQ(indented, expected.toJson(QJsonDocument::Indented).toStdString())
+                    << kind << ' ' << count << " repeat " << repeat << (swapped ? " swapped" : "");
+                std::vector<std::size_t> once;
+                for (int array = 0; array < (repeats ? 1 : 2); ++array) {
+                    for (std::size_t i = 0; i < count; ++i) {
+                        once.push_back(i);
+                    }
+                }
+                EXPECT_EQ(made, once) << kind << ' ' << count << " repeat " << repeat;
             }
         }
-        EXPECT_EQ(made, once_per_array) << count;
     }
 }

@@ -15,6 +15,7 @@
 #include "ui/review/ReviewTableModel.hpp"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QBuffer>
 #include <QByteArray>
@@ -146,6 +147,11 @@ CategorizationDialog::CategorizationDialog(DatabaseManager* database_in, bool sh
 {
 }
 
+struct CategorizationDialog::SortBreaks {
+    QElapsedTimer started;
+    std::optional<ReviewBatchProgress> batch;
+};
+
 CategorizationDialog::~CategorizationDialog() = default;
 
 void CategorizationDialog::setup_ui()
@@ -226,7 +232,10 @@ void CategorizationDialog::add_review_table(QWidget* content, QVBoxLayout* conte
     panel_layout->setContentsMargins(2, 2, 2, 2);
     panel_layout->setSpacing(0);
 
-    model = new ReviewTableModel(0, kColumnCount, this);
+    auto* table_model = new ReviewTableModel(0, kColumnCount, this);
+    model = table_model;
+    table_model->set_sort_progress([this](int placed, int rows) { sort_progress(placed, rows); },
+                                   [this] { sort_ended(); });
     table_view = new QTableView(panel);
     table_view->setObjectName(QStringLiteral("tsryReviewTable"));
     table_view->setModel(model);
@@ -270,6 +279,42 @@ void CategorizationDialog::add_review_table(QWidget* content, QVBoxLayout* conte
     table_view->setColumnWidth(kColumnType, table_view->iconSize().width() + 12);
     panel_layout->addWidget(table_view);
     content_layout->addWidget(panel, 1);
+}
+
+namespace {
+
+// How long a sort runs before it becomes a batch that takes breaks.
+constexpr qint64 kSortBreaksAfterMs = 10;
+
+} // namespace
+
+void CategorizationDialog::sort_progress(int placed, int rows)
+{
+    if (!sort_breaks) {
+        sort_breaks = std::make_unique<SortBreaks>();
+        sort_breaks->started.start();
+    }
+    if (!sort_breaks->batch) {
+        // Within another batch the sort is one of its steps: that batch
+        // takes the breaks.
+        if (batch_progress != nullptr || sort_breaks->started.elapsed() < kSortBreaksAfterMs) return;
+        // Between breaks the rows stand in no order the views know of yet.
+        table_view->setUpdatesEnabled(false);
+        sort_breaks->batch.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Sorting,
+                                   rows, false);
+        batch_progress = &*sort_breaks->batch;
+        batch_progress->take_break_now();
+    }
+    sort_breaks->batch->advance(placed);
+}
+
+void CategorizationDialog::sort_ended()
+{
+    if (sort_breaks && sort_breaks->batch) {
+        batch_progress = nullptr;
+        table_view->setUpdatesEnabled(true);
+    }
+    sort_breaks.reset();
 }
 
 void CategorizationDialog::add_review_notes(QWidget* content, QVBoxLayout* content_layout)

@@ -281,6 +281,13 @@ public:
     // Every row's Destination again, once the state it depends on is final.
     void refresh_all_destinations();
     void take_batch_break();
+    // A long sort of the rows runs as a batch (the window paints and shows
+    // its count between rows) once it has taken a moment; the table shows
+    // its old order until the new one is in place.
+    void sort_progress(int placed, int rows);
+    void sort_ended();
+    struct SortBreaks;
+    std::unique_ptr<SortBreaks> sort_breaks;
     void apply_rename_visibility();
     void update_select_all_state();
     void update_preview_button_state();

@@ -236,6 +236,9 @@ QString ReviewBatchProgress::text_for(Kind kind, int done, int total)
     case Kind::Editing:
         text = QT_TRANSLATE_NOOP("CategorizationDialog", "Editing rows: %1 of %2");
         break;
+    case Kind::Sorting:
+        text = QT_TRANSLATE_NOOP("CategorizationDialog", "Sorting rows: %1 of %2");
+        break;
     }
     return QCoreApplication::translate("CategorizationDialog", text).arg(done_text, total_text);
 }

@@ -37,7 +37,7 @@ class QWidget;
 // window's default button.
 class ReviewBatchProgress : public QObject {
 public:
-    enum class Kind { Loading, Recording, Applying, Previewing, Undoing, Editing };
+    enum class Kind { Loading, Recording, Applying, Previewing, Undoing, Editing, Sorting };
 
     ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total);
     // A batch that only records (moves_files false) leaves the folder views

@@ -35,6 +35,8 @@ public:
     // The sort key of a text by that collator, for the review's other text
     // columns, which sort the same way.
     static QCollatorSortKey collation_key(const QString& text);
+    // This cell's key by that collator, made once for its text and language.
+    const QCollatorSortKey& sort_key() const;
 
 private:
     // Which of the held roles hold a value: one that was never set reads as
@@ -53,7 +55,6 @@ private:
     };
     static std::uint16_t held_bit(int role);
     bool take(const QVariant& value, std::uint16_t bit);
-    const QCollatorSortKey& sort_key() const;
 
     QString folder_;
     QByteArray folder_bytes_;

@@ -2,6 +2,7 @@
 
 #include <QStandardItemModel>
 
+#include <functional>
 #include <vector>
 
 // The review's table model: a QStandardItemModel whose sort compares keys
@@ -17,9 +18,21 @@
 // are taken out and set back at their new places, each cell at a position it
 // knows, with one layout change for the views, whose selection and current
 // row follow their rows.
+//
+// At a hundred thousand rows a sort keys and moves for a second; it tells
+// how far it got every few rows (set_sort_progress), so that the window can
+// paint and answer meanwhile. At each telling the table is whole: every
+// place holds its cell, each at a place it knows.
 class ReviewTableModel : public QStandardItemModel {
 public:
     ReviewTableModel(int rows, int columns, QObject* parent = nullptr);
+
+    // Told during a sort or a reorder every `every` rows (or keys): placed
+    // of rows, 0 while the keys are read, then how many rows are at their
+    // new places. Ended is told once a sort or reorder that told progress
+    // is over, the views having heard of the new order.
+    using SortProgress = std::function<void(int placed, int rows)>;
+    void set_sort_progress(SortProgress progress, std::function<void()> ended, int every = 512);
 
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
@@ -34,4 +47,21 @@ private:
     // Per row, the rank of its cell's text in the column among all of them
     // (equal texts share a rank), in the order of the interface language.
     std::vector<int> text_ranks(int column) const;
+    // Tells the progress, when there is one, after each `every_` steps.
+    void tell(int step, int placed) const;
+    // Sorts the rows in pieces of `every_` and then merges them, telling
+    // the progress after each piece and merge.
+    void sort_in_pieces(std::vector<int>& rows, const std::function<bool(int, int)>& less) const;
+    // Moves the rows into their order one cycle of the permutation after
+    // another, with the table whole whenever the progress is told.
+    void place_rows(const std::vector<int>& order);
+    // The rows in the given order, without telling that the step ended.
+    void move_rows(const std::vector<int>& order);
+    // Tells ended when progress was told since the last time.
+    void end_progress();
+
+    SortProgress progress_;
+    std::function<void()> ended_;
+    mutable bool told_ = false;
+    int every_ = 512;
 };

@@ -11,8 +11,11 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStandardItem>
+#include <QStandardItemModel>
 #include <QStringList>
 #include <QTableView>
 #include <QTest>
@@ -204,6 +207,53 @@ TEST_F(CategorizationDialogColumnsTest, TheTypeHeaderSortsByKindThenName)
         QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier, type_header);
         std::reverse(expected.begin(), expected.end());
         EXPECT_EQ(names(), expected);
+    });
+}
+
+// A sort of many rows runs as a batch: the window answers between rows (a
+// timer fires while the first rows have their new places and later ones
+// not yet), every place holds its whole row whenever it does, and the
+// table ends in the same order as a sort in one go, the controls usable
+// again.
+TEST_F(CategorizationDialogColumnsTest, ASortOfManyRowsLetsTheWindowAnswerMeanwhile)
+{
+    constexpr int kRows = 8000;
+    std::vector<CategorizedFile> files;
+    // Names of one length: in the order of their numbers by any collation.
+    const auto file_name = [](int i) { return QStringLiteral("f%1.pdf").arg(i, 5, 10, QLatin1Char('0')); };
+    for (int i = 0; i < kRows; ++i) files.push_back(entry(in, file_name(i).toStdString(), "Finance", "Taxes"));
+    auto dialog = make_dialog();
+    load_and_inspect(*dialog, files, out.string(), [&] {
+        QStandardItemModel& model = *dialog->model;
+        const auto name = [&](int row) { return model.item(row, Dialog::kColumnFile)->text(); };
+        const QString first = file_name(kRows - 1);
+        const QString middle = file_name(kRows / 2);
+        int ticks_during = 0;
+        bool whole = true;
+        QTimer ticker;
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            for (int row = 0; row < kRows; row += 97) {
+                for (int column = 0; column < Dialog::kColumnCount; ++column) {
+                    const QStandardItem* cell = model.item(row, column);
+                    whole = whole && cell != nullptr && cell->row() == row;
+                }
+            }
+            if (name(0) == first && name(kRows / 2 - 1) != middle) ++ticks_during;
+        });
+        ticker.start();
+        dialog->table_view->sortByColumn(Dialog::kColumnFile, Qt::DescendingOrder);
+        ticker.stop();
+        EXPECT_GT(ticks_during, 0);
+        EXPECT_TRUE(whole);
+        for (int row = 0; row < kRows; ++row) {
+            ASSERT_EQ(name(row), file_name(kRows - 1 - row)) << row;
+        }
+        EXPECT_EQ(dialog->batch_progress, nullptr);
+        EXPECT_TRUE(dialog->batch_progress_label->isHidden());
+        EXPECT_TRUE(dialog->table_view->isEnabled());
+        EXPECT_TRUE(dialog->table_view->updatesEnabled());
+        EXPECT_TRUE(dialog->confirm_button->isEnabled());
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,5 +103,47 @@ TEST(ReviewTableModelTest, ASortMovesWholeRowsAndWhatIsMarkedFollowsThem)
             EXPECT_EQ(table.view.isRowHidden(row), row == table.row_of("a2")) << row;
         }
         EXPECT_EQ(kept, table.model.index(table.row_of("d"), 1));
+    }
+}
+
+// A sort that tells its progress after every row (the window may paint and
+// answer at each telling) finds the table whole each time: every place
+// holds its row's cells, each knowing its place. It ends in the order of a
+// sort told nothing, and says once that it ended.
+TEST(ReviewTableModelTest, ASortToldEveryRowFindsTheTableWholeEachTime)
+{
+    const struct Case {
+        int column;
+        Qt::SortOrder order;
+    } cases[] = {{0, Qt::AscendingOrder}, {0, Qt::DescendingOrder}, {1, Qt::AscendingOrder},
+                 {1, Qt::DescendingOrder}, {2, Qt::DescendingOrder}};
+    for (const Case& sorted : cases) {
+        SCOPED_TRACE(std::to_string(sorted.column) + (sorted.order == Qt::AscendingOrder ? " up" : " down"));
+        Table told;
+        Table quiet;
+        int tellings = 0;
+        int ended = 0;
+        bool whole = true;
+        told.model.set_sort_progress(
+            [&](int, int rows) {
+                ++tellings;
+                for (int row = 0; row < rows; ++row) {
+                    for (int column = 0; column < 3; ++column) {
+                        const QStandardItem* cell = told.model.item(row, column);
+                        whole = whole && cell != nullptr && cell->row() == row && cell->column() == column;
+                    }
+                }
+                std::vector<std::string> held;
+                for (int row = 0; row < rows && whole; ++row) held.push_back(told.model.item(row, 2)->text().toStdString());
+                std::sort(held.begin(), held.end());
+                whole = whole && held == std::vector<std::string>{"a1", "a2", "b", "c", "d"};
+            },
+            [&] { ++ended; }, 1);
+        told.model.sort(sorted.column, sorted.order);
+        quiet.model.sort(sorted.column, sorted.order);
+        EXPECT_TRUE(whole);
+        EXPECT_GT(tellings, 0);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(told.notes(), quiet.notes());
     }
 }
