@@ -255,10 +255,6 @@ bool ApplyUndoJournal::before_move(std::size_t index, const MoveRecord& planned,
 
 void ApplyUndoJournal::entry_finished(std::size_t index, const std::vector<MoveRecord>& done)
 {
-    // Each move's text is made as its entry finishes: a rewrite then only
-    // hands the texts over, where making an eighth of a long plan's texts at
-    // once held the batch (and a window running it) for a quarter second.
-    serialize_new_moves(done);
     // A passed intent is never listed again: its text and its record go
     // (a save under way holds its own reference to the text).
     while (next_intent_ < intents_.size() && intents_[next_intent_].index <= index) {
