@@ -162,6 +162,8 @@ BENCHMARK(BM_ReviewBatchStall)
     ->Args({1000, 20})
     ->Args({20000, 1})
     ->Args({20000, 20})
+    ->Args({100000, 1})
+    ->Args({100000, 20})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -161,6 +161,16 @@ void open_review(Review& review, const std::function<void(CategorizationDialog&)
     open->show_results(review.list, review.out.string(), false, false, false, false, false);
 }
 
+// As the window does with a review that has closed: it lets go of the rows
+// (in slices, while the window answers) and, here, then of the review.
+void release_and_delete(std::unique_ptr<CategorizationDialog>& dialog)
+{
+    bool released = false;
+    dialog->release_rows([&released] { released = true; });
+    wait_until([&] { return released; });
+    dialog.reset();
+}
+
 const char* const kColumnNames[] = {"process", "file",   "type",   "suggested",  "category",
                                     "subcategory", "target", "status", "destination"};
 
@@ -199,10 +209,7 @@ void BM_ReviewSorts(benchmark::State& state)
                 open.reject();
             },
             dialog, shown, database, learning, history);
-        state.counters["close_ms"] = static_cast<double>(measure([&] {
-            dialog->release_rows();
-            dialog.reset();
-        }));
+        state.counters["close_ms"] = static_cast<double>(measure([&] { release_and_delete(dialog); }));
     }
 }
 
@@ -281,8 +288,7 @@ void BM_ReviewSteps(benchmark::State& state)
             dialog, shown, database, learning, history);
         // As the window does once the review has closed.
         if (closing) {
-            dialog->release_rows();
-            dialog.reset();
+            release_and_delete(dialog);
             settle();
             if (std::getenv("TESSARY_BENCH_STEP_TIMES") != nullptr) {
                 std::fprintf(stderr, "step-end %.3f\n", monotonic_seconds());

@@ -688,11 +688,13 @@ void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
             status_ready = true;
         }
         // The closed review stays (a language switch still reaches it), but
-        // without its rows; the freed memory goes back to the system.
-        review_dialog->release_rows();
+        // without its rows; once they have gone, the freed memory goes back
+        // to the system.
+        review_dialog->release_rows([] {
 #ifdef __GLIBC__
-        malloc_trim(0);
+            malloc_trim(0);
 #endif
+        });
     } catch (const std::exception& e) {
         ui_logger->error("Error showing results dialog: {}", e.what());
         show_error_dialog(fmt::format("Failed to show results dialog: {}", e.what()));

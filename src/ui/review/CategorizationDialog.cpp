@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -36,8 +37,13 @@
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <type_traits>
 #include <utility>
 #include <set>
 
@@ -543,7 +549,8 @@ void CategorizationDialog::changeEvent(QEvent* event)
         break;
     case QEvent::LanguageChange:
         retranslate_ui();
-        refresh_all_destinations();
+        // Rows on their way out keep the texts they have.
+        if (!rows_releasing) refresh_all_destinations();
         break;
     default:
         break;
@@ -597,8 +604,81 @@ void CategorizationDialog::clear_move_history()
     move_history.clear();
 }
 
-void CategorizationDialog::release_rows()
+void CategorizationDialog::release_rows(std::function<void()> released)
 {
+    // What the batches kept of the rows goes first, in the same slices:
+    // each record holds a mark on its row that every removal of rows would
+    // look at. Swapped with empty ones: a cleared vector keeps its storage.
+    const auto leave = [](auto& kept, auto& leaving) {
+        if (leaving.empty()) {
+            leaving.swap(kept);
+        } else {
+            leaving.insert(leaving.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+        }
+        std::remove_reference_t<decltype(kept)>().swap(kept);
+    };
+    leave(move_history, leaving_moves);
+    leave(last_undone, leaving_moves);
+    leave(pending_learning, leaving_learning);
+    leave(files, leaving_files);
+    std::vector<std::string>().swap(move_name_plan);
+    std::vector<std::string>().swap(shown_move_names);
+    move_name_plan_dirty = true;
+    batch_interrupted = false;
+    if (table_view != nullptr && table_view->selectionModel() != nullptr) table_view->selectionModel()->clear();
+    rows_released = std::move(released);
+    if (rows_releasing) return;
+    rows_releasing = true;
+    release_row_slice();
+}
+
+void CategorizationDialog::release_row_slice()
+{
+    if (!rows_releasing) return;
+    // Tearing down a hundred thousand rows of nine cells took most of a
+    // second in one piece; from the end, a slice costs only its own cells.
+    // A slice ends after a few milliseconds or a few thousand rows, which
+    // ever comes first.
+    constexpr int kRowsAtOnce = 256;
+    constexpr int kRowsASlice = 2048;
+    constexpr qint64 kSliceMs = 8;
+    QElapsedTimer slice;
+    slice.start();
+    const auto drop_some = [&](auto& leaving) {
+        while (!leaving.empty() && slice.elapsed() < kSliceMs) {
+            for (int i = 0; i < kRowsAtOnce && !leaving.empty(); ++i) leaving.pop_back();
+        }
+        if (leaving.empty()) std::remove_reference_t<decltype(leaving)>().swap(leaving);
+    };
+    drop_some(leaving_moves);
+    drop_some(leaving_learning);
+    drop_some(leaving_files);
+    if (leaving_moves.empty() && leaving_learning.empty()) {
+        const FlagScope releasing(updating_model);
+        const FlagScope planning_later(holding_move_names);
+        int removed = 0;
+        while (model != nullptr && model->rowCount() > 0 && removed < kRowsASlice && slice.elapsed() < kSliceMs) {
+            const int count = std::min(kRowsAtOnce, model->rowCount());
+            model->removeRows(model->rowCount() - count, count);
+            removed += count;
+        }
+    }
+    if ((model != nullptr && model->rowCount() > 0) || !leaving_moves.empty() || !leaving_learning.empty() ||
+        !leaving_files.empty()) {
+        // Not at once: whatever else is due (paints, input, timers) comes
+        // first.
+        QTimer::singleShot(1, this, [this] { release_row_slice(); });
+        return;
+    }
+    finish_releasing_rows();
+}
+
+void CategorizationDialog::finish_releasing_rows()
+{
+    if (!rows_releasing) return;
+    std::vector<MoveRecord>().swap(leaving_moves);
+    std::vector<PendingLearning>().swap(leaving_learning);
+    std::vector<CategorizedFile>().swap(leaving_files);
     {
         const FlagScope releasing(updating_model);
         const FlagScope planning_later(holding_move_names);
@@ -611,16 +691,11 @@ void CategorizationDialog::release_rows()
             model->setColumnCount(kColumnCount);
         }
     }
+    rows_releasing = false;
     if (model != nullptr) retranslate_ui();
-    // Swapped with empty ones: a cleared vector keeps its storage.
-    std::vector<CategorizedFile>().swap(files);
-    std::vector<MoveRecord>().swap(move_history);
-    std::vector<MoveRecord>().swap(last_undone);
-    std::vector<PendingLearning>().swap(pending_learning);
-    std::vector<std::string>().swap(move_name_plan);
     std::vector<std::string>().swap(shown_move_names);
     move_name_plan_dirty = true;
-    batch_interrupted = false;
+    if (const std::function<void()> released = std::exchange(rows_released, {})) released();
 }
 
 void CategorizationDialog::set_summary_line(std::function<QString()> text)

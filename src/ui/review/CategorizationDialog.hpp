@@ -194,8 +194,12 @@ public:
     bool is_dialog_valid() const;
     void clear_move_history();
     // For a closed review its window keeps: drops the rows and what its
-    // batches kept of them, so that it holds no memory for them.
-    void release_rows();
+    // batches kept of them, so that it holds no memory for them. The rows
+    // go in short slices from the event loop, so that the window that
+    // showed the review keeps answering; released runs once the last one
+    // has gone. A review shown again first lets go of the rest at once.
+    void release_rows(std::function<void()> released = {});
+    bool releasing_rows() const { return rows_releasing; }
 
     // --- Rows -----------------------------------------------------------------
 
@@ -578,6 +582,15 @@ private:
     // A cell was written while the plan was held.
     bool move_names_shown_stale = false;
     bool move_name_sync_posted = false;
+    // The rows of a closed review are being let go of (release_rows), and
+    // what the batches kept of them before the rows.
+    bool rows_releasing = false;
+    std::function<void()> rows_released;
+    std::vector<MoveRecord> leaving_moves;
+    std::vector<PendingLearning> leaving_learning;
+    std::vector<CategorizedFile> leaving_files;
+    void release_row_slice();
+    void finish_releasing_rows();
     // While rows are appended or a batch or an undo runs: the names in the
     // table are the ones the pass gave, and nothing is planned anew.
     bool holding_move_names = false;

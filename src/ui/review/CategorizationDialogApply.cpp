@@ -45,6 +45,7 @@
 #include <filesystem>
 #include <functional>
 #include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -241,8 +242,17 @@ ReviewFileNaming::MovePlan CategorizationDialog::plan_moves(const std::string& b
     std::vector<ReviewFileNaming::MoveNameRequest> requests;
     requests.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) requests.push_back({&entries[i], desired_names[i]});
-    ReviewFileNaming::MovePlan planned =
-        ReviewFileNaming::plan_moves(requests, base_folder, show_subcategories, plan_names);
+    // The apply's plan of tens of thousands of rows is one long step: a
+    // worker makes it while the window paints (the batch holds the input
+    // back, and the requests are the worker's alone meanwhile).
+    const auto make_plan = [&] {
+        return ReviewFileNaming::plan_moves(requests, base_folder, show_subcategories, plan_names);
+    };
+    std::function<void()> wait_step;
+    if (!with_unselected && batch_progress != nullptr) {
+        wait_step = [progress = batch_progress] { progress->advance(progress->done()); };
+    }
+    ReviewFileNaming::MovePlan planned = call_with_breaks(make_plan, wait_step);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto at = static_cast<std::size_t>(rows[i]);
         plan.names[at] = std::move(planned.names[i]);
@@ -317,6 +327,11 @@ void CategorizationDialog::post_move_name_sync()
 
 void CategorizationDialog::run_posted_move_name_sync()
 {
+    if (rows_releasing) {
+        // The rows are on their way out: none needs a name.
+        move_name_sync_posted = false;
+        return;
+    }
     if (holding_move_names || batch_progress != nullptr) {
         // A batch, an undo or a load is under way (its window paints
         // meanwhile, and its rows change between breaks): the names follow
@@ -1424,7 +1439,13 @@ void CategorizationDialog::show_batch_failure(const std::pair<std::string, std::
 std::string CategorizationDialog::common_source_folder() const
 {
     std::string common;
+    // The sources of a batch share few folders: each folder text is taken
+    // apart once, not once a record (an undo of tens of thousands of
+    // records held the window a quarter second here).
+    std::unordered_set<std::string_view> seen;
     for (const MoveRecord& record : move_history) {
+        const std::string_view raw_folder = std::string_view(record.source).substr(0, record.source.rfind('/') + 1);
+        if (!seen.insert(raw_folder).second) continue;
         const std::filesystem::path folder = Utils::utf8_to_path(parent_utf8(record.source)).lexically_normal();
         if (common.empty()) {
             common = Utils::path_to_utf8(folder);

@@ -98,6 +98,8 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
                                        bool offer_rename_documents_in, bool auto_approve_renames_in,
                                        bool auto_approve_sorting_in)
 {
+    // The rows of a review closed a moment ago go before new ones come.
+    finish_releasing_rows();
     if (&files_in != &files) files = files_in;
     include_subdirectories = include_subdirectories_in;
     folder_tree_mode = host_folder_tree.has_value() ||

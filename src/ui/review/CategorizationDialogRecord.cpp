@@ -6,6 +6,7 @@
 #include "analysis/FolderTreeRoutingRecordBuilder.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "config/TextConversions.hpp"
+#include "config/CallWithBreaks.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 
 namespace {
 
@@ -422,11 +422,14 @@ void CategorizationDialog::learn_applied_moves()
     std::vector<PendingLearning> pending = std::move(pending_learning);
     pending_learning.clear();
     if (learning_store == nullptr || pending.empty() || move_history.empty()) return;
-    std::unordered_map<int, const MoveRecord*> moves;
-    moves.reserve(move_history.size());
+    // The move of each row, by row: one block, where a hash of tens of
+    // thousands of nodes took a long step to free.
+    std::vector<const MoveRecord*> moves(model != nullptr ? static_cast<std::size_t>(model->rowCount()) : 0,
+                                         nullptr);
     // Tens of thousands of rows: the window paints now and then.
     for (const MoveRecord& record : move_history) {
-        moves.emplace(row_of(record), &record);
+        const int row = row_of(record);
+        if (row >= 0 && static_cast<std::size_t>(row) < moves.size()) moves[static_cast<std::size_t>(row)] = &record;
         take_batch_break();
     }
     // One pass over the batch: the store resolves each distinct pair once.
@@ -434,10 +437,12 @@ void CategorizationDialog::learn_applied_moves()
     learned.reserve(std::min(pending.size(), move_history.size()));
     for (PendingLearning& entry : pending) {
         if (!entry.file_index.isValid()) continue;
-        const auto move = moves.find(entry.file_index.row());
-        if (move == moves.end()) continue;
-        entry.mapping.moved_from = move->second->source;
-        entry.mapping.moved_to = move->second->destination;
+        const int row = entry.file_index.row();
+        const MoveRecord* move =
+            row >= 0 && static_cast<std::size_t>(row) < moves.size() ? moves[static_cast<std::size_t>(row)] : nullptr;
+        if (move == nullptr) continue;
+        entry.mapping.moved_from = move->source;
+        entry.mapping.moved_to = move->destination;
         learned.push_back(std::move(entry.mapping));
         take_batch_break();
     }
@@ -450,6 +455,11 @@ void CategorizationDialog::learn_applied_moves()
             db_logger->warn("Failed to record learned categorization for '{}': {}", learned[index].file_name, error);
         }
     }
+    // Tens of thousands of mappings and their texts: a worker frees them
+    // while the window paints.
+    call_with_breaks(
+        [&] { std::vector<UserLearningStore::ApprovedMapping>().swap(learned); },
+        [this] { take_batch_break(); });
 }
 
 void CategorizationDialog::withdraw_learning(const std::vector<MoveRecord>& undone)
@@ -463,4 +473,7 @@ void CategorizationDialog::withdraw_learning(const std::vector<MoveRecord>& undo
         db_logger) {
         db_logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
     }
+    // As many copies of the paths as moves undone: freed by a worker.
+    call_with_breaks([&] { std::vector<UserLearningStore::AppliedMove>().swap(moves); },
+                     [this] { take_batch_break(); });
 }

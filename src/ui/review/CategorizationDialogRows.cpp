@@ -11,6 +11,7 @@
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/widgets/AppTheme.hpp"
 
 #include <QApplication>
@@ -196,6 +197,8 @@ void CategorizationDialog::expect_reviewed_sources(StorageMoveBatch& batch) cons
         std::string folder = to_utf8(file->data(kRoleDirPath).toString());
         if (folder.empty()) folder = base_dir;
         batch.expect_source(join_utf8(folder, file_name_of(file)), identity);
+        // Part of the apply's start: the window paints between rows.
+        if (batch_progress != nullptr) batch_progress->advance(batch_progress->done());
     }
 }
 

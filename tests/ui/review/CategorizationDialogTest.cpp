@@ -17,6 +17,8 @@
 #include <QStandardItem>
 #include <QStyle>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -679,4 +681,54 @@ TEST_F(CategorizationDialogTest, TheDialogKeepsItsProviderAliveUntilItGoes)
     });
     dialog.reset();
     EXPECT_TRUE(destroyed);
+}
+
+TEST_F(CategorizationDialogTest, AClosedLongReviewLetsGoOfItsRowsWhileTheWindowAnswers)
+{
+    constexpr int kRows = 4000;
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < kRows; ++i) files.push_back(entry(in, "f" + std::to_string(i) + ".pdf", "Finance", "Taxes"));
+    const std::vector<CategorizedFile> next{entry(in, "next.pdf", "Finance", "Taxes")};
+    // Once the rows have started to go: the window waits, shows the review
+    // again with other rows, or lets go of the review itself (as it does
+    // when the program quits).
+    enum class Then { Wait, ShowAgain, Delete };
+    for (const Then then : {Then::Wait, Then::ShowAgain, Then::Delete}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        auto dialog = make_dialog();
+        load_and_inspect(*dialog, files, out.string(), [&] { ASSERT_EQ(dialog->model->rowCount(), kRows); });
+        int released = 0;
+        int ticks_during = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            if (dialog && dialog->releasing_rows() && dialog->model->rowCount() > 0) ++ticks_during;
+        });
+        ticker.start();
+        dialog->release_rows([&released] { ++released; });
+        EXPECT_TRUE(dialog->files.empty());
+        if (then == Then::Wait) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return released > 0; }, 60000));
+            EXPECT_GT(ticks_during, 0);
+            EXPECT_FALSE(dialog->releasing_rows());
+            EXPECT_EQ(dialog->model->rowCount(), 0);
+            // The closed review keeps its header for a language switch.
+            ASSERT_EQ(dialog->model->columnCount(), Dialog::kColumnCount);
+            EXPECT_EQ(dialog->model->headerData(Dialog::kColumnFile, Qt::Horizontal).toString(), "File");
+        } else if (then == Then::ShowAgain) {
+            load_and_inspect(*dialog, next, out.string(), [&] {
+                ASSERT_EQ(dialog->model->rowCount(), 1);
+                EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnFile), "next.pdf");
+            });
+            EXPECT_EQ(released, 1);
+            // Nothing left over takes the new rows away later.
+            QTest::qWait(50);
+            EXPECT_EQ(dialog->model->rowCount(), 1);
+        } else {
+            dialog.reset();
+            QTest::qWait(50);
+            EXPECT_EQ(released, 0);
+        }
+        ticker.stop();
+    }
 }
