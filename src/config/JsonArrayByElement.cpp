@@ -221,6 +221,7 @@ void JsonArrayByElement::write_both(const QJsonObject& document, const std::vect
         }
         for (std::size_t i = 0; i < array.count; ++i) {
             Held texts;
+            std::optional<QByteArray> plain;
             if (repeat) {
                 texts = made->second[i];
             } else {
@@ -228,12 +229,15 @@ void JsonArrayByElement::write_both(const QJsonObject& document, const std::vect
                 // Qt serialises the element once; its compact text comes
                 // from its indented one wherever that is plain.
                 texts.indented = QJsonDocument(element).toJson(QJsonDocument::Indented);
-                if (!compact_of_flat(texts.indented, i == 0)) {
+                plain = compact_of_flat(texts.indented, i == 0);
+                if (!plain) {
                     texts.compact = element_text(element, true, {}, i == 0);
                 }
             }
-            const QByteArray compact_text =
-                texts.compact.isNull() ? *compact_of_flat(texts.indented, i == 0) : texts.compact;
+            if (!plain && texts.compact.isNull()) {
+                plain = compact_of_flat(texts.indented, i == 0);
+            }
+            const QByteArray compact_text = plain ? *std::move(plain) : texts.compact;
             emit_span(compact_sink, compact_text, 0, compact_text.size());
             const QByteArray indented_text = indented_in_place(texts.indented, in_indented.indent, i == 0);
             emit_span(indented_sink, indented_text, 0, indented_text.size());

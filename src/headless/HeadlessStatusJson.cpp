@@ -122,6 +122,16 @@ QString HeadlessStatusJson::path_to_json_string(const std::filesystem::path& pat
     return from_utf8(Utils::path_to_utf8(path));
 }
 
+QJsonObject HeadlessStatusJson::runtime_object()
+{
+    QJsonObject runtime;
+    insert_env_value(runtime, QStringLiteral("gpuBackend"), "TESSARY_GPU_BACKEND");
+    insert_env_value(runtime, QStringLiteral("ggmlDir"), "TESSARY_GGML_DIR");
+    insert_env_value(runtime, QStringLiteral("llamaDevice"), "LLAMA_ARG_DEVICE");
+    insert_env_value(runtime, QStringLiteral("ggmlDisableCuda"), "GGML_DISABLE_CUDA");
+    return runtime;
+}
+
 QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Options& options,
                                               const std::string& status, const std::string& message,
                                               const std::string& error,
@@ -138,11 +148,7 @@ QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Opt
     object.insert(QStringLiteral("error"), from_utf8(error));
     object.insert(QStringLiteral("updatedAtUtc"), from_utf8(updated_at_now()));
 
-    QJsonObject runtime;
-    insert_env_value(runtime, QStringLiteral("gpuBackend"), "TESSARY_GPU_BACKEND");
-    insert_env_value(runtime, QStringLiteral("ggmlDir"), "TESSARY_GGML_DIR");
-    insert_env_value(runtime, QStringLiteral("llamaDevice"), "LLAMA_ARG_DEVICE");
-    insert_env_value(runtime, QStringLiteral("ggmlDisableCuda"), "GGML_DISABLE_CUDA");
+    const QJsonObject runtime = runtime_object();
     if (!runtime.isEmpty()) {
         object.insert(QStringLiteral("runtime"), runtime);
     }

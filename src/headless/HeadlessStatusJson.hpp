@@ -62,6 +62,9 @@ public:
                                      const std::string& message, const std::string& error,
                                      const std::optional<AnalysisRuntimeLock::Metadata>& lock,
                                      const QJsonObject* extra);
+    // The "runtime" member of a status as the environment stands now (empty
+    // when no variable it shows is set).
+    static QJsonObject runtime_object();
     // The time a status is stamped with ("updatedAtUtc"), now.
     static std::string updated_at_now();
     // Writes an object built by status_object: the line on out, the file when

@@ -70,15 +70,11 @@ void HeadlessStatusReporter::progress(const std::string& message, const QJsonObj
 
 QJsonObject HeadlessStatusReporter::running_object(const std::string& message, const QJsonObject* extra)
 {
-    // What the status shows of the runtime, read as the status would read it.
-    std::string runtime;
-    for (const char* variable : {"TESSARY_GPU_BACKEND", "TESSARY_GGML_DIR", "LLAMA_ARG_DEVICE", "GGML_DISABLE_CUDA"}) {
-        runtime += Utils::getenv_utf8(variable).value_or(std::string());
-        runtime += '\0';
-    }
+    // What the status shows of the runtime now.
+    QJsonObject runtime = HeadlessStatusJson::runtime_object();
     if (!running_base_ || running_base_->runtime != runtime) {
-        running_base_.emplace(
-            RunningBase{runtime, HeadlessStatusJson::status_object(options_, "running", {}, {}, lock_, nullptr)});
+        QJsonObject base = HeadlessStatusJson::status_object(options_, "running", {}, {}, lock_, nullptr);
+        running_base_.emplace(RunningBase{std::move(runtime), std::move(base)});
     }
     QJsonObject object = running_base_->object;
     object.insert(QStringLiteral("message"), text_conversions::from_utf8(message));

@@ -82,7 +82,7 @@ private:
     // The shared members of a running status, and the runtime variables
     // they were made under (the run may set them, a local model's device).
     struct RunningBase {
-        std::string runtime;
+        QJsonObject runtime;
         QJsonObject object;
     };
     std::optional<RunningBase> running_base_;

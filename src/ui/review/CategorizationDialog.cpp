@@ -20,7 +20,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>

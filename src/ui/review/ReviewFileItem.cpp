@@ -177,12 +177,16 @@ const QCollatorSortKey& ReviewFileItem::sort_key() const
 
 int ReviewFileItem::compare_names(const ReviewFileItem& other) const
 {
-    const int order = sort_key().compare(other.sort_key());
+    return compare_keyed(sort_key(), text(), other.sort_key(), other.text());
+}
+
+int ReviewFileItem::compare_keyed(const QCollatorSortKey& key, const QString& text, const QCollatorSortKey& other_key,
+                                  const QString& other_text)
+{
+    const int order = key.compare(other_key);
     if (order != 0) return order;
     // Names a reader takes for one keep a fixed order between them.
-    const QString mine = text();
-    const QString theirs = other.text();
-    return mine < theirs ? -1 : (theirs < mine ? 1 : 0);
+    return text < other_text ? -1 : (other_text < text ? 1 : 0);
 }
 
 bool ReviewFileItem::operator<(const QStandardItem& other) const

@@ -32,6 +32,10 @@ public:
     bool operator<(const QStandardItem& other) const override;
     // The order of two cells' names by those keys: below, at or above 0.
     int compare_names(const ReviewFileItem& other) const;
+    // The same order for names whose keys are already at hand: by key, then
+    // by text, so that names a reader takes for one keep a fixed order.
+    static int compare_keyed(const QCollatorSortKey& key, const QString& text, const QCollatorSortKey& other_key,
+                             const QString& other_text);
     // The sort key of a text by that collator, for the review's other text
     // columns, which sort the same way.
     static QCollatorSortKey collation_key(const QString& text);

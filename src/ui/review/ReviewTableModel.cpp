@@ -68,15 +68,10 @@ std::vector<int> ReviewTableModel::ranks(int column) const
     }
     std::vector<int> by_name(static_cast<std::size_t>(rows));
     std::iota(by_name.begin(), by_name.end(), 0);
-    // As ReviewFileItem::compare_names: by key, then by text.
     const auto order = [&](int a, int b) {
         const auto i = static_cast<std::size_t>(a);
         const auto j = static_cast<std::size_t>(b);
-        const int by_key = keys[i]->compare(*keys[j]);
-        if (by_key != 0) return by_key;
-        const QString mine = names[i]->text();
-        const QString theirs = names[j]->text();
-        return mine < theirs ? -1 : (theirs < mine ? 1 : 0);
+        return ReviewFileItem::compare_keyed(*keys[i], names[i]->text(), *keys[j], names[j]->text());
     };
     sort_in_pieces(by_name, [&](int a, int b) { return order(a, b) < 0; });
     std::vector<int> rank_of_row(static_cast<std::size_t>(rows), 0);
