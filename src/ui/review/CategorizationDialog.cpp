@@ -148,6 +148,10 @@ CategorizationDialog::CategorizationDialog(DatabaseManager* database_in, bool sh
 
 struct CategorizationDialog::SortBreaks {
     QElapsedTimer started;
+    // The table as it was painted before the sort, shown over it while its
+    // own painting waits for the new order.
+    QPixmap picture;
+    std::unique_ptr<QLabel> cover;
     std::optional<ReviewBatchProgress> batch;
 };
 
@@ -290,12 +294,25 @@ void CategorizationDialog::sort_progress(int placed, int rows)
     if (!sort_breaks) {
         sort_breaks = std::make_unique<SortBreaks>();
         sort_breaks->started.start();
+        // Told first while the keys are read, before any row moves: the
+        // table can still be painted as it stands.
+        if (table_view->isVisible()) sort_breaks->picture = table_view->grab();
     }
     if (!sort_breaks->batch) {
         // Within another batch the sort is one of its steps: that batch
         // takes the breaks.
         if (batch_progress != nullptr || sort_breaks->started.elapsed() < kSortBreaksAfterMs) return;
-        // Between breaks the rows stand in no order the views know of yet.
+        // Between breaks the rows stand in no order the views know of yet:
+        // the table's last picture stands in for it (without it the table
+        // would show empty until the sort ends).
+        if (!sort_breaks->picture.isNull() && table_view->parentWidget() != nullptr) {
+            sort_breaks->cover = std::make_unique<QLabel>(table_view->parentWidget());
+            sort_breaks->cover->setAttribute(Qt::WA_TransparentForMouseEvents);
+            sort_breaks->cover->setPixmap(sort_breaks->picture);
+            sort_breaks->cover->setGeometry(table_view->geometry());
+            sort_breaks->cover->show();
+            sort_breaks->cover->raise();
+        }
         table_view->setUpdatesEnabled(false);
         sort_breaks->batch.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Sorting,
                                    rows, false);
@@ -310,6 +327,7 @@ void CategorizationDialog::sort_ended()
     if (sort_breaks && sort_breaks->batch) {
         batch_progress = nullptr;
         table_view->setUpdatesEnabled(true);
+        sort_breaks->cover.reset();
     }
     sort_breaks.reset();
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QStringList>
@@ -230,6 +231,22 @@ TEST_F(CategorizationDialogColumnsTest, ASortOfManyRowsLetsTheWindowAnswerMeanwh
         const QString middle = file_name(kRows / 2);
         int ticks_during = 0;
         bool whole = true;
+        // What the screen shows where the rows are: the rows it showed
+        // before the sort, not an empty table, while the new order is made.
+        const QRect rows_area(dialog->table_view->viewport()->mapTo(dialog.get(), QPoint(0, 0)),
+                              dialog->table_view->viewport()->size());
+        int blank_during = 0;
+        const auto rows_shown = [&] {
+            const QImage shown = dialog->screen()
+                                     ->grabWindow(dialog->winId(), rows_area.x(), rows_area.y(), rows_area.width(),
+                                                  rows_area.height())
+                                     .toImage();
+            std::set<QRgb> colours;
+            for (int y = 0; y < shown.height(); y += 3) {
+                for (int x = 0; x < shown.width(); x += 3) colours.insert(shown.pixel(x, y));
+            }
+            return colours.size() > 2;
+        };
         QTimer ticker;
         ticker.setInterval(5);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
@@ -239,12 +256,16 @@ TEST_F(CategorizationDialogColumnsTest, ASortOfManyRowsLetsTheWindowAnswerMeanwh
                     whole = whole && cell != nullptr && cell->row() == row;
                 }
             }
-            if (name(0) == first && name(kRows / 2 - 1) != middle) ++ticks_during;
+            if (name(0) == first && name(kRows / 2 - 1) != middle) {
+                ++ticks_during;
+                if (!rows_shown()) ++blank_during;
+            }
         });
         ticker.start();
         dialog->table_view->sortByColumn(Dialog::kColumnFile, Qt::DescendingOrder);
         ticker.stop();
         EXPECT_GT(ticks_during, 0);
+        EXPECT_EQ(blank_during, 0) << "of " << ticks_during << " ticks";
         EXPECT_TRUE(whole);
         for (int row = 0; row < kRows; ++row) {
             ASSERT_EQ(name(row), file_name(kRows - 1 - row)) << row;

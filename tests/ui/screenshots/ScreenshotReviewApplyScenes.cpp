@@ -12,14 +12,17 @@
 #include "storage/LocalFsProvider.hpp"
 #include "store/UndoManager.hpp"
 #include "ui/review/CategorizationDialog.hpp"
+#include "ui/review/ReviewTableModel.hpp"
 #include "ui/main_window/MainApp.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -312,6 +315,57 @@ QImage review_applying(Theme theme)
     return image;
 }
 
+// The review while a long sort puts its rows in order: its count beside the
+// buttons, the table in its old order until the new one is in place. The
+// sort is slowed at each step so that it runs long enough to show its count.
+QImage review_sorting(Theme theme)
+{
+    apply_theme(theme);
+    QTemporaryDir temp;
+    if (!temp.isValid()) throw std::runtime_error("no temporary folder");
+    const fs::path root(temp.path().toStdString());
+    const fs::path in = root / "Downloads";
+    const fs::path out = root / "Sorted";
+    fs::create_directories(out);
+    const char* kinds[][2] = {{"Finance", "Invoices"}, {"Work", "Reports"}, {"Photos", "Travel"}, {"Notes", "Personal"}};
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = "download_" + std::to_string(10000 + i) + ".pdf";
+        touch(in / name);
+        files.push_back(entry(in, name, kinds[i % 4][0], kinds[i % 4][1]));
+    }
+    CategorizationDialog dialog(nullptr, std::make_shared<LocalFsProvider>(), true, (root / "undo").string(),
+                                CategoryLanguage::English);
+    QImage image;
+    std::string failure;
+    QTimer::singleShot(0, &dialog, [&] {
+        try {
+            settle();
+            auto* table = dynamic_cast<ReviewTableModel*>(dialog.model.data());
+            if (table == nullptr) throw std::runtime_error("the review has no table model");
+            table->set_sort_progress(
+                [&](int placed, int rows) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    dialog.sort_progress(placed, rows);
+                    if (image.isNull() && placed > rows / 2 && dialog.batch_progress_label->isVisible()) {
+                        // As the screen shows it: the table, whose updates
+                        // wait for the new order, keeps what it last painted.
+                        image = dialog.screen()->grabWindow(dialog.winId()).toImage();
+                    }
+                },
+                [&] { dialog.sort_ended(); }, 16);
+            dialog.table_view->sortByColumn(CategorizationDialog::kColumnFile, Qt::DescendingOrder);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        dialog.accept();
+    });
+    dialog.show_results(files, out.string(), false, true, true, false, false);
+    if (!failure.empty()) throw std::runtime_error(failure);
+    if (image.isNull()) throw std::runtime_error("the sort ended before it was grabbed");
+    return image;
+}
+
 // Three READMEs from three folders going to one folder, and a picture renamed
 // where it is, before anything is applied: each Destination is the path the
 // apply will use.
@@ -370,6 +424,8 @@ std::vector<Scene> review_apply_scenes()
         {QStringLiteral("review-dialog-same-names-dark"), [] { return review_same_names(Theme::Dark); }},
         {QStringLiteral("review-dialog-applying"), [] { return review_applying(Theme::Light); }},
         {QStringLiteral("review-dialog-applying-dark"), [] { return review_applying(Theme::Dark); }},
+        {QStringLiteral("review-dialog-sorting"), [] { return review_sorting(Theme::Light); }},
+        {QStringLiteral("review-dialog-sorting-dark"), [] { return review_sorting(Theme::Dark); }},
         {QStringLiteral("review-dialog-failed-and-skipped"), [] { return review_with_failed_and_skipped(Theme::Light); }},
         {QStringLiteral("review-dialog-failed-and-skipped-dark"),
          [] { return review_with_failed_and_skipped(Theme::Dark); }},
