@@ -10,6 +10,7 @@
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "config/CallWithBreaks.hpp"
+#include "config/ReleaseInSlices.hpp"
 #include "config/ShownReasonText.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
@@ -54,6 +55,8 @@ using CategorizationDialogText::tr_text;
 
 constexpr const char* kUndoPlanRefusal = "Could not save the undo plan.";
 constexpr std::chrono::milliseconds kUndoPlanSaveInterval{1000};
+// Each record holds a few texts: a slice's blocks merge in a few ms.
+constexpr std::size_t kMoveRecordsPerSlice = 2048;
 
 using text_conversions::to_utf8;
 
@@ -750,14 +753,15 @@ void CategorizationDialog::close_apply_batch(ApplyRun& run)
     }
     active_batch = nullptr;
     if (run.batch) {
-        // A batch of tens of thousands of moves holds as many plan entries
-        // and texts: a worker frees them while the window paints.
-        call_with_breaks(
-            [&batch = run.batch] {
-                batch->journal.reset();
-                std::vector<ApplyMoveRecord>().swap(batch->journal_moves);
-            },
-            [this] { take_batch_break(); });
+        // A batch of tens of thousands of moves holds as many records, each
+        // with a few texts: let go of in slices the window paints between,
+        // each slice's freed blocks merged before the next, instead of all
+        // of them in one merge at the summary's paint.
+        release_in_slices(run.batch->journal_moves, kMoveRecordsPerSlice, [this] { take_batch_break(); });
+        // The plan's entries gave up their texts as they finished; what is
+        // left (the texts the worker made) a worker frees while the window
+        // paints.
+        call_with_breaks([&batch = run.batch] { batch->journal.reset(); }, [this] { take_batch_break(); });
     }
 }
 
