@@ -12,6 +12,7 @@
 #include "ui/review/BulkEditDialog.hpp"
 #include "ui/review/CategorizationDialogText.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
+#include "ui/review/ReviewProcessItem.hpp"
 #include "ui/widgets/FlagScope.hpp"
 
 #include <QCheckBox>
@@ -101,11 +102,17 @@ void CategorizationDialog::apply_select_all(bool checked)
     {
         const FlagScope checking(updating_checks);
         {
-            // One change for the views, not one per row of a long table.
+            // One change for the views, not one per row of a long table:
+            // each tick is set quietly, without a notice of its own.
+            const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
             const QSignalBlocker quiet(model);
             for (int row = 0; row < model->rowCount(); ++row) {
-                if (QStandardItem* process = model->item(row, kColumnProcess)) {
-                    process->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+                QStandardItem* process = model->item(row, kColumnProcess);
+                if (process == nullptr) continue;
+                if (process->type() == ReviewProcessItem::kType) {
+                    static_cast<ReviewProcessItem*>(process)->set_tick_quietly(state);
+                } else {
+                    process->setCheckState(state);
                 }
             }
         }

@@ -1,20 +1,43 @@
 #include "ui/review/ReviewProcessItem.hpp"
 
 #include <QCoreApplication>
+#include <QModelRoleData>
 
 ReviewProcessItem::ReviewProcessItem()
 {
     setCheckable(true);
-    setCheckState(Qt::Checked);
     setEditable(false);
     setTextAlignment(Qt::AlignCenter);
 }
 
 QVariant ReviewProcessItem::data(int role) const
 {
+    if (role == Qt::CheckStateRole) return static_cast<int>(tick_);
     if (role != Qt::AccessibleTextRole) return QStandardItem::data(role);
     // The same text as the column's header.
     return QCoreApplication::translate("CategorizationDialog", "Process");
+}
+
+void ReviewProcessItem::multiData(QModelRoleDataSpan roleDataSpan) const
+{
+    QStandardItem::multiData(roleDataSpan);
+    for (QModelRoleData& role_data : roleDataSpan) {
+        if (role_data.role() == Qt::CheckStateRole || role_data.role() == Qt::AccessibleTextRole) {
+            role_data.setData(data(role_data.role()));
+        }
+    }
+}
+
+void ReviewProcessItem::setData(const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole) {
+        QStandardItem::setData(value, role);
+        return;
+    }
+    const auto state = static_cast<Qt::CheckState>(value.toInt());
+    if (state == tick_) return;
+    tick_ = state;
+    emitDataChanged();
 }
 
 QStandardItem* ReviewProcessItem::clone() const { return new ReviewProcessItem(); }
