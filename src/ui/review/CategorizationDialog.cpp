@@ -6,6 +6,7 @@
 
 #include "analysis/FilePreviewService.hpp"
 #include "config/Logger.hpp"
+#include "config/ReleaseInSlices.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "ui/widgets/AppTheme.hpp"
 #include "ui/widgets/DialogUtils.hpp"
@@ -655,7 +656,9 @@ void CategorizationDialog::release_row_slice()
     // Tearing down a hundred thousand rows of nine cells took most of a
     // second in one piece; from the end, a slice costs only its own cells.
     // A slice ends after a few milliseconds or a few thousand rows, which
-    // ever comes first.
+    // ever comes first. The blocks each few hundred rows free are merged
+    // at once (merge_freed_blocks), so that the slice's time counts them:
+    // left for later, a slice's blocks made the next paint merge them all.
     constexpr int kRowsAtOnce = 256;
     constexpr int kRowsASlice = 2048;
     constexpr qint64 kSliceMs = 8;
@@ -664,6 +667,7 @@ void CategorizationDialog::release_row_slice()
     const auto drop_some = [&](auto& leaving) {
         while (!leaving.empty() && slice.elapsed() < kSliceMs) {
             for (int i = 0; i < kRowsAtOnce && !leaving.empty(); ++i) leaving.pop_back();
+            merge_freed_blocks();
         }
         if (leaving.empty()) std::remove_reference_t<decltype(leaving)>().swap(leaving);
     };
@@ -677,6 +681,7 @@ void CategorizationDialog::release_row_slice()
         while (model != nullptr && model->rowCount() > 0 && removed < kRowsASlice && slice.elapsed() < kSliceMs) {
             const int count = std::min(kRowsAtOnce, model->rowCount());
             model->removeRows(model->rowCount() - count, count);
+            merge_freed_blocks();
             removed += count;
         }
     }
