@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -732,3 +737,29 @@ TEST_F(CategorizationDialogTest, AClosedLongReviewLetsGoOfItsRowsWhileTheWindowA
         ticker.stop();
     }
 }
+
+#if defined(__GLIBC__)
+// The blocks each slice of a closed review frees are merged within the
+// slice: left waiting, a slice's thousands of blocks were all merged by the
+// next paint, one long stall after each slice.
+TEST_F(CategorizationDialogTest, AClosedReviewLeavesNoFreedBlocksWaitingAfterASlice)
+{
+    auto dialog = make_dialog();
+    // What an apply of many rows leaves: its moves, each with its texts.
+    for (int i = 0; i < 4000; ++i) {
+        Dialog::MoveRecord move;
+        // Short paths: their texts are the small blocks kept aside.
+        move.source = "/home/user/in/moved_file_number_" + std::to_string(i) + ".pdf";
+        move.destination = "/home/user/out/Finance/moved_file_number_" + std::to_string(i) + ".pdf";
+        dialog->move_history.push_back(std::move(move));
+    }
+    bool released = false;
+    const std::size_t waiting_before = mallinfo2().smblks;
+    // The first slice runs at once.
+    dialog->release_rows([&released] { released = true; });
+    // A slice lets go of a few hundred moves, two texts each, at a time.
+    EXPECT_LT(mallinfo2().smblks, waiting_before + 256);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return released; }, 60000));
+    EXPECT_TRUE(dialog->move_history.empty());
+}
+#endif
