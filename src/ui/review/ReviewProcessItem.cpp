@@ -1,7 +1,6 @@
 #include "ui/review/ReviewProcessItem.hpp"
 
 #include <QCoreApplication>
-#include <QModelRoleData>
 
 ReviewProcessItem::ReviewProcessItem()
 {
@@ -16,16 +15,6 @@ QVariant ReviewProcessItem::data(int role) const
     if (role != Qt::AccessibleTextRole) return QStandardItem::data(role);
     // The same text as the column's header.
     return QCoreApplication::translate("CategorizationDialog", "Process");
-}
-
-void ReviewProcessItem::multiData(QModelRoleDataSpan roleDataSpan) const
-{
-    QStandardItem::multiData(roleDataSpan);
-    for (QModelRoleData& role_data : roleDataSpan) {
-        if (role_data.role() == Qt::CheckStateRole || role_data.role() == Qt::AccessibleTextRole) {
-            role_data.setData(data(role_data.role()));
-        }
-    }
 }
 
 void ReviewProcessItem::setData(const QVariant& value, int role)

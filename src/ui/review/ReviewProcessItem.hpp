@@ -16,7 +16,6 @@ public:
     ReviewProcessItem();
 
     QVariant data(int role = Qt::UserRole + 1) const override;
-    void multiData(QModelRoleDataSpan roleDataSpan) const override;
     // A tick set through the model (a click, setCheckState) is told as any
     // change of the cell is.
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
