@@ -753,6 +753,12 @@ void CategorizationDialog::close_apply_batch(ApplyRun& run)
     }
     active_batch = nullptr;
     if (run.batch) {
+        // The open folders and what each reviewed source was: a hundred
+        // thousand entries, let go of here, between breaks, rather than as the
+        // batch's outcome is shown and the folder views catch up.
+        run.batch->moves.reset();
+        merge_freed_blocks();
+        take_batch_break();
         // A batch of tens of thousands of moves holds as many records, each
         // with a few texts: let go of in slices the window paints between,
         // each slice's freed blocks merged before the next, instead of all
