@@ -840,6 +840,11 @@ public:
         open_ = true;
         changed_.notify_all();
     }
+    bool is_open() const
+    {
+        std::lock_guard lock(mutex_);
+        return open_;
+    }
     // Until a key is asked behind the shut gate, or the time is out.
     bool wait_until_asked(std::chrono::milliseconds watchdog)
     {
@@ -861,13 +866,19 @@ TEST_F(MainAppAnalysisTest, TheAnalyzeClickAnswersWhileTheStoreReadsTheCache)
 {
     struct Case {
         const char* name;
-        std::function<void(MainApp&)> meanwhile;
+        std::function<void(MainApp&, const GatedKeys&)> meanwhile;
         bool starts;
     };
     const Case cases[] = {
-        {"nothing else", [](MainApp&) {}, true},
-        {"a second click", [](MainApp& w) { w.on_analyze_clicked(); }, true},
-        {"a close", [](MainApp& w) { w.close(); }, false},
+        {"nothing else", [](MainApp&, const GatedKeys&) {}, true},
+        {"a second click",
+         [](MainApp& w, const GatedKeys& keys) {
+             w.on_analyze_clicked();
+             // It came back at once, without waiting for the store.
+             EXPECT_FALSE(keys.is_open());
+         },
+         true},
+        {"a close", [](MainApp& w, const GatedKeys&) { w.close(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -890,7 +901,7 @@ TEST_F(MainAppAnalysisTest, TheAnalyzeClickAnswersWhileTheStoreReadsTheCache)
         bool answered_during_click = false;
         QTimer::singleShot(0, &w, [&] {
             answered_during_click = clicking && keys->wait_until_asked(20s);
-            if (answered_during_click) c.meanwhile(w);
+            if (answered_during_click) c.meanwhile(w, *keys);
             keys->open();
         });
         QTimer closer;
