@@ -281,8 +281,11 @@ bool MainApp::ask_store_while_painting(const std::function<void()>& ask)
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     // An application's quit ends this loop too; the answer is waited for
-    // all the same, so that nothing the thread uses goes before it.
-    while (!answered.load()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // all the same, so that nothing the thread uses goes before it (plainly
+    // once no loop may run any more).
+    while (!answered.load()) {
+        if (loop.exec(QEventLoop::ExcludeUserInputEvents) < 0) break;
+    }
     asker.join();
     store_question_pending = false;
     return !store_question_abandoned;
