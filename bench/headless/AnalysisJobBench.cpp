@@ -462,6 +462,9 @@ void BM_HeadlessCachedRerun(benchmark::State& state)
             const std::string suffix = p == 0 ? std::string() : "_" + std::to_string(p);
             state.counters["rerun_s" + suffix] = reruns[p].seconds;
             state.counters["rerun_over_floor" + suffix] = reruns[p].seconds / floor_seconds;
+            // The rerun's processor time: steadier than its wall time on a
+            // loaded machine, where two builds are compared.
+            state.counters["rerun_cpu_s" + suffix] = reruns[p].cpu_seconds;
             state.counters["peak_rss_mib" + suffix] = static_cast<double>(reruns[p].peak_rss_kib) / 1024.0;
             state.counters["stdout_mib" + suffix] = static_cast<double>(shapes[p].bytes) / 1024.0 / 1024.0;
             state.counters["stdout_lines" + suffix] = static_cast<double>(shapes[p].lines);

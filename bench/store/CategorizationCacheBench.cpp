@@ -179,10 +179,14 @@ void BM_AliasRebuildAfterForeignWrite(benchmark::State& state)
 BENCHMARK(BM_AliasRebuildAfterForeignWrite)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A run's stores: a new result per file into a growing folder, through the
-// run's write batch, as the categorization service writes them.
+// run's write batch, as the categorization service writes them. With
+// run_shape, as an analysis run has them: labels resolved in the taxonomy
+// (each row's label is counted) and a batch that writes on through the pause
+// after each commit; us_per_store stays flat as the folder grows.
 void BM_StoreNewResults(benchmark::State& state)
 {
     const auto files = static_cast<int>(state.range(0));
+    const bool run_shape = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -194,10 +198,14 @@ void BM_StoreNewResults(benchmark::State& state)
         DatabaseManager::ResolvedCategory resolved;
         resolved.category = "Finance";
         resolved.subcategory = "Taxes";
+        if (run_shape) {
+            resolved = manager.resolve_category("Finance", "Taxes");
+        }
         state.ResumeTiming();
         const auto started = std::chrono::steady_clock::now();
         {
-            DatabaseWriteBatch batch(manager);
+            DatabaseWriteBatch batch(manager, DatabaseWriteBatch::kDefaultCommitInterval, {},
+                                     run_shape ? DatabaseWriteBatch::Pause::WriteOn : DatabaseWriteBatch::Pause::Wait);
             for (int i = 0; i < files; ++i) {
                 if (!manager.insert_or_update_file_with_categorization(entry_name(i, false), "F", kFolder, resolved,
                                                                        false, "", false, false)) {
@@ -211,7 +219,13 @@ void BM_StoreNewResults(benchmark::State& state)
         state.counters["us_per_store"] = spent.count() / files;
     }
 }
-BENCHMARK(BM_StoreNewResults)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreNewResults)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->ArgNames({"files", "run_shape"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // A run's resolutions: the model's few answers, each met again for file
 // after file.

@@ -1,5 +1,6 @@
 #include "config/JsonObjectLayout.hpp"
 
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -27,17 +28,30 @@ public:
         }
     }
 
+    // A quote ends the string unless an odd run of backslashes comes
+    // before it (each pair is one escaped backslash), the same as reading
+    // escape after escape; the quotes are found by memchr, a plan's entries
+    // being mostly long strings.
     bool skip_string()
     {
         if (!take('"')) {
             return false;
         }
+        const qsizetype content = at_;
         while (at_ < end_) {
-            const char c = text_[at_++];
-            if (c == '\\') {
-                ++at_;
-            } else if (c == '"') {
-                return at_ <= end_;
+            const void* found = std::memchr(text_ + at_, '"', static_cast<std::size_t>(end_ - at_));
+            if (found == nullptr) {
+                at_ = end_;
+                return false;
+            }
+            const qsizetype quote = static_cast<const char*>(found) - text_;
+            qsizetype backslashes = 0;
+            while (quote - backslashes > content && text_[quote - backslashes - 1] == '\\') {
+                ++backslashes;
+            }
+            at_ = quote + 1;
+            if (backslashes % 2 == 0) {
+                return true;
             }
         }
         return false;

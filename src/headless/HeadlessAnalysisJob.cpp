@@ -144,7 +144,7 @@ public:
         if (grew) {
             candidates_ = host.preview_candidate_count();
             const std::size_t restarts = cursor_.restarts;
-            const auto entries = host.preview_review_entries_since(cursor_);
+            auto entries = host.preview_review_entries_since(cursor_);
             if (!preview_ || cursor_.restarts != restarts) {
                 // The run rebuilt its lists: the preview starts over with them.
                 preview_.emplace(&host.db_manager(), host.storage_provider(), host.core_logger(),
@@ -153,7 +153,7 @@ public:
             }
             // As many as the batch will hold, once the run knows its queue.
             preview_->reserve(host.expected_entry_count());
-            preview_->add(entries);
+            preview_->add(std::move(entries));
         }
         if (listed_ >= preview_->size()) {
             return std::nullopt;

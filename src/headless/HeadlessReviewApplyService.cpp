@@ -571,10 +571,15 @@ HeadlessReviewApplyService::EntryResult HeadlessReviewApplyService::preview_entr
     Result result;
     std::vector<MoveRecord> no_moves;
     BatchDirectories no_directories;
-    Options preview = options;
-    preview.apply_changes = false;
-    apply_entry(entry, preview, result, no_moves, no_directories, index, nullptr, nullptr, source_refusal, nullptr,
-                &destination_checks);
+    // A preview's options are used as they are; only an apply's are copied
+    // to turn it into a preview (a running preview asks for every entry).
+    std::optional<Options> preview;
+    if (options.apply_changes) {
+        preview.emplace(options);
+        preview->apply_changes = false;
+    }
+    apply_entry(entry, preview ? *preview : options, result, no_moves, no_directories, index, nullptr, nullptr,
+                source_refusal, nullptr, &destination_checks);
     return std::move(result.entries.back());
 }
 

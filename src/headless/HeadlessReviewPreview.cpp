@@ -120,18 +120,18 @@ HeadlessReviewPreview::HeadlessReviewPreview(DatabaseManager* database, IStorage
 
 HeadlessReviewPreview::~HeadlessReviewPreview() = default;
 
-void HeadlessReviewPreview::add(const std::vector<CategorizedFile>& entries)
+void HeadlessReviewPreview::add(std::vector<CategorizedFile> entries)
 {
     State& s = *state_;
     const std::size_t first = s.given.size();
     // Earlier entries whose result the newcomers change.
     std::vector<std::size_t> changed;
-    for (const auto& entry : entries) {
-        s.given.push_back(entry);
-        s.working_names.push_back(entry.suggestedName);
+    for (auto& entry : entries) {
         for (const std::size_t earlier : s.sources.add(entry)) {
             changed.push_back(earlier);
         }
+        s.working_names.push_back(entry.suggestedName);
+        s.given.push_back(std::move(entry));
     }
 
     if (s.options.apply_suggested_names) {

@@ -32,8 +32,9 @@ public:
     HeadlessReviewPreview(const HeadlessReviewPreview&) = delete;
     HeadlessReviewPreview& operator=(const HeadlessReviewPreview&) = delete;
 
-    // The next entries of the batch, in batch order.
-    void add(const std::vector<CategorizedFile>& entries);
+    // The next entries of the batch, in batch order (kept as given: a
+    // caller done with them hands them over).
+    void add(std::vector<CategorizedFile> entries);
 
     // Room for this many entries in all, made at once: a preview that
     // doubles as it grows holds both sizes while it does.

@@ -52,13 +52,40 @@ std::string column_text(sqlite3_stmt* stmt, int column)
                            : std::string();
 }
 
+// A label column cleaned as the row before had it: the rows of a folder
+// share a few labels, and cleaning one is a round through Unicode.
+class CleanedLabel {
+public:
+    const std::string& of(std::string raw)
+    {
+        if (!known_ || raw != raw_) {
+            clean_ = Utils::sanitize_path_label(raw);
+            raw_ = std::move(raw);
+            known_ = true;
+        }
+        return clean_;
+    }
+
+private:
+    bool known_ = false;
+    std::string raw_;
+    std::string clean_;
+};
+
+struct CleanedLabels {
+    CleanedLabel category;
+    CleanedLabel subcategory;
+    CleanedLabel suggested_name;
+};
+
 // One row of the entry columns, or nothing when it holds no usable
 // categorization or was stored for another file than the one now there.
-std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt)
+// labels: what the rows before were cleaned to, for a run of rows.
+std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, CleanedLabels& labels)
 {
-    const std::string category = Utils::sanitize_path_label(column_text(stmt, 3));
-    const std::string subcategory = Utils::sanitize_path_label(column_text(stmt, 4));
-    const std::string suggested_name = Utils::sanitize_path_label(column_text(stmt, 5));
+    const std::string& category = labels.category.of(column_text(stmt, 3));
+    const std::string& subcategory = labels.subcategory.of(column_text(stmt, 4));
+    const std::string& suggested_name = labels.suggested_name.of(column_text(stmt, 5));
     const bool rename_only = sqlite3_column_int64(stmt, 8) != 0;
     if (!((has_label_content(category) && has_label_content(subcategory)) || rename_only ||
           has_label_content(suggested_name))) {
@@ -747,8 +774,9 @@ std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::
         return std::nullopt;
     }
     std::optional<CategorizedFile> result;
+    CleanedLabels labels;
     while (sqlite3_step(categorized_file_stmt) == SQLITE_ROW) {
-        auto entry = build_categorized_entry(categorized_file_stmt);
+        auto entry = build_categorized_entry(categorized_file_stmt, labels);
         if (!entry) {
             continue;
         }
@@ -793,13 +821,23 @@ std::vector<CategorizedFile> DatabaseManager::read_cached_entries(sqlite3_stmt* 
 {
     std::vector<CategorizedFile> entries;
     std::unordered_map<std::string, std::size_t> positions;
+    CleanedLabels labels;
+    // The rows of one folder share its key.
+    std::string folder;
+    std::string folder_key;
+    bool folder_known = false;
     try {
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            auto entry = build_categorized_entry(statement);
+            auto entry = build_categorized_entry(statement, labels);
             if (!entry) {
                 continue;
             }
-            std::string key = path_comparison_key(entry->filePath);
+            if (!folder_known || entry->filePath != folder) {
+                folder_key = path_comparison_key(entry->filePath);
+                folder = entry->filePath;
+                folder_known = true;
+            }
+            std::string key = folder_key;
             key += '\0';
             key += path_comparison_key(entry->fileName);
             key += '\0';

@@ -57,6 +57,14 @@ DatabaseWriteBatch::~DatabaseWriteBatch()
 
 bool DatabaseWriteBatch::begin_locked()
 {
+    if (!database_.pending_taxonomy_frequencies.empty()) {
+        // Rows the timer committed, and rows written on their own through
+        // the pause, counted before the transaction opens (a loss of that
+        // transaction keeps their counts).
+        database_.defer_taxonomy_frequencies = false;
+        database_.flush_taxonomy_frequencies();
+        database_.pending_taxonomy_frequencies.clear();
+    }
     open_ = exec(database_.db, "BEGIN IMMEDIATE;") == SQLITE_OK;
     if (open_) {
         opened_ = Clock::now();
@@ -174,19 +182,18 @@ void DatabaseWriteBatch::step()
         if (open_) {
             return; // the commit is retried at the next step
         }
-        if (!database_.pending_taxonomy_frequencies.empty()) {
-            // Rows the timer committed, and rows written on their own since.
-            database_.defer_taxonomy_frequencies = false;
-            database_.flush_taxonomy_frequencies();
-            database_.pending_taxonomy_frequencies.clear();
-        }
         pause = kLockPause - (Clock::now() - closed_);
         if (pause <= Clock::duration::zero()) {
             begin_locked();
             return;
         }
         if (pause_ == Pause::WriteOn) {
-            return; // a later step opens the next transaction
+            // A later step opens the next transaction. The rows written
+            // until then commit one by one, but their labels are counted
+            // when it opens: a count per row reads every row of its label,
+            // which over a long run of one label grows with the run.
+            database_.defer_taxonomy_frequencies = true;
+            return;
         }
     }
     // Writing on at once would take the lock straight back: the owner waits

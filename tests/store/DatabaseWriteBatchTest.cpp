@@ -247,6 +247,104 @@ TEST_F(DatabaseWriteBatchTest, FrequenciesAreExactAtEveryCommit)
 
 namespace {
 
+// Counts the label recounts run on the connections opened while it lives
+// (an automatic extension traces each new connection of the process).
+class CountedRecounts {
+public:
+    CountedRecounts()
+    {
+        current() = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&CountedRecounts::on_open));
+    }
+    ~CountedRecounts()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&CountedRecounts::on_open));
+        current() = nullptr;
+    }
+    CountedRecounts(const CountedRecounts&) = delete;
+    CountedRecounts& operator=(const CountedRecounts&) = delete;
+
+    int take() { return recounts_.exchange(0); }
+
+private:
+    static CountedRecounts*& current()
+    {
+        static CountedRecounts* instance = nullptr;
+        return instance;
+    }
+    static int on_open(sqlite3* db, const char**, const sqlite3_api_routines*)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &CountedRecounts::on_statement, current());
+        return SQLITE_OK;
+    }
+    static int on_statement(unsigned, void* self, void*, void* sql)
+    {
+        if (self != nullptr && sql != nullptr &&
+            std::string_view(static_cast<const char*>(sql)).starts_with("UPDATE category_taxonomy SET frequency")) {
+            ++static_cast<CountedRecounts*>(self)->recounts_;
+        }
+        return 0;
+    }
+
+    std::atomic<int> recounts_{0};
+};
+
+} // namespace
+
+// An owner that writes on through the pause commits those rows one by one,
+// but their label is counted once for all of them: a recount reads every
+// row of the label, and one per row made a long run of one label take time
+// that grew with the square of its length. The count is exact again once
+// the next transaction opens, and at the finish.
+TEST_F(DatabaseWriteBatchTest, RowsWrittenThroughThePauseCountTheirLabelOnce)
+{
+    CountedRecounts recounts;
+    db_.reset();
+    db_ = std::make_unique<DatabaseManager>(Utils::path_to_utf8(env().config_dir()), 50ms);
+    ASSERT_TRUE(db_->is_open());
+    const auto resolved = db_->resolve_category("Finance", "Invoices");
+    ASSERT_GT(resolved.taxonomy_id, 0);
+    const auto stored = [&](const std::string& name) {
+        return db_->insert_or_update_file_with_categorization(name, "F", "/in", resolved, false, "", false, false);
+    };
+    const auto frequency = [&] {
+        return raw_->rows("SELECT frequency FROM category_taxonomy WHERE id = ?1;",
+                          {std::to_string(resolved.taxonomy_id)});
+    };
+    // As a run writes (a step after each row), and without steps, where
+    // the pause cannot end before the rows are written.
+    for (const bool steps : {true, false}) {
+        SCOPED_TRACE(steps ? "a step after each row" : "no step until the pause is over");
+        ASSERT_TRUE(raw_->exec("DELETE FROM file_categorization;"));
+        constexpr auto kInterval = 20ms;
+        DatabaseWriteBatch batch(*db_, kInterval, {}, DatabaseWriteBatch::Pause::WriteOn);
+        ASSERT_TRUE(batch.active());
+        ASSERT_TRUE(stored("first.pdf"));
+        std::this_thread::sleep_for(kInterval);
+        batch.step(); // commits; the pause begins
+        recounts.take();
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(stored("paused_" + std::to_string(i) + ".pdf"));
+            if (steps) {
+                batch.step(); // a step after the pause opens the next transaction
+            }
+        }
+        EXPECT_LE(recounts.take(), 1);
+        if (!steps) {
+            EXPECT_EQ(visible_rows(), 21u); // committed one by one
+            std::this_thread::sleep_for(DatabaseWriteBatch::kLockPause);
+            batch.step();
+            EXPECT_EQ(recounts.take(), 1);
+            EXPECT_EQ(frequency(), (std::vector<std::vector<std::string>>{{"21"}}));
+        }
+        EXPECT_TRUE(batch.finish());
+        EXPECT_LE(recounts.take(), 1);
+        EXPECT_EQ(frequency(), (std::vector<std::vector<std::string>>{{"21"}}));
+    }
+}
+
+namespace {
+
 // Holds every commit of a connection opened while it lives until a break of
 // the waiting owner has begun, so the owner really waits in its breaks
 // however fast the disk is. It watches each new connection of the process
