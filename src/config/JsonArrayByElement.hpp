@@ -51,7 +51,7 @@ public:
     };
     // How many elements of a concurrent array are made in one piece of
     // work; an array of no more than one slice is made in turn.
-    static constexpr std::size_t kSlice = 256;
+    static constexpr std::size_t kSlice = 128;
     // The text of a document that holds the placeholder of every array
     // given, each exactly once (else std::invalid_argument), handed to sink
     // piece by piece in order, so that not even the text is whole at once.
