@@ -56,7 +56,10 @@ void in_slices(std::size_t count, bool concurrent, const Make& make, const Take&
         }
         return;
     }
-    const auto workers = static_cast<std::size_t>(std::min<std::size_t>(static_cast<std::size_t>(cores), slices));
+    // Past a handful of workers the calling thread, writing the texts out,
+    // is what they wait for, and each one more keeps memory of its own.
+    constexpr std::size_t kMostWorkers = 8;
+    const std::size_t workers = std::min({static_cast<std::size_t>(cores), slices, kMostWorkers});
     const std::size_t ahead = workers + 2;
     struct Slot {
         std::optional<Texts> texts;

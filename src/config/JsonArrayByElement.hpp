@@ -44,9 +44,12 @@ public:
         // are, the same count and element(i) for each i: write_both makes
         // each element once for both.
         const JsonArrayByElement* same_elements_as = nullptr;
-        // element may be called from several threads at once, each i still
-        // once: the texts of a long array are then made a slice at a time on
-        // the cores there are, and written in order by the calling thread.
+        // element may be called from several threads at once and out of
+        // order, each i still once: the texts of a long array are then made
+        // a slice at a time on the cores there are, and written in order by
+        // the calling thread, the same bytes. An element that throws ends
+        // the write with its exception once the slices before it are out.
+        // Otherwise element(i) is called in order, on the calling thread.
         bool concurrent = false;
     };
     // How many elements of a concurrent array are made in one piece of
