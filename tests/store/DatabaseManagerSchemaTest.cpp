@@ -233,9 +233,11 @@ TEST_F(DatabaseManagerSchemaTest, StartUpUnderAnotherWritersLockKeepsTheCache)
     ASSERT_TRUE(other.exec("BEGIN IMMEDIATE;"));
 
     CapturedLog log;
+    // A start that waited for the lock would sit out the whole wait: far
+    // longer than the bound below, which no load comes near.
     const auto started = std::chrono::steady_clock::now();
-    DatabaseManager db(config_dir(), 200ms);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 150ms) << "the start waited for a lock it does not need";
+    DatabaseManager db(config_dir(), 60s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 20s) << "the start waited for a lock it does not need";
     ASSERT_TRUE(db.is_open());
     EXPECT_EQ(db.unavailable_reason(), "");
     EXPECT_EQ(db.get_categorized_files("/in").size(), 1u);

@@ -210,15 +210,22 @@ void CategorizationProgressDialog::hide()
 void CategorizationProgressDialog::dispose()
 {
     // What the run reported last reaches the widgets before they go; rows
-    // that never got their cells are not made now.
-    render_changes();
+    // that never got their cells are not made now. A run that reported
+    // faster than the log could show (a cached run lists every file) leaves
+    // tens of thousands of lines waiting: they go in a frame's worth at a
+    // time after the window has gone, still in their order, before the log.
+    render_changes(kLogLinesPerFrame);
+    if (render_timer) render_timer->stop();
     if (spinner_timer) spinner_timer->stop();
     QDialog::hide();
     auto* step = new QTimer(this);
     step->setInterval(0);
     connect(step, &QTimer::timeout, this, [this, step] {
         const int rows = status_table ? status_table->rowCount() : 0;
-        if (rows > 0) {
+        if (!pending_log_lines.isEmpty() && log_view) {
+            render_changes(kLogLinesPerFrame);
+            if (render_timer) render_timer->stop();
+        } else if (rows > 0) {
             status_table->setRowCount(std::max(0, rows - kDisposeRowsPerStep));
         } else if (log_view) {
             // Gone, not emptied: whoever follows the log keeps its last text.

@@ -314,6 +314,7 @@ void MainApp::shutdown()
 void MainApp::stop_running_analysis()
 {
     window_closing.store(true);
+    if (store_question_pending) store_question_abandoned = true;
     end_run_for_window();
     close_progress_dialog();
     release_analysis_runtime_lock();

@@ -153,6 +153,11 @@ public:
     bool ensure_local_backend_ready(bool local_runtime_needed);
     std::optional<std::string> analysis_connection_error(const std::function<bool()>& network_check);
     bool ensure_folder_categorization_style(const std::string& folder);
+    // Runs ask on a thread of its own and serves the window's events, input
+    // held back, until it has returned: a question to the store that reads
+    // the whole cache does not stop the window's paint. False when the window
+    // was closed meanwhile.
+    bool ask_store_while_painting(const std::function<void()>& ask);
     bool acquire_analysis_runtime_lock(const std::string& folder);
     void perform_analysis();
     AnalysisWorkflowContext make_analysis_workflow_context();
@@ -177,6 +182,7 @@ public:
     // Outcome and results.
     void handle_no_files_to_sort();
     void populate_tree_view(const std::vector<CategorizedFile>& files);
+    void populate_tree_view(std::shared_ptr<const std::vector<CategorizedFile>> files);
     // Adds the results from one index on, a slice per turn of the event
     // loop; a newer list stops the slices of an older one.
     void append_result_rows(std::shared_ptr<const std::vector<CategorizedFile>> files, std::size_t from,
@@ -614,6 +620,10 @@ private:
     // questions or stop of a run. Callable from any thread.
     static std::unique_ptr<ILLMClient> make_plain_llm_client(const Settings& client_settings);
     bool joining_worker = false;
+    // While the Analyze click waits for the store: a second click does
+    // nothing, and a close meanwhile starts nothing once the answer is in.
+    bool store_question_pending = false;
+    bool store_question_abandoned = false;
 
     // A rebuild asked for while a run uses the provider; done when it ends.
     bool storage_registry_rebuild_pending = false;

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -34,12 +35,14 @@
 #include <libintl.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <condition_variable>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -82,7 +85,7 @@ constexpr Question kQuestions[] = {
 
 void MainApp::on_analyze_clicked()
 {
-    if (joining_worker) return;
+    if (joining_worker || store_question_pending) return;
     if (analysis_thread.joinable()) {
         cancel_analysis();
         return;
@@ -234,7 +237,14 @@ bool MainApp::ensure_folder_categorization_style(const std::string& folder)
 {
     const bool consistent = settings.get_use_consistency_hints();
     const bool recursive = settings.get_include_subdirectories();
-    if (!database.has_categorization_style_conflict(folder, consistent, recursive)) return true;
+    // Over a cache another program has just written, the store first keys
+    // every path it holds: that is its own thread's work.
+    bool conflict = false;
+    if (!ask_store_while_painting(
+            [&] { conflict = database.has_categorization_style_conflict(folder, consistent, recursive); })) {
+        return false;
+    }
+    if (!conflict) return true;
     const QString current = consistent ? tr_main("More consistent") : tr_main("More refined");
     const QString other = consistent ? tr_main("More refined") : tr_main("More consistent");
     QMessageBox box(QMessageBox::Question, tr_main("Recategorize folder?"),
@@ -248,11 +258,37 @@ bool MainApp::ensure_folder_categorization_style(const std::string& folder)
     box.exec();
     if (box.clickedButton() == keep) return true;
     if (box.clickedButton() != recategorize) return false;
-    if (!database.clear_directory_categorizations(folder, recursive)) {
+    bool cleared = false;
+    if (!ask_store_while_painting([&] { cleared = database.clear_directory_categorizations(folder, recursive); })) {
+        return false;
+    }
+    if (!cleared) {
         show_error_dialog(to_utf8(tr_main("Failed to reset cached categorization for this folder.")));
         return false;
     }
     return true;
+}
+
+bool MainApp::ask_store_while_painting(const std::function<void()>& ask)
+{
+    store_question_pending = true;
+    store_question_abandoned = false;
+    QEventLoop loop;
+    std::atomic<bool> answered{false};
+    std::thread asker([&] {
+        ask();
+        answered.store(true);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // An application's quit ends this loop too; the answer is waited for
+    // all the same, so that nothing the thread uses goes before it (plainly
+    // once no loop may run any more).
+    while (!answered.load()) {
+        if (loop.exec(QEventLoop::ExcludeUserInputEvents) < 0) break;
+    }
+    asker.join();
+    store_question_pending = false;
+    return !store_question_abandoned;
 }
 
 bool MainApp::acquire_analysis_runtime_lock(const std::string& folder)
@@ -575,9 +611,12 @@ void MainApp::handle_analysis_finished()
         resolve_held_back_folder_choice();
         return;
     }
-    const std::vector<CategorizedFile> files = new_files_to_sort;
+    // The run's list is taken, not copied (the next run makes its own): at
+    // 100,000 results each copy held the window for tens of milliseconds.
+    const auto files = std::make_shared<const std::vector<CategorizedFile>>(std::move(new_files_to_sort));
+    new_files_to_sort.clear();
     populate_tree_view(files);
-    show_results_dialog(files);
+    show_results_dialog(*files);
     resolve_held_back_folder_choice();
 }
 
@@ -609,12 +648,17 @@ void MainApp::handle_no_files_to_sort() { show_error_dialog(catalogue("There are
 
 void MainApp::populate_tree_view(const std::vector<CategorizedFile>& files)
 {
+    populate_tree_view(std::make_shared<const std::vector<CategorizedFile>>(files));
+}
+
+void MainApp::populate_tree_view(std::shared_ptr<const std::vector<CategorizedFile>> files)
+{
     if (!results_model) return;
     results_model->removeRows(0, results_model->rowCount());
     // Tens of thousands of results are five cells each, made a slice at a
     // time so the window keeps painting: the review opens while the rest
     // follow.
-    append_result_rows(std::make_shared<const std::vector<CategorizedFile>>(files), 0, ++result_rows_generation);
+    append_result_rows(std::move(files), 0, ++result_rows_generation);
 }
 
 void MainApp::append_result_rows(std::shared_ptr<const std::vector<CategorizedFile>> files, std::size_t from,

@@ -368,6 +368,38 @@ TEST(CategorizationProgressDialogTest, ABurstOfLinesComesOverFramesAndAClosedWin
     EXPECT_EQ(followed, "[STOP] last line");
 }
 
+// A run that reported faster than the log shows (a cached run lists every
+// file) still has thousands of lines waiting when its window closes: the
+// window goes at once, and the lines follow it into the log, all and in
+// order, before the log goes.
+TEST(CategorizationProgressDialogTest, LinesStillWaitingAtTheCloseComeAfterTheWindowHasGone)
+{
+    QPointer<CategorizationProgressDialog> dialog = new CategorizationProgressDialog(nullptr, nullptr, false);
+    dialog->configure_stages({{Stage::FindingDestinations, {file("a.txt")}}});
+    dialog->show();
+    auto* log = dialog->findChild<QPlainTextEdit*>(QStringLiteral("analysisLogView"));
+    ASSERT_NE(log, nullptr);
+    QStringList expected;
+    for (int i = 0; i < 2500; ++i) expected.append("  - [File] note" + QString::number(i) + ".txt");
+    expected.append("[STOP] last line");
+    for (const QString& line : expected) dialog->append_text(line.toStdString());
+    QString followed;
+    QObject::connect(log->document(), &QTextDocument::contentsChanged, log,
+                     [&followed, log] { followed = log->toPlainText(); });
+
+    dialog->dispose();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_LT(followed.count(QLatin1Char('\n')) + 1, expected.size()) << "every line went in before the window went";
+    QElapsedTimer clock;
+    clock.start();
+    while (!dialog.isNull() && clock.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(followed.split(QLatin1Char('\n')), expected);
+}
+
 // Posts run at once: the controller's closures reach the dialog.
 struct DirectPosts {
     std::vector<std::function<void()>> async_posts;

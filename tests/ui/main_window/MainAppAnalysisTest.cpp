@@ -6,6 +6,7 @@
 #include "VanishingModelServer.hpp"
 #include "WaitFor.hpp"
 #include "llm/LocalBackendRuntime.hpp"
+#include "storage/LocalFsProvider.hpp"
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "CapturedLog.hpp"
@@ -49,6 +50,8 @@
 #include <fstream>
 #include <map>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -810,6 +813,119 @@ TEST_F(MainAppAnalysisTest, AStyleConflictAsksAndItsAnswerDecidesWhatRuns)
             EXPECT_EQ(w.results_model->rowCount(), 2) << c.answer.toStdString();
         }
         EXPECT_TRUE(lock_files_gone()) << c.answer.toStdString();
+    }
+}
+
+// Local paths whose keys wait while the gate is shut: the store's question
+// over the cache, which keys every path text it holds, waits with them.
+class GatedKeys : public LocalFsProvider {
+public:
+    std::string comparison_key(const std::string& path) const override
+    {
+        std::unique_lock lock(mutex_);
+        ++asked_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return open_; });
+        return LocalFsProvider::comparison_key(path);
+    }
+    void shut()
+    {
+        std::lock_guard lock(mutex_);
+        open_ = false;
+        asked_ = 0;
+    }
+    void open()
+    {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    bool is_open() const
+    {
+        std::lock_guard lock(mutex_);
+        return open_;
+    }
+    // Until a key is asked behind the shut gate, or the time is out.
+    bool wait_until_asked(std::chrono::milliseconds watchdog)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, watchdog, [this] { return asked_ > 0 || open_; }) && asked_ > 0;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    mutable int asked_ = 0;
+    bool open_ = true;
+};
+
+// The Analyze click over a cache whose paths must all be keyed again: the
+// window answers while the store is asked, a second click meanwhile does
+// nothing, and a close meanwhile starts nothing.
+TEST_F(MainAppAnalysisTest, TheAnalyzeClickAnswersWhileTheStoreReadsTheCache)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MainApp&, const GatedKeys&)> meanwhile;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"nothing else", [](MainApp&, const GatedKeys&) {}, true},
+        {"a second click",
+         [](MainApp& w, const GatedKeys& keys) {
+             w.on_analyze_clicked();
+             // It came back at once, without waiting for the store.
+             EXPECT_FALSE(keys.is_open());
+         },
+         true},
+        {"a close", [](MainApp& w, const GatedKeys&) { w.close(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainApp& w = open_on_folder(2);
+        ASSERT_TRUE(w.database.clear_directory_categorizations(Utils::path_to_utf8(folder), true));
+        ASSERT_TRUE(run_to_end(w));
+        const std::size_t asked_before = endpoint->chat_requests();
+        auto keys = std::make_shared<GatedKeys>();
+        w.database.set_storage_provider(keys);
+        keys->shut();
+
+        // A window that asks on its own thread waits here until the watchdog
+        // opens the gate; the timer then runs after the click.
+        std::atomic<bool> done{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 300 && !done.load(); ++i) std::this_thread::sleep_for(100ms);
+            keys->open();
+        });
+        bool clicking = true;
+        bool answered_during_click = false;
+        QTimer::singleShot(0, &w, [&] {
+            answered_during_click = clicking && keys->wait_until_asked(20s);
+            if (answered_during_click) c.meanwhile(w, *keys);
+            keys->open();
+        });
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        closer.start();
+        w.on_analyze_clicked();
+        clicking = false;
+        EXPECT_TRUE(answered_during_click);
+        EXPECT_EQ(w.analysis_thread.joinable(), c.starts);
+        EXPECT_EQ(w.analyze_button->text(), c.starts ? "Stop analyzing" : "Analyze folder");
+        EXPECT_TRUE(wait_for([&] { return !w.analysis_in_progress && !w.analysis_thread.joinable(); }, 20s));
+        done.store(true);
+        watchdog.join();
+        EXPECT_TRUE(lock_files_gone());
+        // Every answer came from the cache, the run's or nobody's.
+        EXPECT_EQ(endpoint->chat_requests(), asked_before);
+        if (c.starts) {
+            EXPECT_EQ(w.results_model->rowCount(), 2);
+        }
     }
 }
 

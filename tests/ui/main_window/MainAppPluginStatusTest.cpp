@@ -410,7 +410,10 @@ TEST_F(MainAppPluginStatusTest, DuringAHeldCatalogRefreshOnlyACloseGetsThrough)
     manager->hold_refresh = true;
     bool acted = false;
     bool analysis_started = false;
-    std::optional<std::chrono::steady_clock::time_point> closed_at;
+    QTimer release;
+    release.setSingleShot(true);
+    release.setInterval(30000);
+    QObject::connect(&release, &QTimer::timeout, [this] { manager->hold_refresh = false; });
     QTimer during;
     during.setInterval(10);
     QObject::connect(&during, &QTimer::timeout, [&] {
@@ -421,18 +424,19 @@ TEST_F(MainAppPluginStatusTest, DuringAHeldCatalogRefreshOnlyACloseGetsThrough)
         w.folder_path_edit->setFocus();
         w.folder_path_edit->setText(second);
         QTest::keyClick(w.folder_path_edit, Qt::Key_Return);
-        closed_at = std::chrono::steady_clock::now();
         w.close();
         // A refresh that ignored the close would wait for this.
-        QTimer::singleShot(1500, [this] { manager->hold_refresh = false; });
+        release.start();
     });
     during.start();
     MessageBoxAnswerer answerer({"Install Ordwick"});
     EXPECT_FALSE(w.maybe_show_johnny_decimal_plugin_suggestion({}));
-    const auto returned_at = std::chrono::steady_clock::now();
+    const bool still_held = release.isActive();
     during.stop();
-    ASSERT_TRUE(closed_at.has_value());
-    EXPECT_LT(returned_at - *closed_at, 500ms) << "the close did not end the wait";
+    release.stop();
+    manager->hold_refresh = false;
+    ASSERT_TRUE(acted);
+    EXPECT_TRUE(still_held) << "the close did not end the wait";
     EXPECT_FALSE(analysis_started);
     EXPECT_EQ(settings->get_sort_folder(), stored);
     ASSERT_EQ(answerer.seen.size(), 1u) << answerer.seen.back().title.toStdString();

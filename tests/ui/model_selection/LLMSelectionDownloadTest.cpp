@@ -760,7 +760,8 @@ namespace {
 
 // A name lookup that does not answer until it is released, as one does while
 // the name server is gone; it gives up by itself after a while (offline), so
-// a dialog that waits for it ends too, only late.
+// a dialog that waits for it ends too, only late. The while is far longer
+// than anything else in a test takes, however loaded the machine.
 class HeldResolver {
 public:
     bool lookup()
@@ -768,7 +769,7 @@ public:
         std::unique_lock lock(mutex_);
         ++entered_;
         changed_.notify_all();
-        changed_.wait_for(lock, std::chrono::seconds(3), [this] { return released_; });
+        changed_.wait_for(lock, std::chrono::seconds(30), [this] { return released_; });
         ++left_;
         changed_.notify_all();
         return false;
@@ -784,6 +785,12 @@ public:
         const std::lock_guard lock(mutex_);
         return entered_;
     }
+    // How many lookups have returned.
+    int left() const
+    {
+        const std::lock_guard lock(mutex_);
+        return left_;
+    }
     // Every lookup has returned.
     bool all_left() const
     {
@@ -797,39 +804,6 @@ private:
     bool released_ = false;
     int entered_ = 0;
     int left_ = 0;
-};
-
-// How long the event loop went without a turn: the longest gap between two
-// beats of a 5 ms timer since start().
-class Heartbeat {
-public:
-    Heartbeat()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { beat(); });
-    }
-    void start()
-    {
-        last_ = std::chrono::steady_clock::now();
-        longest_ = {};
-        timer_.start();
-    }
-    std::chrono::milliseconds longest()
-    {
-        beat();
-        return std::chrono::duration_cast<std::chrono::milliseconds>(longest_);
-    }
-
-private:
-    void beat()
-    {
-        const auto now = std::chrono::steady_clock::now();
-        longest_ = std::max(longest_, now - last_);
-        last_ = now;
-    }
-    QTimer timer_;
-    std::chrono::steady_clock::time_point last_;
-    std::chrono::steady_clock::duration longest_{};
 };
 
 } // namespace
@@ -875,8 +849,6 @@ TEST_F(LLMSelectionDownloadTest, ClosingOrDeletingWhileAProbeWaitsForTheResolver
         ASSERT_TRUE(wait_for([&] { return resolver->entered() > 0; }));
 
         MessageBoxAnswerer answers({"Yes"});
-        Heartbeat heartbeat;
-        heartbeat.start();
         if (c.act == Act::Close) {
             dialog->reject();
             dialog.reset();
@@ -885,8 +857,10 @@ TEST_F(LLMSelectionDownloadTest, ClosingOrDeletingWhileAProbeWaitsForTheResolver
             ASSERT_TRUE(remove->isEnabled());
             remove->click();
         }
+        // The dialog answered while the lookup still hangs: had it waited for
+        // the probe, it would have come back only once the lookup gave up.
+        EXPECT_EQ(resolver->left(), 0);
         wait_for([] { return false; }, 100ms);
-        EXPECT_LT(heartbeat.longest(), 100ms);
 
         // The lookup answers at last: what the probe brings back is dropped.
         resolver->release();

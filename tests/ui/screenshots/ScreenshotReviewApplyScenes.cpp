@@ -276,26 +276,28 @@ public:
     std::function<void()> on_grab;
 };
 
+// `count` downloaded PDFs numbered from `first`, in four categories by turns.
+std::vector<CategorizedFile> downloads(const fs::path& in, int count, int first)
+{
+    const char* kinds[][2] = {{"Finance", "Invoices"}, {"Work", "Reports"}, {"Photos", "Travel"}, {"Notes", "Personal"}};
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "download_" + std::to_string(first + i) + ".pdf";
+        touch(in / name);
+        files.push_back(entry(in, name, kinds[i % 4][0], kinds[i % 4][1]));
+    }
+    return files;
+}
+
 // The review dialog while a batch of 400 rows is applied: its count beside
 // the buttons, the controls disabled until the batch ends.
 QImage review_applying(Theme theme)
 {
     apply_theme(theme);
-    QTemporaryDir temp;
-    if (!temp.isValid()) throw std::runtime_error("no temporary folder");
-    const fs::path root(temp.path().toStdString());
-    const fs::path in = root / "Downloads";
-    const fs::path out = root / "Sorted";
-    fs::create_directories(out);
-    const char* kinds[][2] = {{"Finance", "Invoices"}, {"Work", "Reports"}, {"Photos", "Travel"}, {"Notes", "Personal"}};
-    std::vector<CategorizedFile> files;
-    for (int i = 0; i < 400; ++i) {
-        const std::string name = "download_" + std::to_string(1000 + i) + ".pdf";
-        touch(in / name);
-        files.push_back(entry(in, name, kinds[i % 4][0], kinds[i % 4][1]));
-    }
+    Tree tree;
+    const std::vector<CategorizedFile> files = downloads(tree.in, 400, 1000);
     auto provider = std::make_shared<SlowProvider>();
-    CategorizationDialog dialog(nullptr, provider, true, (root / "undo").string(), CategoryLanguage::English);
+    CategorizationDialog dialog(nullptr, provider, true, (tree.root / "undo").string(), CategoryLanguage::English);
     QImage image;
     provider->grab_at = 200;
     provider->on_grab = [&] { image = dialog.grab().toImage(); };
@@ -309,7 +311,7 @@ QImage review_applying(Theme theme)
         }
         dialog.accept();
     });
-    dialog.show_results(files, out.string(), false, true, true, false, false);
+    dialog.show_results(files, tree.out.string(), false, true, true, false, false);
     if (!failure.empty()) throw std::runtime_error(failure);
     if (image.isNull()) throw std::runtime_error("the batch ended before it was grabbed");
     return image;
@@ -321,20 +323,9 @@ QImage review_applying(Theme theme)
 QImage review_sorting(Theme theme)
 {
     apply_theme(theme);
-    QTemporaryDir temp;
-    if (!temp.isValid()) throw std::runtime_error("no temporary folder");
-    const fs::path root(temp.path().toStdString());
-    const fs::path in = root / "Downloads";
-    const fs::path out = root / "Sorted";
-    fs::create_directories(out);
-    const char* kinds[][2] = {{"Finance", "Invoices"}, {"Work", "Reports"}, {"Photos", "Travel"}, {"Notes", "Personal"}};
-    std::vector<CategorizedFile> files;
-    for (int i = 0; i < 3000; ++i) {
-        const std::string name = "download_" + std::to_string(10000 + i) + ".pdf";
-        touch(in / name);
-        files.push_back(entry(in, name, kinds[i % 4][0], kinds[i % 4][1]));
-    }
-    CategorizationDialog dialog(nullptr, std::make_shared<LocalFsProvider>(), true, (root / "undo").string(),
+    Tree tree;
+    const std::vector<CategorizedFile> files = downloads(tree.in, 3000, 10000);
+    CategorizationDialog dialog(nullptr, std::make_shared<LocalFsProvider>(), true, (tree.root / "undo").string(),
                                 CategoryLanguage::English);
     QImage image;
     std::string failure;
@@ -360,7 +351,7 @@ QImage review_sorting(Theme theme)
         }
         dialog.accept();
     });
-    dialog.show_results(files, out.string(), false, true, true, false, false);
+    dialog.show_results(files, tree.out.string(), false, true, true, false, false);
     if (!failure.empty()) throw std::runtime_error(failure);
     if (image.isNull()) throw std::runtime_error("the sort ended before it was grabbed");
     return image;
