@@ -44,7 +44,17 @@ public:
         // are, the same count and element(i) for each i: write_both makes
         // each element once for both.
         const JsonArrayByElement* same_elements_as = nullptr;
+        // element may be called from several threads at once and out of
+        // order, each i still once: the texts of a long array are then made
+        // a slice at a time on the cores there are, and written in order by
+        // the calling thread, the same bytes. An element that throws ends
+        // the write with its exception once the slices before it are out.
+        // Otherwise element(i) is called in order, on the calling thread.
+        bool concurrent = false;
     };
+    // How many elements of a concurrent array are made in one piece of
+    // work; an array of no more than one slice is made in turn.
+    static constexpr std::size_t kSlice = 128;
     // The text of a document that holds the placeholder of every array
     // given, each exactly once (else std::invalid_argument), handed to sink
     // piece by piece in order, so that not even the text is whole at once.
@@ -61,14 +71,18 @@ public:
 private:
     struct Place;
     static std::vector<Place> places_in(const QByteArray& frame, bool compact, const std::vector<Array>& arrays);
-    // One element's text where it goes in the array (first: no comma before).
-    static QByteArray element_text(const QJsonObject& element, bool compact, const QByteArray& indent, bool first);
-    // An element's indented text (Qt's, of the element alone) where it goes
-    // in the array.
-    static QByteArray indented_in_place(QByteArray text, const QByteArray& indent, bool first);
-    // The compact text of an element from its indented text, where every
-    // member is a scalar under a key without escapes; else nothing.
-    static std::optional<QByteArray> compact_of_flat(const QByteArray& indented, bool first);
+    // One element's text appended where it goes in the array (first: no
+    // comma before).
+    static void append_element_text(QByteArray& out, const QJsonObject& element, bool compact,
+                                    std::string_view indent, bool first);
+    // An element's indented text (Qt's, of the element alone) appended
+    // where it goes in the array.
+    static void append_indented_in_place(QByteArray& out, std::string_view text, std::string_view indent,
+                                         bool first);
+    // The compact text of an element appended from its indented text, where
+    // every member is a scalar under a key without escapes; else false and
+    // nothing appended.
+    static bool append_compact_of_flat(QByteArray& out, std::string_view indented, bool first);
 
     QString marker_;
 };

@@ -186,20 +186,22 @@ QJsonObject HeadlessStatusJson::EntryArrays::members(const HeadlessReviewApplySe
 
 std::vector<JsonArrayByElement::Array> HeadlessStatusJson::EntryArrays::arrays() const
 {
-    // A batch has a handful of different messages: each is translated once
-    // per array.
-    const auto element = [entries = entries_, shown = std::make_shared<std::unordered_map<std::string, QString>>()](
+    // A batch has a handful of different messages: each is translated once,
+    // before the entries are made (on several threads at once).
+    auto shown = std::make_shared<std::unordered_map<std::string, QString>>();
+    for (const auto& entry : *entries_) {
+        if (!shown->contains(entry.message)) {
+            shown->emplace(entry.message, ShownReasonText::translated(entry.message));
+        }
+    }
+    const auto element = [entries = entries_, shown = std::shared_ptr<const decltype(shown)::element_type>(shown)](
                              std::size_t i) {
         const auto& entry = (*entries)[i];
-        auto found = shown->find(entry.message);
-        if (found == shown->end()) {
-            found = shown->emplace(entry.message, ShownReasonText::translated(entry.message)).first;
-        }
-        return entry_result_to_json(entry, found->second);
+        return entry_result_to_json(entry, shown->at(entry.message));
     };
     // The review lists the same entries: one serialisation serves both.
-    return {JsonArrayByElement::Array{&top_, entries_->size(), element},
-            JsonArrayByElement::Array{&review_, entries_->size(), element, &top_}};
+    return {JsonArrayByElement::Array{&top_, entries_->size(), element, nullptr, true},
+            JsonArrayByElement::Array{&review_, entries_->size(), element, &top_, true}};
 }
 
 namespace {

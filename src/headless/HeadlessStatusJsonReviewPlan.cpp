@@ -20,6 +20,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -165,7 +166,8 @@ HeadlessReviewApplyService::Options apply_options_from_json(const QJsonValue& va
     return options;
 }
 
-QJsonObject entry_to_json(const CategorizedFile& entry)
+// shown: each unassigned reason of the batch as the job's language has it.
+QJsonObject entry_to_json(const CategorizedFile& entry, const std::unordered_map<std::string, QString>& shown)
 {
     QJsonObject object;
     insert_text(object, "filePath", entry.filePath);
@@ -192,7 +194,7 @@ QJsonObject entry_to_json(const CategorizedFile& entry)
     // Only an unassigned entry has one; other entries keep their form. It
     // is read by people, so it is in the job's language.
     if (!entry.unassignedReason.empty()) {
-        object.insert(QStringLiteral("unassignedReason"), ShownReasonText::translated(entry.unassignedReason));
+        object.insert(QStringLiteral("unassignedReason"), shown.at(entry.unassignedReason));
     }
     return object;
 }
@@ -328,10 +330,18 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
 
     // Each entry is made and written in turn: a plan of 100,000 entries as
     // one Qt JSON value would hold hundreds of megabytes beside its text.
+    // The entries are made on several threads at once, so what they share
+    // is made first: a batch has a handful of different reasons.
+    std::unordered_map<std::string, QString> shown;
+    for (const auto& entry : entries) {
+        if (!entry.unassignedReason.empty() && !shown.contains(entry.unassignedReason)) {
+            shown.emplace(entry.unassignedReason, ShownReasonText::translated(entry.unassignedReason));
+        }
+    }
     const JsonArrayByElement entry_array;
     plan.insert(QStringLiteral("entries"), entry_array.placeholder());
     const auto element = [&](std::size_t i) {
-        QJsonObject object = entry_to_json(entries[i]);
+        QJsonObject object = entry_to_json(entries[i], shown);
         insert_reviewed_state(object, entries[i]);
         if (preview != nullptr) {
             const auto& planned = preview->entries[i];
@@ -348,7 +358,9 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
         plan_path,
         [&](const AtomicFileWriter::Sink& sink) {
             JsonArrayByElement::write(plan, QJsonDocument::Indented,
-                                      {JsonArrayByElement::Array{&entry_array, entries.size(), element}}, sink);
+                                      {JsonArrayByElement::Array{&entry_array, entries.size(), element, nullptr,
+                                                                 true}},
+                                      sink);
         },
         error, true);
 }

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -263,5 +265,102 @@ TEST(JsonArrayByElementTest, BothLayoutsInOnePassMakeEachElementOnce)
                 EXPECT_EQ(made, once) << kind << ' ' << count << " repeat " << repeat;
             }
         }
+    }
+}
+
+namespace {
+
+// Where two long texts part, with a little of each from there; empty when
+// they are the same (a full comparison of texts this long is unreadable).
+std::string difference(const std::string& text, const std::string& expected)
+{
+    if (text == expected) {
+        return {};
+    }
+    const auto parted = std::mismatch(text.begin(), text.end(), expected.begin(), expected.end());
+    const auto at = static_cast<std::size_t>(parted.first - text.begin());
+    return "at byte " + std::to_string(at) + " of " + std::to_string(expected.size()) + ": \"" +
+           text.substr(at, 60) + "\" where Qt has \"" + expected.substr(at, 60) + "\"";
+}
+
+} // namespace
+
+// A long array whose elements may be made on several threads at once: both
+// writers still give Qt's own text, each element made once (once in all for
+// a repeat), and an element that cannot be made ends the write with its
+// error, whichever slice it is in.
+TEST(JsonArrayByElementTest, ElementsMadeOnSeveralThreadsAreWrittenInOrder)
+{
+    const JsonArrayByElement top;
+    const JsonArrayByElement inner;
+    const auto document = [](const QJsonValue& first, const QJsonValue& second) {
+        return QJsonObject{{QStringLiteral("entries"), first},
+                           {QStringLiteral("review"), QJsonObject{{QStringLiteral("entries"), second}}}};
+    };
+    // Flat and nested elements by turns: the compact text of one comes
+    // from its indented text, of the other from Qt.
+    const auto make = [](std::size_t i) { return i % 3 == 0 ? awkward_element(i) : flat_element(i); };
+    constexpr std::size_t kSlice = JsonArrayByElement::kSlice;
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, kSlice, kSlice + 1, 5 * kSlice + 7}) {
+        QJsonArray whole;
+        for (std::size_t i = 0; i < count; ++i) {
+            whole.append(make(i));
+        }
+        const QJsonDocument expected(document(whole, whole));
+        for (const bool repeats : {false, true}) {
+            std::vector<std::atomic<int>> made(count);
+            const auto element = [&made, &make](std::size_t i) {
+                ++made[i];
+                return make(i);
+            };
+            const std::vector<JsonArrayByElement::Array> arrays = {
+                {&top, count, element, nullptr, true}, {&inner, count, element, repeats ? &top : nullptr, true}};
+            std::string compact;
+            std::string indented;
+            JsonArrayByElement::write_both(
+                document(top.placeholder(), inner.placeholder()), arrays,
+                [&](std::string_view piece) { compact.append(piece); },
+                [&](std::string_view piece) { indented.append(piece); });
+            EXPECT_EQ(difference(compact, expected.toJson(QJsonDocument::Compact).toStdString()), "")
+                << count << ' ' << repeats;
+            EXPECT_EQ(difference(indented, expected.toJson(QJsonDocument::Indented).toStdString()), "")
+                << count << ' ' << repeats;
+            for (std::size_t i = 0; i < count; ++i) {
+                ASSERT_EQ(made[i].load(), repeats ? 1 : 2) << count << " element " << i;
+            }
+            for (const auto format : {QJsonDocument::Compact, QJsonDocument::Indented}) {
+                std::string text;
+                JsonArrayByElement::write(document(top.placeholder(), inner.placeholder()), format, arrays,
+                                          [&](std::string_view piece) { text.append(piece); });
+                EXPECT_EQ(difference(text, expected.toJson(format).toStdString()), "") << count << ' ' << repeats;
+            }
+        }
+    }
+    const std::size_t count = 6 * kSlice;
+    for (const std::size_t failing : {std::size_t{0}, 4 * kSlice + 3}) {
+        const auto element = [&](std::size_t i) {
+            if (i == failing) {
+                throw std::runtime_error("no element " + std::to_string(i));
+            }
+            return flat_element(i);
+        };
+        const std::vector<JsonArrayByElement::Array> arrays = {{&top, count, element, nullptr, true},
+                                                               {&inner, count, element, &top, true}};
+        std::string compact;
+        try {
+            JsonArrayByElement::write_both(
+                document(top.placeholder(), inner.placeholder()), arrays,
+                [&](std::string_view piece) { compact.append(piece); }, [](std::string_view) {});
+            ADD_FAILURE() << "an element that cannot be made ends the write";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), "no element " + std::to_string(failing));
+        }
+        // Everything before the failing element's slice went out, in order.
+        QJsonArray before;
+        for (std::size_t i = 0; i < failing / kSlice * kSlice; ++i) {
+            before.append(flat_element(i));
+        }
+        const std::string whole = QJsonDocument(document(before, QJsonArray{})).toJson(QJsonDocument::Compact).toStdString();
+        EXPECT_EQ(difference(compact, whole.substr(0, whole.rfind("],\"review\""))), "") << failing;
     }
 }
