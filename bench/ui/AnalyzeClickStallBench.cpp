@@ -7,6 +7,7 @@
 // review shows) and the review's open (until it holds every row).
 #include "IsolatedEnvironment.hpp"
 #include "ScriptedHttpServer.hpp"
+#include "ui/ScriptedAnalysisFolder.hpp"
 #include "StallMeter.hpp"
 #include "WindowOnFolder.hpp"
 #include "headless/ScriptedCategorizeJob.hpp"
@@ -59,18 +60,10 @@ void BM_CachedAnalyzeClickStall(benchmark::State& state)
 {
     const int files = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        tessary::test::IsolatedEnvironment env;
-        const fs::path runtime = env.make_dir("xdg-runtime");
-        ::chmod(runtime.c_str(), 0700);
-        env.set("XDG_RUNTIME_DIR", Utils::path_to_utf8(runtime));
-        fs::create_directories(env.home());
-        tessary::test::ScriptedHttpServer server;
-        server.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(ScriptedCategorizeJob::kReply, "application/json");
-        });
-        server.start();
-        const fs::path folder = env.make_dir("in");
-        ScriptedCategorizeJob::write_notes(folder, files);
+        tessary::bench::ScriptedAnalysisFolder scripted(files);
+        tessary::test::IsolatedEnvironment& env = scripted.env;
+        tessary::test::ScriptedHttpServer& server = scripted.server;
+        const fs::path& folder = scripted.folder;
         Settings settings = ScriptedCategorizeJob::endpoint_settings(server.base_url() + "/v1");
         settings.set_sort_folder(Utils::path_to_utf8(folder));
         settings.set_destination_folder(std::string());

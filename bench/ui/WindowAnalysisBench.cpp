@@ -19,6 +19,7 @@
 #include "IsolatedEnvironment.hpp"
 #include "RealDisplay.hpp"
 #include "ScriptedHttpServer.hpp"
+#include "ui/ScriptedAnalysisFolder.hpp"
 #include "headless/ScriptedCategorizeJob.hpp"
 
 #include "config/Utils.hpp"
@@ -243,18 +244,10 @@ void BM_WindowAgainstHeadlessAnalysis(benchmark::State& state)
 {
     const int files = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        tessary::test::IsolatedEnvironment env;
-        const fs::path runtime = env.make_dir("xdg-runtime");
-        ::chmod(runtime.c_str(), 0700);
-        env.set("XDG_RUNTIME_DIR", Utils::path_to_utf8(runtime));
-        fs::create_directories(env.home());
-        tessary::test::ScriptedHttpServer server;
-        server.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(ScriptedCategorizeJob::kReply, "application/json");
-        });
-        server.start();
-        const fs::path folder = env.make_dir("in");
-        ScriptedCategorizeJob::write_notes(folder, files);
+        tessary::bench::ScriptedAnalysisFolder scripted(files);
+        tessary::test::IsolatedEnvironment& env = scripted.env;
+        tessary::test::ScriptedHttpServer& server = scripted.server;
+        const fs::path& folder = scripted.folder;
         prepare_settings(server.base_url() + "/v1", folder);
         const HeadlessRun headless = run_headless(folder, env.root());
         if (headless.seconds < 0) {
@@ -307,18 +300,10 @@ void BM_WindowCachedAnalysis(benchmark::State& state)
 {
     const int files = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        tessary::test::IsolatedEnvironment env;
-        const fs::path runtime = env.make_dir("xdg-runtime");
-        ::chmod(runtime.c_str(), 0700);
-        env.set("XDG_RUNTIME_DIR", Utils::path_to_utf8(runtime));
-        fs::create_directories(env.home());
-        tessary::test::ScriptedHttpServer server;
-        server.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(ScriptedCategorizeJob::kReply, "application/json");
-        });
-        server.start();
-        const fs::path folder = env.make_dir("in");
-        ScriptedCategorizeJob::write_notes(folder, files);
+        tessary::bench::ScriptedAnalysisFolder scripted(files);
+        tessary::test::IsolatedEnvironment& env = scripted.env;
+        tessary::test::ScriptedHttpServer& server = scripted.server;
+        const fs::path& folder = scripted.folder;
         prepare_settings(server.base_url() + "/v1", folder);
         if (run_headless(folder, env.root()).seconds < 0) {
             state.SkipWithError("the headless job failed");
