@@ -92,7 +92,7 @@ private:
     void read_options();
     void load_cached_results();                  // cached results of the run
     void route_cached_entries(std::vector<CategorizedFile>& entries);
-    void sort_cached_entries(std::vector<CategorizedFile>& entries);
+    void sort_cached_entries(std::vector<CategorizedFile> entries);
     void list_pending_entries();
     void split_and_plan_stages();
     void analyse_content();                      // pictures, then documents
