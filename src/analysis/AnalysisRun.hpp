@@ -179,6 +179,9 @@ private:
     Options opt_;
     bool stop_latched_ = false;
     FileScanOptions scan_options_ = FileScanOptions::None;
+    // The folder as listed for the queue, kept for the review list only
+    // when the run has nothing to analyse (see finish()).
+    std::optional<std::vector<FileEntry>> queue_listing_;
 
     std::unordered_set<std::string> settled_keys_;
     std::unordered_set<std::string> missing_evidence_keys_;
