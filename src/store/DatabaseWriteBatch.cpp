@@ -44,6 +44,17 @@ DatabaseWriteBatch::DatabaseWriteBatch(DatabaseManager& database, std::chrono::m
             return;
         }
         running_ = begin_locked();
+        if (running_ && wait_step_) {
+            // The owner's commits run on a worker while it answers, and the
+            // checkpoints go there too (commit_by_owner). Any commit can
+            // synchronise the log: a checkpoint, or the first commit after
+            // one, which starts the log over. So the owner's own rows and
+            // the timer's commits (the owner may need the connection
+            // meanwhile) are left out of them, and the timer commits only
+            // for an owner that has been away for a while.
+            database_.deferred_checkpoint.hold(db);
+            holds_checkpoints_ = true;
+        }
     }
     if (running_) {
         watcher_ = std::thread([this] { watch(); });
@@ -140,6 +151,7 @@ void DatabaseWriteBatch::commit_by_owner()
         [this] {
             SqliteConnectionLock lock(database_.db);
             commit_locked(true);
+            if (holds_checkpoints_ && !open_) database_.deferred_checkpoint.run_if_due(database_.db);
         },
         wait_step_, &database_.statements.worker_commit);
 }
@@ -150,7 +162,7 @@ void DatabaseWriteBatch::watch()
     std::unique_lock<std::mutex> guard(watch_mutex_);
     while (!watch_wake_.wait_for(guard, tick, [this] { return watch_stop_; })) {
         SqliteConnectionLock lock(database_.db);
-        if (open_ && Clock::now() - opened_ >= commit_interval_) {
+        if (open_ && Clock::now() - opened_ >= commit_interval_ + (holds_checkpoints_ ? kOwnerAway : Clock::duration{})) {
             commit_locked(false);
         }
     }
@@ -229,6 +241,10 @@ bool DatabaseWriteBatch::finish()
     }
     commit_by_owner();
     SqliteConnectionLock lock(database_.db);
+    if (holds_checkpoints_) {
+        holds_checkpoints_ = false;
+        database_.deferred_checkpoint.release(database_.db);
+    }
     if (!open_) {
         database_.defer_taxonomy_frequencies = false;
         database_.flush_taxonomy_frequencies();
