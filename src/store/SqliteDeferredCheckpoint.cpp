@@ -2,16 +2,15 @@
 
 namespace {
 
-int automatic_checkpoint_pages(sqlite3* db)
+int pragma_value(sqlite3* db, const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
-    int pages = 0;
-    if (sqlite3_prepare_v2(db, "PRAGMA wal_autocheckpoint;", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        pages = sqlite3_column_int(statement, 0);
+    int value = 0;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+        value = sqlite3_column_int(statement, 0);
     }
     sqlite3_finalize(statement);
-    return pages;
+    return value;
 }
 
 } // namespace
@@ -21,11 +20,14 @@ void SqliteDeferredCheckpoint::hold(sqlite3* db)
     if (db == nullptr || holds_++ > 0) {
         return;
     }
-    checkpoint_pages_ = automatic_checkpoint_pages(db);
+    checkpoint_pages_ = pragma_value(db, "PRAGMA wal_autocheckpoint;");
     log_pages_ = 0;
     if (checkpoint_pages_ > 0) {
         // Replaces SQLite's own hook, which is what checkpoints in commits.
         sqlite3_wal_hook(db, &SqliteDeferredCheckpoint::note_log_size, this);
+        // 0 when spilling is off; otherwise how many pages it starts at.
+        restore_spill_ = pragma_value(db, "PRAGMA cache_spill;") != 0 &&
+                         sqlite3_exec(db, "PRAGMA cache_spill = OFF;", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 }
 
@@ -36,6 +38,10 @@ void SqliteDeferredCheckpoint::release(sqlite3* db)
     }
     if (checkpoint_pages_ > 0) {
         sqlite3_wal_autocheckpoint(db, checkpoint_pages_);
+    }
+    if (restore_spill_) {
+        sqlite3_exec(db, "PRAGMA cache_spill = ON;", nullptr, nullptr, nullptr);
+        restore_spill_ = false;
     }
 }
 

@@ -11,6 +11,12 @@
 // runs on a worker while it keeps answering), and on release the connection
 // checkpoints by itself again.
 //
+// After a checkpoint has copied the whole log, the next write to the log
+// starts it over and synchronises its new header. While held, a long
+// transaction keeps its pages in memory until it commits instead of
+// spilling them into the log meanwhile, so that write is a commit too,
+// made where the holder's commits are.
+//
 // Every call is made under the connection's lock (SqliteConnectionLock),
 // which is also held while SQLite reports a commit.
 class SqliteDeferredCheckpoint {
@@ -20,7 +26,8 @@ public:
     SqliteDeferredCheckpoint& operator=(const SqliteDeferredCheckpoint&) = delete;
 
     // Holds may nest; the first takes the checkpoints out of the commits.
-    // A connection that does not checkpoint by itself stays as it is.
+    // A connection that does not checkpoint by itself stays as it is. Hold
+    // before a transaction opens: one already open may still spill.
     void hold(sqlite3* db);
     // The last release gives the commits their checkpoints back.
     void release(sqlite3* db);
@@ -34,4 +41,5 @@ private:
     int holds_ = 0;
     int checkpoint_pages_ = 0; // SQLite's own size, restored on release; 0: none
     int log_pages_ = 0;        // the log's size at the latest commit
+    bool restore_spill_ = false;
 };
