@@ -5,8 +5,8 @@
 #include "store/CacheLog.hpp"
 #include "records/CategoryLanguage.hpp"
 #include "store/ContentAnalysisCache.hpp"
-#include "store/SqliteOpenFiles.hpp"
 #include "store/SqliteDeferredCheckpoint.hpp"
+#include "store/SqliteOpenFiles.hpp"
 #include "store/SqliteStatementCache.hpp"
 
 #include <sqlite3.h>
