@@ -296,8 +296,18 @@ void AnalysisRun::list_pending_entries()
         }
     }
     scan_options_ = ctx_.scan_options();
-    *ctx_.pending_entries =
-        results.find_files_to_categorize(folder_, scan_options_, known, opt_.include_subdirectories);
+    {
+        std::vector<FileEntry> listing = results.list_directory(folder_, scan_options_);
+        *ctx_.pending_entries = results.files_to_categorize_in(listing, known, opt_.include_subdirectories);
+        // With nothing to analyse (every entry cached, none queued again
+        // for its content) the run goes straight to its review list, a
+        // moment later: the folder as listed now is the folder then, and a
+        // second listing of 100,000 entries would only repeat this one.
+        // Otherwise the listing goes at once, before the queue's lines.
+        if (ctx_.pending_entries->empty() && image_queue_.empty() && document_queue_.empty()) {
+            queue_listing_ = std::move(listing);
+        }
+    }
 
     auto& pending = *ctx_.pending_entries;
     if (opt_.process_images_only || opt_.process_documents_only) {
@@ -633,7 +643,10 @@ AnalysisRunResult AnalysisRun::finish()
         candidates = &with_held_list;
     }
     const ResultsCoordinator& results = ctx_.results_coordinator;
-    auto listing = results.list_directory(ctx_.folder_path(), scan_options_);
+    // After any analysis the folder is listed again, as it is now.
+    std::vector<FileEntry> listing =
+        queue_listing_ ? std::move(*queue_listing_) : results.list_directory(ctx_.folder_path(), scan_options_);
+    queue_listing_.reset();
     if (ctx_.filter_entries) {
         ctx_.filter_entries(listing);
     }

@@ -92,7 +92,7 @@ private:
     void read_options();
     void load_cached_results();                  // cached results of the run
     void route_cached_entries(std::vector<CategorizedFile>& entries);
-    void sort_cached_entries(std::vector<CategorizedFile>& entries);
+    void sort_cached_entries(std::vector<CategorizedFile> entries);
     void list_pending_entries();
     void split_and_plan_stages();
     void analyse_content();                      // pictures, then documents
@@ -179,6 +179,9 @@ private:
     Options opt_;
     bool stop_latched_ = false;
     FileScanOptions scan_options_ = FileScanOptions::None;
+    // The folder as listed for the queue, kept for the review list only
+    // when the run has nothing to analyse (see finish()).
+    std::optional<std::vector<FileEntry>> queue_listing_;
 
     std::unordered_set<std::string> settled_keys_;
     std::unordered_set<std::string> missing_evidence_keys_;

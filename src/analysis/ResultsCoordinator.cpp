@@ -64,7 +64,13 @@ std::vector<FileEntry> ResultsCoordinator::find_files_to_categorize(const std::s
                                                                     const std::unordered_set<std::string>& known_keys,
                                                                     bool full_paths) const
 {
-    const std::vector<FileEntry> listing = provider_->list_directory(directory, options);
+    return files_to_categorize_in(provider_->list_directory(directory, options), known_keys, full_paths);
+}
+
+std::vector<FileEntry> ResultsCoordinator::files_to_categorize_in(const std::vector<FileEntry>& listing,
+                                                                  const std::unordered_set<std::string>& known_keys,
+                                                                  bool full_paths) const
+{
     std::unordered_set<std::string> lookup;
     lookup.reserve(known_keys.size());
     for (const auto& key : known_keys) {

@@ -40,6 +40,10 @@ public:
     std::vector<FileEntry> find_files_to_categorize(const std::string& directory, FileScanOptions options,
                                                     const std::unordered_set<std::string>& known_keys,
                                                     bool full_paths) const;
+    // The same for a listing made already.
+    std::vector<FileEntry> files_to_categorize_in(const std::vector<FileEntry>& listing,
+                                                  const std::unordered_set<std::string>& known_keys,
+                                                  bool full_paths) const;
     // The results to review, in listing order: for every listed entry the
     // first result of the same type and key, carrying the name as it is
     // spelled on disk. Results of entries that are gone are left out; an

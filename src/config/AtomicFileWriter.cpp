@@ -138,6 +138,14 @@ bool AtomicFileWriter::write_pieces(const fs::path& requested, const Producer& p
     int failure = 0;
     std::string gathered;
     constexpr std::size_t kGather = 256 * 1024;
+    // A durable file of a hundred megabytes (the status or plan of a large
+    // batch) would otherwise reach the disk only at the fsync, all of it
+    // while the job waits; its written part is handed to the disk as the
+    // rest is still being made. The fsync still makes it durable and
+    // reports any error.
+    constexpr off_t kStartWriteBack = 8 * 1024 * 1024;
+    off_t written = 0;
+    off_t handed_to_disk = 0;
     const auto write_all = [&](std::string_view bytes) {
         std::size_t done = 0;
         while (failure == 0 && done < bytes.size()) {
@@ -152,7 +160,14 @@ bool AtomicFileWriter::write_pieces(const fs::path& requested, const Producer& p
                 return;
             }
             done += static_cast<std::size_t>(count);
+            written += static_cast<off_t>(count);
         }
+#ifdef __linux__
+        if (options.durable && failure == 0 && written - handed_to_disk >= kStartWriteBack) {
+            ::sync_file_range(fd, handed_to_disk, written - handed_to_disk, SYNC_FILE_RANGE_WRITE);
+            handed_to_disk = written;
+        }
+#endif
     };
     const Sink sink = [&](std::string_view bytes) {
         if (gathered.size() + bytes.size() > kGather && !gathered.empty()) {

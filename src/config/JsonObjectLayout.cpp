@@ -1,9 +1,19 @@
 #include "config/JsonObjectLayout.hpp"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
 namespace {
+
+// The bytes that open or close a string, an object or an array.
+constexpr std::array<bool, 256> kStructural = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : {'"', '{', '}', '[', ']'}) {
+        table[c] = true;
+    }
+    return table;
+}();
 
 class Scanner {
 public:
@@ -75,6 +85,15 @@ public:
         }
         int depth = 0;
         while (at_ < end_) {
+            // Between the strings of an indented document lie mostly
+            // spaces, numbers and commas: passed over by a table look-up
+            // each instead of a comparison with every structural byte.
+            while (at_ < end_ && !kStructural[static_cast<unsigned char>(text_[at_])]) {
+                ++at_;
+            }
+            if (at_ == end_) {
+                break;
+            }
             const char c = text_[at_];
             if (c == '"') {
                 if (!skip_string()) {

@@ -482,8 +482,17 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     ReviewHistoryStore history(settings.get_config_dir());
     const HeadlessReviewApplyService service(&host.db_manager(), host.storage_provider(), host.core_logger(),
                                              &history);
-    // A stop during the apply ends it after the move in progress.
-    apply_options.stop_requested = [&host]() { return host.should_stop(); };
+    // A stop during the apply ends it after the move in progress. A dry run
+    // moves nothing and is followed by a look of its own: it looks for the
+    // stop file every few hundred entries rather than before each one (a
+    // file system call each, a tenth of a large batch's dry run).
+    std::size_t stop_questions = 0;
+    apply_options.stop_requested = [&host, &stop_questions, dry_run = !apply_options.apply_changes]() {
+        if (dry_run && ++stop_questions % 256 != 0) {
+            return host.stop_flag().load();
+        }
+        return host.should_stop();
+    };
     std::optional<DatabaseBusyWaitStop> busy_wait_stop(std::in_place, host.db_manager(), host.stop_flag());
     const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
     busy_wait_stop.reset();

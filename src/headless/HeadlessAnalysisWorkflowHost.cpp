@@ -10,6 +10,7 @@
 #include "config/Utils.hpp"
 #include "content/ImageAnalyzer.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
+#include "headless/HeadlessEntrySources.hpp"
 #include "headless/HeadlessJobPaths.hpp"
 #include "plugin_packages/PluginPublicKeyList.hpp"
 #include "storage/LocalFsProvider.hpp"
@@ -28,10 +29,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool already_normal(std::string_view text);
+
+// The entry's folder and name joined and normalised; the text alone when it
+// is its own normal form, as nearly every entry's is (no path object made).
 std::string entry_key(const CategorizedFile& entry)
 {
-    return HeadlessAnalysisWorkflowHost::normalize_folder_path(Utils::utf8_to_path(entry.filePath) /
-                                                                Utils::utf8_to_path(entry.fileName));
+    std::string joined = HeadlessEntrySources::joined(entry.filePath, entry.fileName);
+    if (already_normal(joined)) {
+        return joined;
+    }
+    return HeadlessAnalysisWorkflowHost::normalize_folder_path(Utils::utf8_to_path(joined));
 }
 
 bool already_normal(std::string_view text)

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -114,7 +116,22 @@ QJsonObject apply_result_members(const HeadlessReviewApplyService::Result& resul
 
 std::string HeadlessStatusJson::updated_at_now()
 {
-    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")).toStdString();
+    // ISO 8601 in UTC with milliseconds ("2026-01-31T23:59:59.999Z"). Every
+    // running line carries one: made from the calendar time directly, as
+    // QDateTime's pattern formatting goes through the locale each time.
+    const qint64 now_ms = QDateTime::currentMSecsSinceEpoch();
+    const std::time_t seconds = static_cast<std::time_t>(now_ms / 1000);
+    const int millis = static_cast<int>(now_ms % 1000);
+    std::tm utc{};
+    if (now_ms < 0 || ::gmtime_r(&seconds, &utc) == nullptr || utc.tm_year + 1900 > 9999) {
+        return QDateTime::fromMSecsSinceEpoch(now_ms, Qt::UTC)
+            .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"))
+            .toStdString();
+    }
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                                     utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
+    return std::string(text, static_cast<std::size_t>(length));
 }
 
 QString HeadlessStatusJson::path_to_json_string(const std::filesystem::path& path)

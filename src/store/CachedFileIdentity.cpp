@@ -28,9 +28,14 @@ bool differ(const std::optional<std::int64_t>& left, const std::optional<std::in
 
 CachedFileIdentity CachedFileIdentity::of(const std::filesystem::path& path, FileType type)
 {
+    return of(path.c_str(), type);
+}
+
+CachedFileIdentity CachedFileIdentity::of(const char* path, FileType type)
+{
     CachedFileIdentity identity;
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::stat(path, &info) != 0) {
         return identity;
     }
     if (info.st_ino != 0) {

@@ -20,6 +20,8 @@ public:
     // The file at path as it is now (links followed), or nothing known when
     // it cannot be read (it is gone, or lies with a provider elsewhere).
     static CachedFileIdentity of(const std::filesystem::path& path, FileType type);
+    // The same for a path given as its text (no path object is made).
+    static CachedFileIdentity of(const char* path, FileType type);
     // The three columns from first_column on; NULL is unknown.
     static CachedFileIdentity from_columns(sqlite3_stmt* statement, int first_column);
 

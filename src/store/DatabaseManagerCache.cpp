@@ -56,21 +56,43 @@ std::string column_text(sqlite3_stmt* stmt, int column)
 // share a few labels, and cleaning one is a round through Unicode.
 class CleanedLabel {
 public:
-    const std::string& of(std::string raw)
+    const std::string& of(sqlite3_stmt* stmt, int column)
     {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        const std::string_view raw = text != nullptr
+                                         ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
+                                         : std::string_view();
         if (!known_ || raw != raw_) {
-            clean_ = Utils::sanitize_path_label(raw);
-            raw_ = std::move(raw);
+            raw_.assign(raw);
+            clean_ = Utils::sanitize_path_label(raw_);
+            has_content_ = has_label_content(clean_);
             known_ = true;
         }
         return clean_;
     }
+    // Whether the last label has more than white space.
+    bool has_content() const { return has_content_; }
 
 private:
     bool known_ = false;
+    bool has_content_ = false;
     std::string raw_;
     std::string clean_;
 };
+
+// The text of folder / name as the path of one would be, without making one.
+std::string joined_path(const std::string& folder, const std::string& name)
+{
+    if (folder.empty() || name.starts_with('/')) {
+        return name;
+    }
+    std::string path = folder;
+    if (!path.ends_with('/')) {
+        path += '/';
+    }
+    path += name;
+    return path;
+}
 
 struct CleanedLabels {
     CleanedLabel category;
@@ -83,12 +105,12 @@ struct CleanedLabels {
 // labels: what the rows before were cleaned to, for a run of rows.
 std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, CleanedLabels& labels)
 {
-    const std::string& category = labels.category.of(column_text(stmt, 3));
-    const std::string& subcategory = labels.subcategory.of(column_text(stmt, 4));
-    const std::string& suggested_name = labels.suggested_name.of(column_text(stmt, 5));
+    const std::string& category = labels.category.of(stmt, 3);
+    const std::string& subcategory = labels.subcategory.of(stmt, 4);
+    const std::string& suggested_name = labels.suggested_name.of(stmt, 5);
     const bool rename_only = sqlite3_column_int64(stmt, 8) != 0;
-    if (!((has_label_content(category) && has_label_content(subcategory)) || rename_only ||
-          has_label_content(suggested_name))) {
+    if (!((labels.category.has_content() && labels.subcategory.has_content()) || rename_only ||
+          labels.suggested_name.has_content())) {
         return std::nullopt;
     }
     CategorizedFile entry;
@@ -107,8 +129,7 @@ std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, Clean
     entry.canonicalSubcategory = subcategory;
     const CachedFileIdentity stored = CachedFileIdentity::from_columns(stmt, 10);
     if (stored.known() &&
-        !stored.same_file_as(CachedFileIdentity::of(
-            Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName), entry.type))) {
+        !stored.same_file_as(CachedFileIdentity::of(joined_path(entry.filePath, entry.fileName).c_str(), entry.type))) {
         return std::nullopt;
     }
     return entry;

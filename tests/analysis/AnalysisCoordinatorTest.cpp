@@ -59,6 +59,54 @@ TEST_F(AnalysisRunTest, FirstRunAsksTheModelSecondRunIsAllCached)
     EXPECT_TRUE(second.fresh.empty());
 }
 
+// The folder is listed for the queue and, once anything was analysed,
+// again for the review list, as it is then. A run with nothing to analyse
+// builds its review list from the listing it made a moment before.
+TEST_F(AnalysisRunTest, TheFolderIsListedAgainForTheReviewOnlyAfterAnalysis)
+{
+    struct CountingProvider : LocalFsProvider {
+        mutable int listings = 0;
+        std::vector<FileEntry> list_directory(const std::string& directory, FileScanOptions options) const override
+        {
+            ++listings;
+            return LocalFsProvider::list_directory(directory, options);
+        }
+    };
+    CountingProvider counting;
+    results->set_storage_provider(counting);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) write(name);
+
+    struct Case {
+        const char* what;
+        const char* added; // a file new to the cache, or none
+        int listings;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {"first run", nullptr, 2, 3},
+        {"all cached", nullptr, 1, 0},
+        {"one new file among cached ones", "d.txt", 2, 1},
+        {"all cached again", nullptr, 1, 0},
+    };
+    std::vector<std::string> expected = {"a.txt", "b.txt", "c.txt"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.added != nullptr) {
+            write(c.added);
+            expected.emplace_back(c.added);
+        }
+        counting.listings = 0;
+        const std::size_t requests_before = script->requests.size();
+        Host host;
+        EXPECT_EQ(run(host).status, AnalysisRunResult::Status::Finished);
+        EXPECT_EQ(counting.listings, c.listings);
+        EXPECT_EQ(script->requests.size() - requests_before, c.requests);
+        auto reviewed = names_of(host.review);
+        std::sort(reviewed.begin(), reviewed.end());
+        EXPECT_EQ(reviewed, expected);
+    }
+}
+
 // A host that previews the batch as it grows hears once that the passes
 // are over: every answer is in by then and the review list is not built
 // yet, so what the preview holds can go before the run's fullest moment.
