@@ -106,19 +106,23 @@ int ContainedFolders::keep(int fd)
     return fd;
 }
 
-void ContainedFolders::remember(const fs::path& key, int fd, const fs::path& reached)
+StorageEntryIdentity ContainedFolders::remember(const fs::path& key, int fd, const fs::path& reached)
 {
     Kept kept{fd, reached.lexically_relative(base_), {}};
     struct stat status{};
     if (::fstat(fd, &status) == 0) kept.identity = StorageEntryIdentity::of(status);
+    const StorageEntryIdentity identity = kept.identity;
     open_.emplace(key.native(), std::move(kept));
+    return identity;
 }
 
-int ContainedFolders::kept(const fs::path& key)
+int ContainedFolders::kept(const fs::path& key, StorageEntryIdentity* identity)
 {
     const auto found = open_.find(key.native());
     if (found == open_.end()) return -1;
     const Kept& kept = found->second;
+    // A descriptor is of one folder for as long as it is open.
+    if (identity != nullptr) *identity = kept.identity;
     if (kept.fd == base_fd_) return kept.fd;
     // The name as the walk reached it, from the base's descriptor: links on
     // the way are followed here, and whatever they lead to, only the very
@@ -128,6 +132,7 @@ int ContainedFolders::kept(const fs::path& key)
         S_ISDIR(status.st_mode) && StorageEntryIdentity::of(status) == kept.identity) {
         return kept.fd;
     }
+    if (identity != nullptr) *identity = {};
     // Renamed, removed or replaced: this folder and those below it are
     // looked up afresh (their descriptors stay owned until close_all).
     const std::string prefix = key.native() + "/";
@@ -206,7 +211,7 @@ ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool cre
         opened.escape = folder;
         return opened;
     }
-    if (const int known = kept(written); known >= 0) {
+    if (const int known = kept(written, &opened.identity); known >= 0) {
         opened.fd = known;
         return opened;
     }
@@ -219,7 +224,7 @@ ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool cre
         const int fd = open_beneath(base_fd_, relative);
         if (fd >= 0) {
             opened.fd = keep(fd);
-            remember(written, opened.fd, written);
+            opened.identity = remember(written, opened.fd, written);
             return opened;
         }
     }
@@ -287,6 +292,6 @@ ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool cre
         reached = base_;
     }
     opened.fd = current;
-    if (current != base_fd_) remember(written, current, reached);
+    opened.identity = current != base_fd_ ? remember(written, current, reached) : base_identity_;
     return opened;
 }
