@@ -475,6 +475,9 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                 apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents,
                             entry_refusal(source_refusals, move_plan, i), nullptr, nullptr,
                             planned_name(move_plan, i), move_batch.get());
+                // The pass keeps its intents; what it would report of each
+                // entry is never read.
+                planning.entries.clear();
             }
         }
         if (!result.stopped) {
