@@ -173,6 +173,8 @@ HeadlessEntrySources source_refusals_for(const std::vector<CategorizedFile>& ent
     for (const auto& entry : entries) {
         sources.add(entry);
     }
+    // A batch of 100,000 entries held every source's text for nothing.
+    sources.forget_sources();
     return sources;
 }
 
