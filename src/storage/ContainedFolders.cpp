@@ -95,9 +95,26 @@ bool ContainedFolders::lies_at_or_below(const fs::path& path, const fs::path& ro
     return relative == "." || *relative.begin() != "..";
 }
 
+ContainedFolders::Form ContainedFolders::form_of(const fs::path& folder) const
+{
+    // A relative folder is taken against the working folder, which may
+    // change: worked out every time.
+    if (!folder.is_absolute()) {
+        Form form{written_form(folder), false};
+        form.below = lies_at_or_below(form.written, base_);
+        return form;
+    }
+    if (const auto known = forms_.find(folder.native()); known != forms_.end()) return known->second;
+    constexpr std::size_t kFormsKept = 4096;
+    if (forms_.size() >= kFormsKept) forms_.clear();
+    Form form{written_form(folder), false};
+    form.below = lies_at_or_below(form.written, base_);
+    return forms_.emplace(folder.native(), std::move(form)).first->second;
+}
+
 bool ContainedFolders::holds(const fs::path& folder) const
 {
-    return lies_at_or_below(written_form(folder), base_);
+    return form_of(folder).below;
 }
 
 int ContainedFolders::keep(int fd)
@@ -206,11 +223,12 @@ std::optional<fs::path> ContainedFolders::inside_target(const fs::path& target) 
 ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool create)
 {
     Opened opened;
-    const fs::path written = written_form(folder);
-    if (!lies_at_or_below(written, base_)) {
+    const Form form = form_of(folder);
+    if (!form.below) {
         opened.escape = folder;
         return opened;
     }
+    const fs::path& written = form.written;
     if (const int known = kept(written, &opened.identity); known >= 0) {
         opened.fd = known;
         return opened;

@@ -89,6 +89,15 @@ private:
         StorageEntryIdentity identity;
     };
 
+    // An absolute folder's written form and whether it lies at or below
+    // the base, worked out once for each text: every move asks for the
+    // same few folders.
+    struct Form {
+        std::filesystem::path written;
+        bool below = false;
+    };
+    Form form_of(const std::filesystem::path& folder) const;
+
     std::error_code open_base(bool create);
     // The kept folder's descriptor while its name still leads to it from
     // the base; otherwise it and every kept folder below it are forgotten,
@@ -110,4 +119,5 @@ private:
     // were taken); several names may share one descriptor.
     std::unordered_map<std::string, Kept> open_;
     std::vector<int> owned_;
+    mutable std::unordered_map<std::string, Form> forms_;
 };
