@@ -6,6 +6,7 @@
 #include "headless/HeadlessReviewApplyService.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
 #include <benchmark/benchmark.h>
@@ -202,6 +203,16 @@ Cost apply_once(int files, bool with_cache, bool& complete)
     std::unique_ptr<DatabaseManager> database;
     if (with_cache) {
         database = std::make_unique<DatabaseManager>(config);
+        // An apply follows the analysis that stored every file's row: each
+        // moved row follows its file, as in a real batch.
+        DatabaseWriteBatch rows(*database);
+        for (const CategorizedFile& entry : entries) {
+            const auto resolved = database->resolve_category(entry.category, entry.subcategory);
+            database->insert_or_update_file_with_categorization(entry.fileName, "F", entry.filePath, resolved, false,
+                                                                "", false, false);
+            rows.step();
+        }
+        rows.finish();
     }
     HeadlessReviewApplyService service(database.get(), provider, nullptr, &history);
     HeadlessReviewApplyService::Options options;

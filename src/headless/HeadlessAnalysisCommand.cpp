@@ -221,10 +221,21 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     apply_options.apply_changes = true;
     // An approved plan moves only what it was made for.
     apply_options.allowed_source_roots = absolute_roots(plan.paths);
-    // A stop file or a termination signal ends the batch after the move in
-    // progress; the undo plan then lists the moves made.
+    // A termination signal ends the batch after the move in progress, a
+    // stop file within a few milliseconds of its making (looked for at
+    // most that often, not before each entry: the look was one of a move's
+    // few system calls); the undo plan then lists the moves made.
     HeadlessStopFileCheck stop_check(options.status_file);
-    apply_options.stop_requested = [&stop_check]() { return stop_check.requested(); };
+    std::chrono::steady_clock::time_point next_stop_file_look{};
+    apply_options.stop_requested = [&stop_check, &next_stop_file_look]() {
+        constexpr std::chrono::milliseconds kStopFileLooks{5};
+        const auto now = std::chrono::steady_clock::now();
+        if (!HeadlessStopSignals::received() && now < next_stop_file_look) {
+            return false;
+        }
+        next_stop_file_look = now + kStopFileLooks;
+        return stop_check.requested();
+    };
     // A wait for another program's lock on the cache cannot ask the check
     // itself: the monitor raises the flag that ends it.
     std::atomic<bool> stop{false};

@@ -136,3 +136,9 @@ std::vector<std::size_t> HeadlessEntrySources::add(const CategorizedFile& entry)
     }
     return {};
 }
+
+void HeadlessEntrySources::forget_sources()
+{
+    std::unordered_map<std::string, std::filesystem::path>().swap(folders_);
+    std::unordered_map<std::string, Use>().swap(uses_);
+}

@@ -36,6 +36,9 @@ public:
     // Adds the next entry of the batch; returns the positions of earlier
     // entries that it refuses from now on.
     std::vector<std::size_t> add(const CategorizedFile& entry);
+    // Lets go of the sources met so far once the batch is complete; only
+    // the refusals stay. No entry may be added after.
+    void forget_sources();
     // Why the entry at index may not be applied for its source, or nothing.
     const std::optional<std::string>& refusal(std::size_t index) const { return refusals_[index]; }
     std::size_t size() const { return refusals_.size(); }

@@ -173,6 +173,8 @@ HeadlessEntrySources source_refusals_for(const std::vector<CategorizedFile>& ent
     for (const auto& entry : entries) {
         sources.add(entry);
     }
+    // A batch of 100,000 entries held every source's text for nothing.
+    sources.forget_sources();
     return sources;
 }
 
@@ -378,12 +380,13 @@ struct HeadlessReviewApplyService::EntryContext {
     void skip(const std::string& message)
     {
         entry_result.message = message;
-        append_skipped(result, entry_result);
+        append_skipped(result, std::move(entry_result));
         appended = true;
     }
+    // The entry's result is final once appended: it goes, not a copy.
     void append()
     {
-        result.entries.push_back(entry_result);
+        result.entries.push_back(std::move(entry_result));
         appended = true;
     }
     // The preview's end: a planning pass also notes the move it would make.
@@ -474,6 +477,9 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                 apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents,
                             entry_refusal(source_refusals, move_plan, i), nullptr, nullptr,
                             planned_name(move_plan, i), move_batch.get());
+                // The pass keeps its intents; what it would report of each
+                // entry is never read.
+                planning.entries.clear();
             }
         }
         if (!result.stopped) {
@@ -888,11 +894,21 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     r.destination = preview_paths.destination;
     const std::string destination_folder =
         Utils::path_to_utf8(Utils::utf8_to_path(preview_paths.destination).parent_path());
-    if (const auto refusal = request.destination_refusal(options.use_subcategories)) {
-        context.skip(*refusal);
-        return;
-    }
     BatchDirectories& batch_directories = context.batch_created_directories;
+    // A folder is looked at once a pass: a planning pass changes nothing on
+    // disk, and an applying pass has made or found the folder itself. What
+    // stands in its place later fails the move, which then names it
+    // (move_file), as this check would.
+    const bool folder_looked_at = context.preview()
+                                      ? context.planned != nullptr &&
+                                            batch_directories.missing_seen.contains(destination_folder)
+                                      : batch_directories.ensured.contains(destination_folder);
+    if (!folder_looked_at) {
+        if (const auto refusal = request.destination_refusal(options.use_subcategories)) {
+            context.skip(*refusal);
+            return;
+        }
+    }
     if (context.preview()) {
         std::vector<std::string> created;
         if (context.planned != nullptr) {

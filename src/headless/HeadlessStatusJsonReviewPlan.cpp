@@ -15,8 +15,12 @@
 #include <QJsonArray>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <future>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -258,6 +262,90 @@ std::optional<EntrySpans> entry_spans(const QByteArray& text)
     return spans;
 }
 
+// The entries of a plan laid out plainly, each parsed on its own, on a few
+// threads at once: each entry depends on its own text alone, and a plan of
+// 100,000 entries takes over a second on one core. Every entry goes to its
+// own place, in the plan's order; an element that is no object is left
+// out. False (and nothing read) when an element is not valid JSON.
+bool read_entries_in_parallel(const QByteArray& text, const std::vector<JsonObjectLayout::Span>& spans,
+                              std::vector<CategorizedFile>& entries,
+                              std::vector<HeadlessReviewApplyService::ReviewedState>& states)
+{
+    constexpr std::size_t kRun = 256;
+    constexpr std::size_t kMostWorkers = 8;
+    const std::size_t count = spans.size();
+    entries.assign(count, CategorizedFile{});
+    states.assign(count, HeadlessReviewApplyService::ReviewedState{});
+    std::vector<char> kept(count, 0);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> invalid{false};
+    const auto work = [&]() {
+        for (;;) {
+            const std::size_t from = next.fetch_add(kRun);
+            if (from >= count || invalid.load()) return;
+            for (std::size_t i = from; i < std::min(count, from + kRun); ++i) {
+                const JsonObjectLayout::Span& span = spans[i];
+                // An element inside brackets: Qt reads any value there.
+                const QByteArray element =
+                    '[' + QByteArray::fromRawData(text.constData() + span.begin, span.end - span.begin) + ']';
+                QJsonParseError error{};
+                const QJsonDocument one = QJsonDocument::fromJson(element, &error);
+                if (error.error != QJsonParseError::NoError) {
+                    invalid.store(true);
+                    return;
+                }
+                const QJsonValue value = one.array().at(0);
+                if (!value.isObject()) continue;
+                const QJsonObject object = value.toObject();
+                entries[i] = entry_from_json(object);
+                states[i] = reviewed_state_from_json(object);
+                kept[i] = 1;
+            }
+        }
+    };
+    const std::size_t cores = std::max(1, QThread::idealThreadCount());
+    const std::size_t workers = std::min({cores, kMostWorkers, (count + kRun - 1) / kRun});
+    std::vector<std::future<void>> others;
+    for (std::size_t w = 1; w < workers; ++w) {
+        others.push_back(std::async(std::launch::async, work));
+    }
+    std::exception_ptr failure;
+    try {
+        work();
+    } catch (...) {
+        invalid.store(true);
+        failure = std::current_exception();
+    }
+    for (auto& other : others) {
+        try {
+            other.get();
+        } catch (...) {
+            invalid.store(true);
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+    if (invalid.load()) {
+        entries.clear();
+        states.clear();
+        return false;
+    }
+    if (std::find(kept.begin(), kept.end(), 0) != kept.end()) {
+        std::size_t to = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!kept[i]) continue;
+            if (to != i) {
+                entries[to] = std::move(entries[i]);
+                states[to] = states[i];
+            }
+            ++to;
+        }
+        entries.resize(to);
+        states.resize(to);
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> HeadlessStatusJson::review_file_path_for(
@@ -440,24 +528,11 @@ bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan
             read.apply_options.reviewed_states.push_back(reviewed_state_from_json(value.toObject()));
         }
     };
-    if (spans) {
-        read.entries.reserve(spans->elements.size());
-        for (const auto& span : spans->elements) {
-            // An element inside brackets: Qt reads any value there.
-            const QByteArray element =
-                '[' + QByteArray::fromRawData(text.constData() + span.begin, span.end - span.begin) + ']';
-            const QJsonDocument one = QJsonDocument::fromJson(element, &parse_error);
-            if (parse_error.error != QJsonParseError::NoError) {
-                // Qt's own words for the fault, of the whole plan.
-                parse_whole();
-                if (parse_error.error != QJsonParseError::NoError) {
-                    return fail("Review plan is not valid JSON: " + parse_error.errorString().toStdString());
-                }
-                read.entries.clear();
-                read.apply_options.reviewed_states.clear();
-                break;
-            }
-            add_entry(one.array().at(0));
+    if (spans && !read_entries_in_parallel(text, spans->elements, read.entries, read.apply_options.reviewed_states)) {
+        // Qt's own words for the fault, of the whole plan.
+        parse_whole();
+        if (parse_error.error != QJsonParseError::NoError) {
+            return fail("Review plan is not valid JSON: " + parse_error.errorString().toStdString());
         }
     }
     if (!spans) {

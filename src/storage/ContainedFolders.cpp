@@ -95,9 +95,26 @@ bool ContainedFolders::lies_at_or_below(const fs::path& path, const fs::path& ro
     return relative == "." || *relative.begin() != "..";
 }
 
+ContainedFolders::Form ContainedFolders::form_of(const fs::path& folder) const
+{
+    // A relative folder is taken against the working folder, which may
+    // change: worked out every time.
+    if (!folder.is_absolute()) {
+        Form form{written_form(folder), false};
+        form.below = lies_at_or_below(form.written, base_);
+        return form;
+    }
+    if (const auto known = forms_.find(folder.native()); known != forms_.end()) return known->second;
+    constexpr std::size_t kFormsKept = 4096;
+    if (forms_.size() >= kFormsKept) forms_.clear();
+    Form form{written_form(folder), false};
+    form.below = lies_at_or_below(form.written, base_);
+    return forms_.emplace(folder.native(), std::move(form)).first->second;
+}
+
 bool ContainedFolders::holds(const fs::path& folder) const
 {
-    return lies_at_or_below(written_form(folder), base_);
+    return form_of(folder).below;
 }
 
 int ContainedFolders::keep(int fd)
@@ -106,19 +123,23 @@ int ContainedFolders::keep(int fd)
     return fd;
 }
 
-void ContainedFolders::remember(const fs::path& key, int fd, const fs::path& reached)
+StorageEntryIdentity ContainedFolders::remember(const fs::path& key, int fd, const fs::path& reached)
 {
     Kept kept{fd, reached.lexically_relative(base_), {}};
     struct stat status{};
     if (::fstat(fd, &status) == 0) kept.identity = StorageEntryIdentity::of(status);
+    const StorageEntryIdentity identity = kept.identity;
     open_.emplace(key.native(), std::move(kept));
+    return identity;
 }
 
-int ContainedFolders::kept(const fs::path& key)
+int ContainedFolders::kept(const fs::path& key, StorageEntryIdentity* identity)
 {
     const auto found = open_.find(key.native());
     if (found == open_.end()) return -1;
     const Kept& kept = found->second;
+    // A descriptor is of one folder for as long as it is open.
+    if (identity != nullptr) *identity = kept.identity;
     if (kept.fd == base_fd_) return kept.fd;
     // The name as the walk reached it, from the base's descriptor: links on
     // the way are followed here, and whatever they lead to, only the very
@@ -128,6 +149,7 @@ int ContainedFolders::kept(const fs::path& key)
         S_ISDIR(status.st_mode) && StorageEntryIdentity::of(status) == kept.identity) {
         return kept.fd;
     }
+    if (identity != nullptr) *identity = {};
     // Renamed, removed or replaced: this folder and those below it are
     // looked up afresh (their descriptors stay owned until close_all).
     const std::string prefix = key.native() + "/";
@@ -201,12 +223,13 @@ std::optional<fs::path> ContainedFolders::inside_target(const fs::path& target) 
 ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool create)
 {
     Opened opened;
-    const fs::path written = written_form(folder);
-    if (!lies_at_or_below(written, base_)) {
+    const Form form = form_of(folder);
+    if (!form.below) {
         opened.escape = folder;
         return opened;
     }
-    if (const int known = kept(written); known >= 0) {
+    const fs::path& written = form.written;
+    if (const int known = kept(written, &opened.identity); known >= 0) {
         opened.fd = known;
         return opened;
     }
@@ -219,7 +242,7 @@ ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool cre
         const int fd = open_beneath(base_fd_, relative);
         if (fd >= 0) {
             opened.fd = keep(fd);
-            remember(written, opened.fd, written);
+            opened.identity = remember(written, opened.fd, written);
             return opened;
         }
     }
@@ -287,6 +310,6 @@ ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool cre
         reached = base_;
     }
     opened.fd = current;
-    if (current != base_fd_) remember(written, current, reached);
+    opened.identity = current != base_fd_ ? remember(written, current, reached) : base_identity_;
     return opened;
 }

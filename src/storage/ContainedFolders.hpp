@@ -40,6 +40,8 @@ public:
         // Why the folder could not be opened otherwise (ENOENT: a folder on
         // the way does not exist and was not to be made).
         std::error_code error;
+        // What the folder opened is (fd's device and inode), known where fd is.
+        StorageEntryIdentity identity;
     };
 
     // base absolute; nothing is opened before the first folder is asked for.
@@ -87,12 +89,22 @@ private:
         StorageEntryIdentity identity;
     };
 
+    // An absolute folder's written form and whether it lies at or below
+    // the base, worked out once for each text: every move asks for the
+    // same few folders.
+    struct Form {
+        std::filesystem::path written;
+        bool below = false;
+    };
+    Form form_of(const std::filesystem::path& folder) const;
+
     std::error_code open_base(bool create);
     // The kept folder's descriptor while its name still leads to it from
     // the base; otherwise it and every kept folder below it are forgotten,
     // and -1.
-    int kept(const std::filesystem::path& key);
-    void remember(const std::filesystem::path& key, int fd, const std::filesystem::path& reached);
+    int kept(const std::filesystem::path& key, StorageEntryIdentity* identity = nullptr);
+    // Returns what the folder is.
+    StorageEntryIdentity remember(const std::filesystem::path& key, int fd, const std::filesystem::path& reached);
     // The base-relative components of where a link leads, or none when it
     // leads out of the base.
     std::optional<std::filesystem::path> inside_target(const std::filesystem::path& target) const;
@@ -107,4 +119,5 @@ private:
     // were taken); several names may share one descriptor.
     std::unordered_map<std::string, Kept> open_;
     std::vector<int> owned_;
+    mutable std::unordered_map<std::string, Form> forms_;
 };

@@ -249,6 +249,7 @@ LocalMoveBatch::Folder LocalMoveBatch::target_folder(const std::string& folder, 
     ContainedFolders::Opened opened = contained_.open(path, create);
     found.fd = opened.fd;
     found.error = opened.error;
+    found.identity = opened.identity;
     if (opened.escape) found.escape = Utils::path_to_utf8(*opened.escape);
     return found;
 }
@@ -326,7 +327,7 @@ StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, cons
         if (lease->outcome() == WriteLease::Outcome::InUse) return skipped(kInUse);
         if (lease->outcome() == WriteLease::Outcome::Replaced) return skipped(kNotTheReviewedEntry);
     }
-    const StorageEntryIdentity source_folder = identity_of(origin.fd);
+    const StorageEntryIdentity source_folder = origin.identity.known() ? origin.identity : identity_of(origin.fd);
     // A copy across file systems opens the file itself, and an open of
     // ours would wait for our own lease: it goes first (the lease was the
     // check; the copy's own comparison guards the rest).
@@ -342,7 +343,8 @@ StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, cons
         result.metadata = LocalFsProvider::metadata_from_status(destination, &status);
         result.metadata.identity.entry = identity_at(target.fd, to.name.c_str());
         result.metadata.identity.source_folder = source_folder;
-        result.metadata.identity.destination_folder = identity_of(target.fd);
+        result.metadata.identity.destination_folder =
+            target.identity.known() ? target.identity : identity_of(target.fd);
     } else if (!exists_at(origin.fd, from.name.c_str())) {
         return skipped(kSourceMissing);
     } else if (exists_at(target.fd, to.name.c_str())) {

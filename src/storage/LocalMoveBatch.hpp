@@ -43,6 +43,7 @@ private:
         int fd = -1;
         std::optional<std::string> escape;
         std::error_code error;
+        StorageEntryIdentity identity; // unknown where not looked at yet
     };
     // A folder a move goes into, below the base as a move reaches it; one
     // that may lie elsewhere (an undo's way back) is opened there as written.

@@ -467,12 +467,61 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
     if (!ensure_path_aliases()) {
         return false;
     }
-    EntryRowsFound from;
-    EntryRowsFound to;
-    std::string error;
-    if (!find_entry_rows(from_dir, from_name, file_type, false, from, error) || from.rows.size() > 1 ||
-        (from.rows.size() == 1 && !from.rows.front().exact) ||
-        !find_entry_rows(dir_path, file_name, file_type, false, to, error) || !to.rows.empty()) {
+    // Both places in one look-up, each through the alias index: the rows of
+    // the old place (0), with whether they are under its very texts, and
+    // those of the new one (1), where there must be none.
+    std::string from_dir_key;
+    std::string from_name_key;
+    std::string to_dir_key;
+    std::string to_name_key;
+    try {
+        from_dir_key = path_comparison_key(from_dir);
+        from_name_key = path_comparison_key(from_name);
+        to_dir_key = path_comparison_key(dir_path);
+        to_name_key = path_comparison_key(file_name);
+    } catch (...) {
+        return remove_and_insert();
+    }
+    static const std::string rows_sql =
+        "SELECT 0, fc.id, d.path = ?4 AND n.path = ?5 "
+        "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
+        "CROSS JOIN main.file_categorization AS fc "
+        "WHERE d.comparison_key = ?1 AND n.comparison_key = ?2 "
+        "AND fc.file_name = n.path AND fc.file_type = ?3 AND fc.dir_path = d.path "
+        "UNION ALL "
+        "SELECT 1, fc.id, 0 "
+        "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
+        "CROSS JOIN main.file_categorization AS fc "
+        "WHERE d.comparison_key = ?6 AND n.comparison_key = ?7 "
+        "AND fc.file_name = n.path AND fc.file_type = ?3 AND fc.dir_path = d.path;";
+    std::optional<std::int64_t> from_id;
+    bool from_exact = false;
+    std::size_t from_rows = 0;
+    std::size_t to_rows = 0;
+    {
+        auto rows = statements.acquire(db, rows_sql);
+        if (!rows->ok() || !rows->bind_text_in_place(1, from_dir_key) || !rows->bind_text_in_place(2, from_name_key) ||
+            !rows->bind_text_in_place(3, file_type) || !rows->bind_text_in_place(4, from_dir) ||
+            !rows->bind_text_in_place(5, from_name) || !rows->bind_text_in_place(6, to_dir_key) ||
+            !rows->bind_text_in_place(7, to_name_key)) {
+            return remove_and_insert();
+        }
+        int rc = SQLITE_ROW;
+        while ((rc = rows->step()) == SQLITE_ROW) {
+            if (rows->column_int(0) != 0) {
+                ++to_rows;
+                continue;
+            }
+            ++from_rows;
+            from_id = rows->column_int(1);
+            from_exact = rows->column_int(2) != 0;
+        }
+        rows->reset();
+        if (rc != SQLITE_DONE) {
+            return remove_and_insert();
+        }
+    }
+    if (from_rows > 1 || (from_rows == 1 && !from_exact) || to_rows != 0) {
         return remove_and_insert();
     }
     // Routing rows are stored in folder-tree mode only; where there are
@@ -488,7 +537,7 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
     if (routing_stored) {
         return remove_and_insert();
     }
-    if (from.rows.empty()) {
+    if (!from_id) {
         // Nothing to take along: the row is made at the new place.
         cached_categories.clear();
         return insert_or_update_file_with_categorization(file_name, file_type, dir_path, resolved,
@@ -503,12 +552,8 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
             return false;
         }
     }
-    // The new place's texts join the alias table, as for a new row.
-    if (!((to.dir_text_known || remember_path_text(dir_path, to.dir_key)) &&
-          (to.name_text_known || remember_path_text(file_name, to.name_key)))) {
-        db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
-        return false;
-    }
+    // The new place's texts join the alias table through the table's update
+    // trigger, as for any row whose place changes.
     static const std::string update_sql =
         "UPDATE file_categorization SET file_name = ?2, dir_path = ?3, category = ?4, subcategory = ?5, "
         "suggested_name = ?6, taxonomy_id = ?7, categorization_style = ?8, rename_only = ?9, rename_applied = ?10, "
@@ -517,7 +562,7 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
         auto update = statements.acquire(db, update_sql);
         // Every text bound outlives the statement's use, which ends with a reset.
         const bool bound =
-            update->ok() && update->bind_int(1, from.rows.front().id) && update->bind_text_in_place(2, file_name) &&
+            update->ok() && update->bind_int(1, *from_id) && update->bind_text_in_place(2, file_name) &&
             update->bind_text_in_place(3, dir_path) && update->bind_text_in_place(4, resolved.category) &&
             update->bind_text_in_place(5, resolved.subcategory) && update->bind_text_in_place(6, suggested_name) &&
             (resolved.taxonomy_id < 1 ? update->bind_null(7) : update->bind_int(7, resolved.taxonomy_id)) &&

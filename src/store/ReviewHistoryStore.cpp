@@ -318,17 +318,19 @@ std::optional<std::int64_t> ReviewHistoryStore::record_entry(const Entry& entry,
     statement.bind_text(1, utc_now_iso());
     statement.bind_text(2, entry.provider_id.empty() ? std::string("local_fs") : entry.provider_id);
     statement.bind_text(3, operation_to_string(entry.operation));
-    statement.bind_text(4, entry.source_path);
-    statement.bind_text(5, entry.destination_path);
-    statement.bind_text(6, entry.original_file_name);
-    statement.bind_text(7, entry.final_file_name);
-    statement.bind_text(8, entry.category);
-    statement.bind_text(9, entry.subcategory);
-    statement.bind_text(10, entry.file_description);
+    // The entry's own texts outlive the step (the reset above ends the
+    // statement's use of them): bound where they are, not copied.
+    statement.bind_text_in_place(4, entry.source_path);
+    statement.bind_text_in_place(5, entry.destination_path);
+    statement.bind_text_in_place(6, entry.original_file_name);
+    statement.bind_text_in_place(7, entry.final_file_name);
+    statement.bind_text_in_place(8, entry.category);
+    statement.bind_text_in_place(9, entry.subcategory);
+    statement.bind_text_in_place(10, entry.file_description);
     statement.bind_int(11, static_cast<std::int64_t>(std::min(entry.size_bytes, kMaxSize)));
     statement.bind_int(12, entry.mtime);
-    statement.bind_text(13, entry.stable_identity);
-    statement.bind_text(14, entry.revision_token);
+    statement.bind_text_in_place(13, entry.stable_identity);
+    statement.bind_text_in_place(14, entry.revision_token);
     statement.bind_text(15, serialise_directories(entry.created_directories));
     statement.bind_text(16, serialise_move_identity(entry.identity));
 

@@ -381,3 +381,46 @@ TEST_F(HeadlessReviewPlanTest, EachFileEntryCarriesWhatItWasWhenReviewed)
     EXPECT_EQ(lenient.type, FileType::Directory);
     EXPECT_FALSE(lenient.size || lenient.mtime);
 }
+
+// A plan long enough to be read in several runs side by side: every entry
+// comes back in the plan's order with its own reviewed state beside it,
+// elements that are no object are left out wherever they lie, and one
+// element that is not valid JSON, late in the plan, refuses the whole plan.
+TEST_F(HeadlessReviewPlanTest, ALongPlanReadsBackInItsOrderWithEachEntrysOwnState)
+{
+    constexpr int kEntries = 2000;
+    QJsonArray entries;
+    std::vector<std::string> names;
+    for (int i = 0; i < kEntries; ++i) {
+        if (i % 333 == 5) entries.append(i); // no object: left out
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        names.push_back(name);
+        entries.append(QJsonObject{{"filePath", "/data/in"},
+                                   {"fileName", QString::fromStdString(name)},
+                                   {"category", "Finance"},
+                                   {"size", i},
+                                   {"mtime", 1000000 + i}});
+    }
+    const fs::path path = write_plan({{"entries", entries}}, "long.json");
+    Plan plan;
+    std::string error;
+    ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(path, &plan, &error)) << error;
+    ASSERT_EQ(plan.entries.size(), names.size());
+    ASSERT_EQ(plan.apply_options.reviewed_states.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ASSERT_EQ(plan.entries[i].fileName, names[i]) << i;
+        ASSERT_EQ(plan.apply_options.reviewed_states[i].size, static_cast<std::int64_t>(i)) << i;
+        ASSERT_EQ(plan.apply_options.reviewed_states[i].mtime, 1000000 + static_cast<std::int64_t>(i)) << i;
+    }
+
+    // The same plan with an element near its end that Qt does not read.
+    QFile file(QString::fromStdString(path.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const QByteArray last = "\"f1990.txt\"";
+    ASSERT_TRUE(text.contains(last));
+    text.replace(last, "\"f1990.txt\" \"stray\"");
+    std::ofstream(dir / "broken-late.json") << text.toStdString();
+    EXPECT_TRUE(read_error(dir / "broken-late.json").starts_with("Review plan is not valid JSON: "));
+}
