@@ -478,8 +478,10 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
 bool CategorizationDialog::record_before_apply(ApplyRun& run)
 {
     run.wait_cursor.emplace();
+    // A dry run moves nothing: the folder views go on following the disk
+    // instead of reading every folder they show again afterwards.
     run.progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Recording,
-                         model != nullptr ? model->rowCount() : 0);
+                         model != nullptr ? model->rowCount() : 0, !run.dry_run);
     batch_progress = &*run.progress;
     const auto end_progress = [&] {
         batch_progress = nullptr;
