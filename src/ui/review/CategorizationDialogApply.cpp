@@ -57,6 +57,8 @@ constexpr const char* kUndoPlanRefusal = "Could not save the undo plan.";
 constexpr std::chrono::milliseconds kUndoPlanSaveInterval{1000};
 // Each record holds a few texts: a slice's blocks merge in a few ms.
 constexpr std::size_t kMoveRecordsPerSlice = 2048;
+// The same for the entries a plan of the moves is made from.
+constexpr std::size_t kPlanEntriesPerSlice = 1024;
 
 using text_conversions::to_utf8;
 
@@ -260,6 +262,13 @@ ReviewFileNaming::MovePlan CategorizationDialog::plan_moves(const std::string& b
         const auto at = static_cast<std::size_t>(rows[i]);
         plan.names[at] = std::move(planned.names[i]);
         plan.blocked[at] = std::move(planned.blocked[i]);
+    }
+    if (wait_step) {
+        // The batch's entries, each with its texts, go between breaks rather
+        // than in one piece as the plan returns.
+        release_in_slices(requests, kPlanEntriesPerSlice, wait_step);
+        release_in_slices(desired_names, kPlanEntriesPerSlice, wait_step);
+        release_in_slices(entries, kPlanEntriesPerSlice, wait_step);
     }
     return plan;
 }
