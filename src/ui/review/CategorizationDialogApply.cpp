@@ -536,6 +536,9 @@ int CategorizationDialog::count_rows_to_apply() const
 {
     int selected = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
+        // A hundred thousand rows take a while: the batch's breaks let the
+        // window paint meanwhile, its count staying where it was.
+        if (batch_progress != nullptr) batch_progress->advance(batch_progress->done());
         const QStandardItem* process = model->item(row, kColumnProcess);
         if ((process == nullptr || process->checkState() == Qt::Checked) && !row_already_applied(row)) ++selected;
     }
