@@ -5,6 +5,7 @@
 #include "store/CacheLog.hpp"
 #include "records/CategoryLanguage.hpp"
 #include "store/ContentAnalysisCache.hpp"
+#include "store/SqliteDeferredCheckpoint.hpp"
 #include "store/SqliteOpenFiles.hpp"
 #include "store/SqliteStatementCache.hpp"
 
@@ -314,6 +315,9 @@ private:
     // The connection's prepared statements, by SQL text; cleared before db
     // closes.
     mutable SqliteStatementCache statements;
+    // Held by a write batch whose owner must keep answering, so its commits
+    // on the owner's thread and the batch's timer never checkpoint.
+    SqliteDeferredCheckpoint deferred_checkpoint;
     mutable sqlite3_stmt* data_version_stmt = nullptr;
     sqlite3_stmt* categorized_file_stmt = nullptr;
     std::shared_ptr<const IStorageProvider> storage_provider;

@@ -43,7 +43,24 @@ DatabaseWriteBatch::DatabaseWriteBatch(DatabaseManager& database, std::chrono::m
         if (sqlite3_get_autocommit(db) == 0) {
             return;
         }
+        if (wait_step_) {
+            // The owner's commits run on a worker while it answers, and the
+            // checkpoints go there too (commit_by_owner). A write to the log
+            // can wait for the disk: a checkpoint, or the first write after
+            // one, which starts the log over. So the owner's own rows and
+            // the timer's commits (the owner may need the connection
+            // meanwhile) are left out of checkpoints, the rows stay in
+            // memory until a commit, and the timer commits only for an
+            // owner that has been away for a while. Held before the
+            // transaction opens, which keeps the pages it had.
+            database_.deferred_checkpoint.hold(db);
+            holds_checkpoints_ = true;
+        }
         running_ = begin_locked();
+        if (!running_ && holds_checkpoints_) {
+            holds_checkpoints_ = false;
+            database_.deferred_checkpoint.release(db);
+        }
     }
     if (running_) {
         watcher_ = std::thread([this] { watch(); });
@@ -140,6 +157,7 @@ void DatabaseWriteBatch::commit_by_owner()
         [this] {
             SqliteConnectionLock lock(database_.db);
             commit_locked(true);
+            if (holds_checkpoints_ && !open_) database_.deferred_checkpoint.run_if_due(database_.db);
         },
         wait_step_, &database_.statements.worker_commit);
 }
@@ -150,8 +168,21 @@ void DatabaseWriteBatch::watch()
     std::unique_lock<std::mutex> guard(watch_mutex_);
     while (!watch_wake_.wait_for(guard, tick, [this] { return watch_stop_; })) {
         SqliteConnectionLock lock(database_.db);
-        if (open_ && Clock::now() - opened_ >= commit_interval_) {
+        const auto now = Clock::now();
+        if (open_ && now - opened_ >= commit_interval_ + (holds_checkpoints_ ? kOwnerAway : Clock::duration{})) {
             commit_locked(false);
+        } else if (holds_checkpoints_ && !open_ && now - closed_ >= kLockPause &&
+                   sqlite3_get_autocommit(database_.db) != 0) {
+            // The owner is still away. A row it wrote on its return outside
+            // a transaction would commit on its own thread, and could start
+            // the log over there; so the timer opens the next transaction
+            // once the pause is over. The rows' labels are counted at the
+            // owner's next commit.
+            if (exec(database_.db, "BEGIN IMMEDIATE;", true) == SQLITE_OK) {
+                open_ = true;
+                opened_ = now;
+                database_.defer_taxonomy_frequencies = true;
+            }
         }
     }
 }
@@ -229,6 +260,10 @@ bool DatabaseWriteBatch::finish()
     }
     commit_by_owner();
     SqliteConnectionLock lock(database_.db);
+    if (holds_checkpoints_) {
+        holds_checkpoints_ = false;
+        database_.deferred_checkpoint.release(database_.db);
+    }
     if (!open_) {
         database_.defer_taxonomy_frequencies = false;
         database_.flush_taxonomy_frequencies();

@@ -26,7 +26,8 @@ class DatabaseManager;
 // until the next transaction commit one by one.
 // An owner that must keep answering (a window's batch) gives wait_step: the
 // pause is spent calling it now and then instead of sleeping through it, and
-// the owner's commits run on a worker thread while it is called.
+// the owner's commits, with the checkpoints of the write-ahead log, run on a
+// worker thread while it is called.
 //
 // Without an open database, or when the write lock cannot be taken at the
 // start, the batch is inactive and every call commits on its own as before.
@@ -34,6 +35,11 @@ class DatabaseWriteBatch {
 public:
     static constexpr std::chrono::milliseconds kDefaultCommitInterval{250};
     static constexpr std::chrono::milliseconds kLockPause{25};
+    // How much longer than the interval the timer leaves the commit to an
+    // owner that must keep answering, whose own commits run on a worker: a
+    // commit may wait for the disk, which the owner must not, and such an
+    // owner steps often unless it is away (a question on screen).
+    static constexpr std::chrono::milliseconds kOwnerAway{1000};
 
     enum class Pause {
         // A step() within the pause waits it out: for an owner that writes
@@ -84,6 +90,7 @@ private:
     std::function<void()> wait_step_;
     Pause pause_;
     bool running_ = false;
+    bool holds_checkpoints_ = false; // the connection's, while the owner answers
 
     // Shared with the timer, under the connection's mutex.
     bool open_ = false;

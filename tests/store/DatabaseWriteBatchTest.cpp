@@ -1,5 +1,6 @@
 #include "IsolatedTest.hpp"
 #include "StoreTestHelpers.hpp"
+#include "SyncRecordingVfs.hpp"
 
 #include "config/Utils.hpp"
 #include "store/DatabaseManager.hpp"
@@ -7,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string_view>
@@ -450,4 +452,119 @@ TEST_F(DatabaseWriteBatchTest, AStoreCallFromABreakOfItsOwnCommitIsCaught)
             batch.finish();
         },
         "waits for its commit");
+}
+
+// A window's batch writes row by row between paints. Any write to the log
+// can wait for the disk, far longer than a frame when the disk is busy: a
+// checkpoint (SQLite copies the log back into the file and synchronises
+// both), and the first write after a checkpoint has copied it all, which
+// starts the log over and synchronises its header. None of those may run
+// where the window waits: in the window's own rows, or in the batch's timer
+// while the window needs the connection. Here the disk holds every sync
+// until the window's next break, as a busy one does; a sync that the window
+// itself waits for is let go only by the watchdog.
+TEST_F(DatabaseWriteBatchTest, AWindowsBatchNeverWaitsForTheDiskOnItsOwnThread)
+{
+    constexpr auto kInterval = 10ms;
+    static_assert(5 * kInterval < DatabaseWriteBatch::kOwnerAway);
+    const std::string padding(1200, 'x');
+    enum class Rows {
+        // Slices of rows, the window painting between them long enough for
+        // the timer to commit, and the log passing its checkpoint size
+        // three times over: it is still checkpointed, and stays near that.
+        InSlices,
+        // More rows in one transaction than the connection's page cache
+        // holds, on an empty log.
+        InOneLongTransaction,
+        // The window away from a batch it has just opened until the timer
+        // has committed and the pause after it is over, then a row, on an
+        // empty log.
+        AfterTheTimersCommit,
+    };
+    for (const Rows rows : {Rows::InSlices, Rows::InOneLongTransaction, Rows::AfterTheTimersCommit}) {
+        SCOPED_TRACE(static_cast<int>(rows));
+        raw_.reset();
+        db_.reset();
+        std::filesystem::remove_all(env().config_dir());
+        SyncRecordingVfs files;
+        std::atomic<std::uint64_t> breaks{0};
+        std::atomic<bool> holding{false};
+        std::atomic<int> waited_for{0};
+        files.set_before_sync([&] {
+            if (!holding.load()) return;
+            const auto seen = breaks.load();
+            const auto until = std::chrono::steady_clock::now() + 30s;
+            while (breaks.load() == seen) {
+                if (std::chrono::steady_clock::now() >= until) {
+                    ++waited_for;
+                    holding = false; // one is enough to fail; the rest go on
+                    return;
+                }
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+        db_ = std::make_unique<DatabaseManager>(Utils::path_to_utf8(env().config_dir()), 50ms);
+        ASSERT_TRUE(db_->is_open());
+        raw_ = std::make_unique<RawConnection>(db_->database_path());
+        sqlite3_busy_timeout(raw_->get(), 2000);
+        ASSERT_TRUE(raw_->exec("PRAGMA wal_checkpoint(TRUNCATE);"));
+        const std::string log = db_->database_path() + "-wal";
+        int written = 0;
+        const auto write_row = [&] { return store(padding + std::to_string(written++) + ".pdf"); };
+
+        holding = true;
+        {
+            DatabaseWriteBatch batch(*db_, rows == Rows::InOneLongTransaction ? std::chrono::hours(1) : kInterval,
+                                     [&] { ++breaks; });
+            ASSERT_TRUE(batch.active());
+            switch (rows) {
+            case Rows::InSlices:
+                for (int slice = 0; slice < 30; ++slice) {
+                    for (int i = 0; i < 60; ++i) {
+                        ASSERT_TRUE(write_row());
+                        batch.step();
+                    }
+                    // The window paints: no step until the timer has
+                    // committed, or has left the commit to the window.
+                    const auto until = std::chrono::steady_clock::now() + 5 * kInterval;
+                    while (visible_rows() < static_cast<std::size_t>(written) &&
+                           std::chrono::steady_clock::now() < until) {
+                        std::this_thread::sleep_for(1ms);
+                    }
+                    // The slice's first row before its step.
+                    ASSERT_TRUE(write_row());
+                }
+                break;
+            case Rows::InOneLongTransaction:
+                for (int i = 0; i < 3000; ++i) ASSERT_TRUE(write_row());
+                break;
+            case Rows::AfterTheTimersCommit: {
+                // Another process can write once the timer has committed,
+                // and no longer once the next transaction has opened.
+                sqlite3_busy_timeout(raw_->get(), 0);
+                const auto other_writes = [&] { return raw_->exec("BEGIN IMMEDIATE;") && raw_->exec("COMMIT;"); };
+                const auto until = std::chrono::steady_clock::now() + 30s;
+                while (!other_writes() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+                while (other_writes() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+                ASSERT_TRUE(write_row());
+                break;
+            }
+            }
+            EXPECT_TRUE(batch.finish());
+        }
+        holding = false;
+        EXPECT_EQ(waited_for.load(), 0) << "the window waited for a sync";
+        if (rows == Rows::InSlices) {
+            // SQLite's own checkpoint size is 1,000 pages; each page in the
+            // log has a 24-byte header. Without checkpoints this log grows to
+            // three times it.
+            const auto page_size = std::stoull(raw_->rows("PRAGMA page_size;").at(0).at(0));
+            std::error_code ec;
+            EXPECT_LT(std::filesystem::file_size(log, ec), 2 * 1000 * (page_size + 24))
+                << "the log was not checkpointed";
+        }
+        EXPECT_EQ(visible_rows(), static_cast<std::size_t>(written));
+        raw_.reset(); // both opened through the recording file system
+        db_.reset();
+    }
 }

@@ -624,6 +624,9 @@ void CategorizationDialog::save_undo_plan_ahead(ApplyRun& run)
 
 void CategorizationDialog::apply_selected_rows(ApplyRun& run)
 {
+    // The plan took a while since the cache batch opened: its timer may have
+    // committed meanwhile, and the first row must go into a transaction too.
+    if (run.batch && run.batch->cache) run.batch->cache->step();
     for (int row = 0; !run.failure && row < model->rowCount(); ++row) {
         if (run.progress->close_requested()) {
             run.closing = true;
