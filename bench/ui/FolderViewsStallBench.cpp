@@ -2,7 +2,9 @@
 // folder contents view and the File Explorer dock) list a large folder, and
 // while they read it afresh after a batch moved files in it: the longest
 // lateness of a 10 ms timer, until the views have been quiet for a second;
-// and a change of the interface language while they show the folder.
+// after a batch that moved every file out of the folder, and one that
+// brought them back (as an Apply and its undo leave it); and a change of the
+// interface language while they show the folder.
 #include "ui/widgets/BatchActivity.hpp"
 
 #include "StallMeter.hpp"
@@ -48,6 +50,31 @@ void BM_FolderViewsStall(benchmark::State& state)
             if (!shown.settle()) return state.SkipWithError(shown.error().c_str());
             refresh_ms = meter.longest_ms();
         }
+        // Every file moved out of the folder by a batch, and back again by
+        // the next: the views drop every row at once, then list them anew.
+        const fs::path away = root / "out";
+        fs::create_directories(away);
+        const auto move_all = [files](const fs::path& from, const fs::path& to) {
+            const BatchActivity::Scope moving(true);
+            for (int i = 0; i < files; ++i) {
+                const std::string name = "file" + std::to_string(i) + ".txt";
+                fs::rename(from / name, to / name);
+            }
+        };
+        qint64 emptied_ms = 0;
+        {
+            move_all(folder, away);
+            StallMeter after;
+            if (!shown.settle()) return state.SkipWithError(shown.error().c_str());
+            emptied_ms = after.longest_ms();
+        }
+        qint64 refilled_ms = 0;
+        {
+            move_all(away, folder);
+            StallMeter after;
+            if (!shown.settle()) return state.SkipWithError(shown.error().c_str());
+            refilled_ms = after.longest_ms();
+        }
         // A change of the interface language while the folder is shown: the
         // whole switch, and the folder views' part of it.
         qint64 language_ms = 0;
@@ -66,6 +93,10 @@ void BM_FolderViewsStall(benchmark::State& state)
         state.counters["language_folder_views_ms"] = static_cast<double>(views_ms);
         state.counters["list_longest_stall_ms"] = static_cast<double>(list_ms);
         state.counters["refresh_longest_stall_ms"] = static_cast<double>(refresh_ms);
+        state.counters["emptied_longest_stall_ms"] = static_cast<double>(emptied_ms);
+        state.counters["refilled_longest_stall_ms"] = static_cast<double>(refilled_ms);
+        double load[1] = {0};
+        if (getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
     }
 }
 

@@ -2,10 +2,11 @@
 // stops answering in it (the lateness of a 10 ms timer): sorting by every
 // column both ways; then, in the order the review loaded or sorted by Type,
 // "Select all" off and on again, "Edit selected..." on every row, the
-// dry-run list, Apply, and Close after the apply (the rows torn down with
-// it). What a click costs must not depend on the order the rows are shown
-// in. The review opens over the main window showing the folder, as a user
-// has it. Rows: the first argument, or TESSARY_BENCH_ROWS for one size.
+// dry-run list, Apply, the main window's folder views catching up with the
+// moves, and Close after the apply (the rows torn down with it). What a
+// click costs must not depend on the order the rows are shown in. The
+// review opens over the main window showing the folder, as a user has it.
+// Rows: the first argument, or TESSARY_BENCH_ROWS for one size.
 #include "records/CategorizedFile.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/ReviewHistoryStore.hpp"
@@ -273,10 +274,14 @@ void BM_ReviewSteps(benchmark::State& state)
                     }));
                 state.counters["apply_s"] = static_cast<double>(applying.elapsed()) / 1000.0;
                 moved = open.move_history.size();
+                // The main window's folder views drop the rows of the files
+                // that went.
+                StallMeter refilling;
                 if (!shown.settle()) {
                     open.reject();
                     return;
                 }
+                put("views_after_apply_ms", refilling.longest_ms());
                 settle();
                 if (std::getenv("TESSARY_BENCH_STEP_TIMES") != nullptr) {
                     settle(1200);

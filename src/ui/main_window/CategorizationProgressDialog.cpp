@@ -34,6 +34,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -222,7 +223,7 @@ void CategorizationProgressDialog::dispose()
     step->setInterval(0);
     connect(step, &QTimer::timeout, this, [this, step] {
         const int rows = status_table ? status_table->rowCount() : 0;
-        if (!pending_log_lines.isEmpty() && log_view) {
+        if (!pending_log_lines.empty() && log_view) {
             render_changes(kLogLinesPerFrame);
             if (render_timer) render_timer->stop();
         } else if (rows > 0) {
@@ -251,12 +252,23 @@ void CategorizationProgressDialog::append_text(const std::string& line)
         if (auto logger = Logger::get_logger("core_logger")) logger->error("Progress dialog text view is null");
         return;
     }
-    QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    // One paragraph per line: the paragraph itself ends the line.
-    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    // A right-to-left file name, label or folder keeps its place in the
-    // line; without marks "name -> category / subcategory" read backwards.
-    pending_log_lines.append(UnicodeText::lines_in_reading_order(text));
+    // As it came: it is made into its shown text when its frame comes.
+    pending_log_lines.push_back(line);
+    schedule_render();
+}
+
+void CategorizationProgressDialog::append_lines(std::deque<std::string> lines)
+{
+    if (lines.empty()) return;
+    if (!log_view) {
+        if (auto logger = Logger::get_logger("core_logger")) logger->error("Progress dialog text view is null");
+        return;
+    }
+    if (pending_log_lines.empty()) {
+        pending_log_lines = std::move(lines);
+    } else {
+        std::move(lines.begin(), lines.end(), std::back_inserter(pending_log_lines));
+    }
     schedule_render();
 }
 
@@ -334,16 +346,29 @@ void CategorizationProgressDialog::render_changes(qsizetype max_log_lines)
         ensure_row_visible(row_to_show);
         row_to_show = -1;
     }
-    if (!pending_log_lines.isEmpty() && log_view) {
+    if (!pending_log_lines.empty() && log_view) {
         // One insertion for the frame's lines: each still is a paragraph of
         // its own, and only what is in view gets laid out. A run that lists
         // tens of thousands of entries at once gets them over a few frames.
-        const qsizetype count =
-            max_log_lines < 0 ? pending_log_lines.size() : std::min(pending_log_lines.size(), max_log_lines);
-        log_view->appendPlainText(pending_log_lines.first(count).join(QLatin1Char('\n')));
-        pending_log_lines.remove(0, count);
+        const std::size_t count = max_log_lines < 0 ? pending_log_lines.size()
+                                                    : std::min(pending_log_lines.size(),
+                                                               static_cast<std::size_t>(max_log_lines));
+        QString shown;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string& line = pending_log_lines[i];
+            QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+            // One paragraph per line: the paragraph itself ends the line.
+            if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+            if (i > 0) shown += QLatin1Char('\n');
+            // A right-to-left file name, label or folder keeps its place in
+            // the line; without marks "name -> category / subcategory" read
+            // backwards.
+            shown += UnicodeText::lines_in_reading_order(text);
+        }
+        log_view->appendPlainText(shown);
+        pending_log_lines.erase(pending_log_lines.begin(), pending_log_lines.begin() + static_cast<std::ptrdiff_t>(count));
         if (QScrollBar* bar = log_view->verticalScrollBar()) bar->setValue(bar->maximum());
-        if (!pending_log_lines.isEmpty()) schedule_render();
+        if (!pending_log_lines.empty()) schedule_render();
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -71,6 +72,8 @@ public:
     // meanwhile. The caller gives up its ownership.
     void dispose();
     void append_text(const std::string& line);
+    // Lines of the log in their order, as append_text takes them one by one.
+    void append_lines(std::deque<std::string> lines);
     // The last stage asks the model for categories, or, into an existing
     // tree, for a destination folder; its name says which (an existing tree
     // until told).
@@ -182,5 +185,5 @@ private:
     std::vector<bool> row_changed;
     bool summary_changed = false;
     int row_to_show = -1;
-    QStringList pending_log_lines;
+    std::deque<std::string> pending_log_lines;
 };

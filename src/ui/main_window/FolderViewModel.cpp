@@ -2,6 +2,8 @@
 
 #include "ui/main_window/FolderContentsModel.hpp"
 
+#include "config/ReleaseInSlices.hpp"
+
 #include <QCollator>
 #include <QCoreApplication>
 #include <QFile>
@@ -22,6 +24,10 @@ constexpr std::size_t kInsertRows = 4096;
 // Many scattered removals cost more, one by one, than the folder's rows
 // going all at once and coming back.
 constexpr std::size_t kRemovalRanges = 32;
+// Rows removed in one turn of the event loop: a folder that emptied (a batch
+// moved its files away) lets go of a hundred thousand rows, each with its
+// texts, which in one piece stops the window for a while.
+constexpr std::size_t kRemoveRows = 4096;
 // A folder that changes is read again after this long, once for all its
 // changes meanwhile.
 constexpr int kRereadDelayMs = 200;
@@ -553,7 +559,19 @@ bool FolderViewModel::step(Job& job, qint64 until_ms, const QElapsedTimer& clock
         }
     }
     if (!job.removed) {
-        remove_unseen(node, job);
+        if (!job.planned) {
+            plan_removal(node, job);
+            job.planned = true;
+        }
+        // One slice a turn: the views lay the folder out again after each.
+        if (remove_slice(node, job)) return false;
+        if (job.all_go) {
+            for (auto& row : job.staying) job.fresh.push_back(std::move(row));
+            job.staying.clear();
+            const auto less = order();
+            std::stable_sort(job.fresh.begin() + static_cast<std::ptrdiff_t>(job.inserted), job.fresh.end(),
+                             [&less](const auto& a, const auto& b) { return less(a.get(), b.get()); });
+        }
         job.removed = true;
         if (clock.elapsed() >= until_ms) return false;
     }
@@ -601,66 +619,81 @@ bool FolderViewModel::step(Job& job, qint64 until_ms, const QElapsedTimer& clock
     return true;
 }
 
-void FolderViewModel::remove_unseen(Node* node, Job& job)
+void FolderViewModel::plan_removal(Node* node, Job& job)
 {
-    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    // Whether each row stays, held in seen until its fate is settled.
+    std::size_t ranges = 0;
+    bool in_range = false;
     const QByteArray folder = path_of(node);
-    for (std::size_t i = 0; i < node->children.size(); ++i) {
-        Node* child = node->children[i].get();
-        const bool stays = child->seen || (child->kept && exists(child_path(folder, child->name)));
-        child->seen = false;
-        if (stays) continue;
-        if (!ranges.empty() && ranges.back().second + 1 == i) {
-            ranges.back().second = i;
-        } else {
-            ranges.emplace_back(i, i);
-        }
+    for (const auto& child : node->children) {
+        child->seen = child->seen || (child->kept && exists(child_path(folder, child->name)));
+        if (!child->seen && !in_range) ++ranges;
+        in_range = !child->seen;
     }
-    if (ranges.empty()) return;
+    job.all_go = ranges > kRemovalRanges;
+    job.going = 0;
+    for (const auto& child : node->children) {
+        child->going = job.all_go || !child->seen;
+        if (!job.all_go) child->seen = false;
+        if (child->going) ++job.going;
+    }
+}
+
+bool FolderViewModel::remove_slice(Node* node, Job& job)
+{
     const QModelIndex parent = index_of(node);
-    const auto forget = [this](Node* gone) {
-        std::vector<Node*> folders{gone};
-        while (!folders.empty()) {
-            Node* folder = folders.back();
-            folders.pop_back();
-            if (folder->directory && folder->listed) watcher_.removePath(QFile::decodeName(path_of(folder)));
-            for (const auto& child : folder->children) folders.push_back(child.get());
+    std::vector<std::unique_ptr<Node>> gone;
+    std::size_t removed = 0;
+    std::size_t end = node->children.size();
+    while (job.going > 0 && removed < kRemoveRows) {
+        // The last run of rows that go before end, at most what the slice
+        // has room for.
+        std::size_t last = end;
+        while (last > 0 && !node->children[last - 1]->going) --last;
+        if (last == 0) {
+            job.going = 0;
+            break;
         }
-    };
-    if (ranges.size() > kRemovalRanges) {
-        // Every row goes; those that stay come back with the new ones.
-        beginRemoveRows(parent, 0, static_cast<int>(node->children.size()) - 1);
-        std::vector<std::unique_ptr<Node>> staying;
-        std::size_t range = 0;
-        for (std::size_t i = 0; i < node->children.size(); ++i) {
-            while (range < ranges.size() && ranges[range].second < i) ++range;
-            const bool gone = range < ranges.size() && ranges[range].first <= i;
-            if (gone) {
-                forget(node->children[i].get());
-            } else {
+        std::size_t first = last - 1;
+        while (first > 0 && node->children[first - 1]->going && last - first < kRemoveRows - removed) --first;
+        beginRemoveRows(parent, static_cast<int>(first), static_cast<int>(last) - 1);
+        for (std::size_t i = first; i < last; ++i) {
+            std::unique_ptr<Node>& child = node->children[i];
+            child->going = false;
+            node->by_name.remove(child->name);
+            if (job.all_go && child->seen) {
                 // With what it holds: a folder opened below it stays open.
-                staying.push_back(std::move(node->children[i]));
+                child->seen = false;
+                job.staying.push_back(std::move(child));
+            } else {
+                stop_watching_below(child.get());
+                gone.push_back(std::move(child));
             }
         }
-        node->children.clear();
-        node->by_name.clear();
+        node->children.erase(node->children.begin() + static_cast<std::ptrdiff_t>(first),
+                             node->children.begin() + static_cast<std::ptrdiff_t>(last));
+        renumber(node, first);
         endRemoveRows();
-        for (auto& row : staying) job.fresh.push_back(std::move(row));
-        const auto less = order();
-        std::stable_sort(job.fresh.begin() + static_cast<std::ptrdiff_t>(job.inserted), job.fresh.end(),
-                         [&less](const auto& a, const auto& b) { return less(a.get(), b.get()); });
-        return;
+        job.going -= last - first;
+        removed += last - first;
+        end = first;
     }
-    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
-        beginRemoveRows(parent, static_cast<int>(it->first), static_cast<int>(it->second));
-        for (std::size_t i = it->first; i <= it->second; ++i) {
-            forget(node->children[i].get());
-            node->by_name.remove(node->children[i]->name);
-        }
-        node->children.erase(node->children.begin() + static_cast<std::ptrdiff_t>(it->first),
-                             node->children.begin() + static_cast<std::ptrdiff_t>(it->second) + 1);
-        renumber(node, it->first);
-        endRemoveRows();
+    if (node->children.empty()) node->by_name.clear();
+    if (!gone.empty()) {
+        gone.clear();
+        merge_freed_blocks();
+    }
+    return job.going > 0;
+}
+
+void FolderViewModel::stop_watching_below(Node* gone)
+{
+    std::vector<Node*> folders{gone};
+    while (!folders.empty()) {
+        Node* folder = folders.back();
+        folders.pop_back();
+        if (folder->directory && folder->listed) watcher_.removePath(QFile::decodeName(path_of(folder)));
+        for (const auto& child : folder->children) folders.push_back(child.get());
     }
 }
 

@@ -112,6 +112,8 @@ private:
         // hides it, as long as it exists.
         bool kept = false;
         bool seen = false;
+        // Its row is to be removed by the folder's listing under way.
+        bool going = false;
     };
     // A listing whose rows reach the model a slice at a time.
     struct Job {
@@ -121,7 +123,16 @@ private:
         std::vector<std::unique_ptr<Node>> fresh;
         std::size_t inserted = 0;
         bool marked = false;
+        // The rows that went from the disk are known and marked going; they
+        // leave the model a slice per turn.
+        bool planned = false;
         bool removed = false;
+        // Rows marked going and not removed yet.
+        std::size_t going = 0;
+        // Every row goes, those still on the disk to come back with the new
+        // ones (set aside in staying meanwhile).
+        bool all_go = false;
+        std::vector<std::unique_ptr<Node>> staying;
     };
 
     static constexpr qint64 kSliceMs = 8;
@@ -136,7 +147,11 @@ private:
     void take(const QByteArray& folder, FolderLister::Listing listing, bool readable);
     void work();
     bool step(Job& job, qint64 until_ms, const QElapsedTimer& clock);
-    void remove_unseen(Node* node, Job& job);
+    void plan_removal(Node* node, Job& job);
+    // Removes up to a slice of the rows marked going, from the end; true
+    // while some are left.
+    bool remove_slice(Node* node, Job& job);
+    void stop_watching_below(Node* gone);
     void finish(Node* node);
     void let_go(Node* node);
     void watch(Node* node);

@@ -2,6 +2,7 @@
 
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 
+#include <iterator>
 #include <string_view>
 
 MainAppProgressController::MainAppProgressController(Post post_async, Post post_blocking)
@@ -9,7 +10,19 @@ MainAppProgressController::MainAppProgressController(Post post_async, Post post_
 {
 }
 
-void MainAppProgressController::set_dialog(CategorizationProgressDialog* dialog) { dialog_ = dialog; }
+void MainAppProgressController::set_dialog(CategorizationProgressDialog* dialog)
+{
+    if (CategorizationProgressDialog* before = dialog_.data(); before != nullptr && before != dialog) {
+        // What was reported to the dialog before it goes is its own.
+        std::deque<std::string> waiting;
+        {
+            std::lock_guard lock(log_lines_->mutex);
+            waiting.swap(log_lines_->waiting);
+        }
+        before->append_lines(std::move(waiting));
+    }
+    dialog_ = dialog;
+}
 
 CategorizationProgressDialog* MainAppProgressController::dialog() const { return dialog_.data(); }
 
@@ -47,8 +60,42 @@ void MainAppProgressController::dispatch_blocking(DialogOperation operation) con
 
 void MainAppProgressController::append_message(const std::string& message) const
 {
-    if (!should_show_message_in_dialog(message)) return;
-    dispatch_async([message](CategorizationProgressDialog& dialog) { dialog.append_text(message); });
+    if (!post_async_ || !should_show_message_in_dialog(message)) return;
+    bool post = false;
+    {
+        std::lock_guard lock(log_lines_->mutex);
+        log_lines_->waiting.push_back(message);
+        post = !log_lines_->posted;
+        log_lines_->posted = true;
+    }
+    if (post) post_log_delivery();
+}
+
+void MainAppProgressController::post_log_delivery() const
+{
+    post_async_([this] { deliver_log_lines(); });
+}
+
+void MainAppProgressController::deliver_log_lines() const
+{
+    std::deque<std::string> lines;
+    bool more = false;
+    {
+        std::lock_guard lock(log_lines_->mutex);
+        std::deque<std::string>& waiting = log_lines_->waiting;
+        if (waiting.size() <= kLogLinesPerDelivery) {
+            lines.swap(waiting);
+        } else {
+            const auto end = waiting.begin() + static_cast<std::ptrdiff_t>(kLogLinesPerDelivery);
+            std::move(waiting.begin(), end, std::back_inserter(lines));
+            waiting.erase(waiting.begin(), end);
+        }
+        more = !waiting.empty();
+        log_lines_->posted = more;
+    }
+    if (CategorizationProgressDialog* dialog = dialog_.data()) dialog->append_lines(std::move(lines));
+    // Behind whatever else was posted meanwhile: the window answers between.
+    if (more) post_log_delivery();
 }
 
 void MainAppProgressController::configure_stages(const std::vector<AnalysisProgressStagePlan>& stages) const

@@ -6,7 +6,10 @@
 
 #include <QPointer>
 
+#include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,12 @@ class CategorizationProgressDialog;
 // blocking one (so the table is always at least as far as the run). Each
 // report copies its data into its closure; the closure reads the dialog
 // guard on the window thread, and does nothing once the dialog is detached
-// or gone. Vision diagnostics reach the dialog only when asked for.
+// or gone. Log lines wait in one queue, delivered by one post at a time a
+// share of them each: a run that reports faster than the window takes the
+// lines in (a cached run lists every file) leaves one post waiting, not a
+// hundred thousand to be handled in one go. The lines still waiting when the
+// dialog is detached go to it all the same. Vision diagnostics reach the
+// dialog only when asked for.
 class MainAppProgressController {
 public:
     using Post = std::function<void(std::function<void()>)>;
@@ -51,8 +59,21 @@ public:
     void dispatch_blocking(DialogOperation operation) const;
 
 private:
-    std::function<void()> wrap(DialogOperation operation) const;
+    struct LogLines {
+        std::mutex mutex;
+        std::deque<std::string> waiting;
+        // A delivery is posted and has not taken the last line yet.
+        bool posted = false;
+    };
+    // Lines handed to the dialog by one delivery.
+    static constexpr std::size_t kLogLinesPerDelivery = 1000;
 
+    std::function<void()> wrap(DialogOperation operation) const;
+    // Window thread.
+    void deliver_log_lines() const;
+    void post_log_delivery() const;
+
+    std::shared_ptr<LogLines> log_lines_ = std::make_shared<LogLines>();
     Post post_async_;
     Post post_blocking_;
     QPointer<CategorizationProgressDialog> dialog_;

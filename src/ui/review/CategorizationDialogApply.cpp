@@ -57,6 +57,8 @@ constexpr const char* kUndoPlanRefusal = "Could not save the undo plan.";
 constexpr std::chrono::milliseconds kUndoPlanSaveInterval{1000};
 // Each record holds a few texts: a slice's blocks merge in a few ms.
 constexpr std::size_t kMoveRecordsPerSlice = 2048;
+// The same for the entries a plan of the moves is made from.
+constexpr std::size_t kPlanEntriesPerSlice = 1024;
 
 using text_conversions::to_utf8;
 
@@ -260,6 +262,13 @@ ReviewFileNaming::MovePlan CategorizationDialog::plan_moves(const std::string& b
         const auto at = static_cast<std::size_t>(rows[i]);
         plan.names[at] = std::move(planned.names[i]);
         plan.blocked[at] = std::move(planned.blocked[i]);
+    }
+    if (wait_step) {
+        // The batch's entries, each with its texts, go between breaks rather
+        // than in one piece as the plan returns.
+        release_in_slices(requests, kPlanEntriesPerSlice, wait_step);
+        release_in_slices(desired_names, kPlanEntriesPerSlice, wait_step);
+        release_in_slices(entries, kPlanEntriesPerSlice, wait_step);
     }
     return plan;
 }
@@ -478,8 +487,10 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
 bool CategorizationDialog::record_before_apply(ApplyRun& run)
 {
     run.wait_cursor.emplace();
+    // A dry run moves nothing: the folder views go on following the disk
+    // instead of reading every folder they show again afterwards.
     run.progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Recording,
-                         model != nullptr ? model->rowCount() : 0);
+                         model != nullptr ? model->rowCount() : 0, !run.dry_run);
     batch_progress = &*run.progress;
     const auto end_progress = [&] {
         batch_progress = nullptr;
@@ -525,6 +536,9 @@ int CategorizationDialog::count_rows_to_apply() const
 {
     int selected = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
+        // A hundred thousand rows take a while: the batch's breaks let the
+        // window paint meanwhile, its count staying where it was.
+        if (batch_progress != nullptr) batch_progress->advance(batch_progress->done());
         const QStandardItem* process = model->item(row, kColumnProcess);
         if ((process == nullptr || process->checkState() == Qt::Checked) && !row_already_applied(row)) ++selected;
     }

@@ -1,6 +1,7 @@
 #include "ui/review/DryRunPreviewModel.hpp"
 
 #include "config/UnicodeText.hpp"
+#include "ui/widgets/ReleaseInTurns.hpp"
 
 #include <QCoreApplication>
 
@@ -21,9 +22,22 @@ QString shown_path(const std::string& text)
 
 } // namespace
 
+namespace {
+
+// Entries let go of in one turn of the event loop: four texts each.
+constexpr std::size_t kEntriesPerTurn = 2048;
+
+} // namespace
+
 DryRunPreviewModel::DryRunPreviewModel(std::vector<Entry> entries, QObject* parent)
     : QAbstractTableModel(parent), entries_(std::move(entries))
 {
+}
+
+DryRunPreviewModel::~DryRunPreviewModel()
+{
+    // Its table, whose child it is, has gone by now: no row is asked for.
+    release_in_turns(std::move(entries_), kEntriesPerTurn);
 }
 
 int DryRunPreviewModel::rowCount(const QModelIndex& parent) const

@@ -19,6 +19,9 @@ public:
     };
 
     DryRunPreviewModel(std::vector<Entry> entries, QObject* parent = nullptr);
+    // Lets go of a long list a slice per turn of the event loop once the
+    // model goes, rather than in one piece.
+    ~DryRunPreviewModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

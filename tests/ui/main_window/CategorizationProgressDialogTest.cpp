@@ -2,6 +2,7 @@
 #include "ui/main_window/MainAppProgressController.hpp"
 
 #include "ColourContrast.hpp"
+#include "WaitFor.hpp"
 
 #include <QApplication>
 #include <QColor>
@@ -21,10 +22,13 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -408,10 +412,69 @@ struct DirectPosts {
         [](std::function<void()> closure) { closure(); }};
     void flush()
     {
-        for (auto& closure : async_posts) closure();
-        async_posts.clear();
+        while (!async_posts.empty()) {
+            std::vector<std::function<void()>> posted;
+            posted.swap(async_posts);
+            for (auto& closure : posted) closure();
+        }
     }
 };
+
+// A cached run reports every file at once, faster than the window takes the
+// lines in: they reach the log a share per turn of the window's loop, which
+// answers in between, instead of each line waiting as a post of its own, all
+// handled in one go. Lines still waiting when the dialog is let go of reach
+// it all the same, in order.
+TEST(MainAppProgressControllerTest, ABurstOfLinesReachesTheLogInTurnsAndWhollyBeforeTheDialogGoes)
+{
+    constexpr int kLines = 20000;
+    const auto line = [](int i) { return "[CACHE] file_" + std::to_string(i) + ".txt -> Documents / Notes"; };
+    QObject window;
+    MainAppProgressController controller{
+        [&window](std::function<void()> closure) {
+            QMetaObject::invokeMethod(&window, std::move(closure), Qt::QueuedConnection);
+        },
+        [](std::function<void()> closure) { closure(); }};
+    const auto report = [&](int count) {
+        std::thread run([&] {
+            for (int i = 0; i < count; ++i) controller.append_message(line(i));
+        });
+        run.join();
+    };
+    const auto shown = [&line](CategorizationProgressDialog& dialog, int count) {
+        QTextDocument& log = *dialog.log()->document();
+        return log.blockCount() == count && log.firstBlock().text().toStdString() == line(0) &&
+               log.lastBlock().text().toStdString() == line(count - 1);
+    };
+    {
+        CategorizationProgressDialog dialog(nullptr, nullptr, false);
+        controller.set_dialog(&dialog);
+        report(kLines);
+        int turns_between = 0;
+        QTimer ticker;
+        ticker.setInterval(0);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const int lines = dialog.log()->document()->blockCount();
+            if (lines > 1 && lines < kLines) ++turns_between;
+        });
+        ticker.start();
+        EXPECT_TRUE(tessary::test::wait_for([&] { return dialog.log()->document()->blockCount() >= kLines; }));
+        ticker.stop();
+        EXPECT_GT(turns_between, 0);
+        EXPECT_TRUE(shown(dialog, kLines));
+        controller.set_dialog(nullptr);
+    }
+    {
+        CategorizationProgressDialog dialog(nullptr, nullptr, false);
+        controller.set_dialog(&dialog);
+        report(5000);
+        controller.set_dialog(nullptr);
+        EXPECT_TRUE(shown(dialog, 5000));
+        // The delivery already posted finds nothing left for anyone.
+        EXPECT_TRUE(tessary::test::deliver_posted_calls());
+        EXPECT_TRUE(shown(dialog, 5000));
+    }
+}
 
 TEST(MainAppProgressControllerTest, VisionDiagnosticsAreFilteredByTheirExactPrefixes)
 {
@@ -440,7 +503,8 @@ TEST(MainAppProgressControllerTest, VisionDiagnosticsAreFilteredByTheirExactPref
         posts.controller.append_message("[VISION] Runtime: x");
         posts.controller.append_message("[VISION] Timing");
         posts.controller.append_message("[vision] Runtime: x");
-        EXPECT_EQ(posts.async_posts.size(), show ? 3u : 2u);
+        // One delivery for the lines shown.
+        EXPECT_EQ(posts.async_posts.size(), 1u);
         posts.flush();
         const QString log = dialog.log()->toPlainText();
         EXPECT_EQ(log.contains("[VISION] Runtime: x"), show);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLocale>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,55 @@ TEST_F(FolderViewModelTest, AfterAHoldTheRowsAreThoseOnTheDisk)
     left.insert(std::find(left.begin(), left.end(), "f51.txt"), "f50a.txt");
     model.setOption(QFileSystemModel::DontWatchForChanges, false);
     EXPECT_EQ(names(model, 51), left);
+}
+
+// A batch moved thousands of files out of the folder: the rows that went
+// leave the model a slice at a time, the window turning between the slices,
+// and in the end it shows exactly the files left, in order. Both ways of
+// leaving: every row at the end of the folder, and rows scattered through it
+// (then every row goes and those left come back).
+TEST_F(FolderViewModelTest, RowsOfFilesMovedAwayGoInSlicesWithTheWindowTurningBetween)
+{
+    constexpr int kFiles = 10000;
+    const auto name = [](int i) { return "f" + std::to_string(100000 + i) + ".txt"; };
+    struct Case {
+        const char* what;
+        int keep_every; // 0: none is kept
+    };
+    const Case cases[] = {{"every file went", 0}, {"all but every tenth went", 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (int i = 0; i < kFiles; ++i) write(name(i), 1);
+        FolderViewModel model;
+        model.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+        model.setRootPath(QString::fromStdString(folder.string()));
+        ASSERT_EQ(names(model, kFiles).size(), static_cast<std::size_t>(kFiles));
+
+        model.setOption(QFileSystemModel::DontWatchForChanges, true);
+        std::vector<std::string> left;
+        for (int i = 0; i < kFiles; ++i) {
+            if (c.keep_every > 0 && i % c.keep_every == 0) {
+                left.push_back(name(i));
+            } else {
+                fs::remove(folder / name(i));
+            }
+        }
+        const QModelIndex root = model.index(QString::fromStdString(folder.string()));
+        int turns_between = 0;
+        QTimer ticker;
+        ticker.setInterval(0);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const int rows = model.rowCount(root);
+            if (rows > 0 && rows < kFiles && rows != static_cast<int>(left.size())) ++turns_between;
+        });
+        ticker.start();
+        model.setOption(QFileSystemModel::DontWatchForChanges, false);
+        EXPECT_EQ(names(model, static_cast<int>(left.size())), left);
+        ticker.stop();
+        EXPECT_GT(turns_between, 0);
+    }
 }
 
 // One new file that sorts first moves every later row's place in the

@@ -13,6 +13,7 @@
 #include "storage/StorageProviderRegistry.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
 #include "ui/review/DryRunPreviewDialog.hpp"
+#include "ui/widgets/BatchActivity.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -161,6 +162,11 @@ TEST_F(CategorizationDialogApplyTest, ADryRunPreviewsEveryRowAndChangesNothingBu
 {
     write(in / "a.pdf", "A");
     auto dialog = make_dialog();
+    // Nothing moves, so the folder views are not told to hold still (and
+    // then to read every folder they show again).
+    QObject listening;
+    bool moving_announced = false;
+    BatchActivity::watch(&listening, [&moving_announced](bool moving) { moving_announced = moving_announced || moving; });
     std::vector<std::pair<QString, QString>> shown;
     tessary::test::ModalDialogDriver driver("Dry run preview", [&](QDialog& preview) {
         if (auto* table = preview.findChild<QTableView*>()) {
@@ -184,6 +190,7 @@ TEST_F(CategorizationDialogApplyTest, ADryRunPreviewsEveryRowAndChangesNothingBu
         EXPECT_TRUE(dialog->undo_button->isHidden());
     });
     EXPECT_TRUE(driver.acted());
+    EXPECT_FALSE(moving_announced);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first.toStdString(), (in / "a.pdf").string());
     EXPECT_EQ(shown[0].second, "Finance/Taxes/a.pdf");
