@@ -3,6 +3,7 @@
 // learned, and the offer to manage the local backends.
 #include "ui/main_window/MainApp.hpp"
 
+#include "config/CallWithBreaks.hpp"
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
 #include "llm/BackendHardwareSupport.hpp"
@@ -59,7 +60,11 @@ void update_stores_of_restored(ReviewHistoryStore& history, DatabaseManager& dat
             moves.clear();
             for (std::size_t i = from; i < to; ++i) moves.emplace_back(restored[i].source, restored[i].destination);
             std::string error;
-            history.mark_moves_undone(moves, &error);
+            // A slice's transaction commits, and may checkpoint, where the
+            // disk can keep it waiting: on a thread of its own, the window
+            // painting meanwhile. Nothing the window does in its breaks
+            // touches the history.
+            call_with_breaks([&] { return history.mark_moves_undone(moves, &error); }, wait_step);
             if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
             wait_step();
         }

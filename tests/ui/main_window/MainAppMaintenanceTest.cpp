@@ -3,6 +3,7 @@
 #include "AnalysisLockHolder.hpp"
 #include "CapturedLog.hpp"
 #include "MessageBoxAnswerer.hpp"
+#include "SyncRecordingVfs.hpp"
 #include "ModalDialogDriver.hpp"
 #include "WaitFor.hpp"
 #include "llm/BackendHardwareSupport.hpp"
@@ -30,6 +31,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -285,6 +287,58 @@ TEST_F(MainAppMaintenanceTest, ALongUndoShowsItsProgressAndKeepsTheWindowPaintin
     EXPECT_TRUE(seen("Updating the history and the cache", true, full));
     ASSERT_FALSE(values.empty());
     EXPECT_EQ(values.back().step, "Updating the history and the cache");
+}
+
+// The stores follow an undo's files back on a busy disk: the history's and
+// the cache's commits wait for it, but never on the window's thread. Each
+// sync of either database is held until the window has turned its event
+// loop again, as a busy disk holds it; a sync the window itself waits for is
+// let go only by the watchdog. Both logs start empty, so the first commit
+// of each synchronises the log's new header.
+TEST_F(MainAppMaintenanceTest, TheStoresFollowingAnUndoNeverWaitForTheDiskOnTheWindowsThread)
+{
+    SyncRecordingVfs files;
+    std::atomic<std::uint64_t> turns{0};
+    std::atomic<bool> holding{false};
+    std::atomic<int> waited_for{0};
+    files.set_before_sync([&] {
+        if (!holding.load()) return;
+        const auto seen = turns.load();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (turns.load() == seen) {
+            if (std::chrono::steady_clock::now() >= until) {
+                ++waited_for;
+                holding = false; // one is enough to fail; the rest go on
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    MainApp& w = open();
+    applied_batch(w);
+    for (const std::string& path : {w.review_history.database_path(), w.database.database_path()}) {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, "PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    }
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start();
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    holding = true;
+    w.undo_last_run();
+    holding = false;
+    turn.stop();
+
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Restored 2 file(s). Skipped 0.");
+    EXPECT_EQ(waited_for.load(), 0) << "the window waited for a sync";
+    for (const auto& row : w.review_history.entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
+    // Its stores were opened through the recording file system.
+    window->shutdown();
+    window.reset();
 }
 
 TEST_F(MainAppMaintenanceTest, TheHistoryOpenerNeedsAProviderAndItsDatabase)
