@@ -596,16 +596,25 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
     // the last of them is undone and it is empty.
     // A batch lists the folders it made with every entry it moved into
     // them: each folder is looked at once, in the plan's order.
+    // Both passes go over every entry of a long plan: a window keeps
+    // painting between pieces of them.
+    constexpr std::size_t kEntriesBetweenBreaks = 2048;
+    const auto take_break = [&](std::size_t passed) {
+        if (progress && passed % kEntriesBetweenBreaks == kEntriesBetweenBreaks - 1) progress(total, total);
+    };
     std::vector<std::string> leftover_folders;
     std::unordered_set<std::string> looked_at;
+    std::size_t passed = 0;
     for (auto restored_entry = result.restored_entries.rbegin(); restored_entry != result.restored_entries.rend();
          ++restored_entry) {
         for (const std::string& folder : restored_entry->created_directories) {
             if (looked_at.insert(folder).second && provider->path_exists(folder)) leftover_folders.push_back(folder);
         }
+        take_break(passed++);
     }
     std::vector<QByteArray> remaining;
     for (qsizetype index = 0; index < entries.size(); ++index) {
+        take_break(passed++);
         if (!entries.at(index).isObject() || restored[static_cast<std::size_t>(index)] ||
             settled[static_cast<std::size_t>(index)]) {
             continue;

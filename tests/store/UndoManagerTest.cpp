@@ -913,3 +913,27 @@ TEST_F(UndoManagerTest, AFullDiskKeepsThePlan)
     EXPECT_EQ(read_file(plan), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(undo), fs::directory_iterator()), 1);
 }
+
+// After the last move back, a long plan's entries are gone over twice more
+// (the folders the batch made, then what remains to keep): the caller hears
+// from the undo between pieces of those too, while the plan is still there.
+TEST_F(UndoManagerTest, TheCallerHearsFromTheUndoWhileALongPlanIsSettled)
+{
+    constexpr int kEntries = 5000;
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        write_file(base / name, name);
+        moves.emplace_back(name, "Docs/" + name);
+    }
+    const auto entries = apply(moves);
+    UndoManager manager(u8(undo), nullptr);
+    const fs::path plan = save(manager, entries);
+    int settling = 0; // calls after the last move, while the plan is still there
+    const auto result = manager.undo_plan(q(plan), [&](std::size_t done, std::size_t total) {
+        if (total == kEntries && done == total && fs::exists(plan)) ++settling;
+    });
+    EXPECT_EQ(result.restored_count, kEntries);
+    EXPECT_FALSE(fs::exists(plan));
+    EXPECT_GT(settling, 1) << "the passes after the moves ran without a break";
+}
