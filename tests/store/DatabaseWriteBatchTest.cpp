@@ -489,20 +489,7 @@ TEST_F(DatabaseWriteBatchTest, AWindowsBatchNeverWaitsForTheDiskOnItsOwnThread)
         SyncRecordingVfs files;
         std::atomic<std::uint64_t> breaks{0};
         std::atomic<bool> holding{false};
-        std::atomic<int> waited_for{0};
-        files.set_before_sync([&] {
-            if (!holding.load()) return;
-            const auto seen = breaks.load();
-            const auto until = std::chrono::steady_clock::now() + 30s;
-            while (breaks.load() == seen) {
-                if (std::chrono::steady_clock::now() >= until) {
-                    ++waited_for;
-                    holding = false; // one is enough to fail; the rest go on
-                    return;
-                }
-                std::this_thread::sleep_for(1ms);
-            }
-        });
+        files.hold_syncs_until_turns(breaks, holding);
         db_ = std::make_unique<DatabaseManager>(Utils::path_to_utf8(env().config_dir()), 50ms);
         ASSERT_TRUE(db_->is_open());
         raw_ = std::make_unique<RawConnection>(db_->database_path());
@@ -553,7 +540,7 @@ TEST_F(DatabaseWriteBatchTest, AWindowsBatchNeverWaitsForTheDiskOnItsOwnThread)
             EXPECT_TRUE(batch.finish());
         }
         holding = false;
-        EXPECT_EQ(waited_for.load(), 0) << "the window waited for a sync";
+        EXPECT_EQ(files.waited_for(), 0) << "the window waited for a sync";
         if (rows == Rows::InSlices) {
             // SQLite's own checkpoint size is 1,000 pages; each page in the
             // log has a 24-byte header. Without checkpoints this log grows to

@@ -118,6 +118,24 @@ SyncRecordingVfs::~SyncRecordingVfs()
     current = nullptr;
 }
 
+void SyncRecordingVfs::hold_syncs_until_turns(const std::atomic<std::uint64_t>& turns, std::atomic<bool>& held,
+                                              std::chrono::seconds watchdog)
+{
+    set_before_sync([this, &turns, &held, watchdog] {
+        if (!held.load()) return;
+        const auto seen = turns.load();
+        const auto until = std::chrono::steady_clock::now() + watchdog;
+        while (turns.load() == seen) {
+            if (std::chrono::steady_clock::now() >= until) {
+                ++waited_for_;
+                held = false;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+}
+
 void SyncRecordingVfs::note_sync()
 {
     {

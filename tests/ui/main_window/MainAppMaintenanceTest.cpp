@@ -300,20 +300,7 @@ TEST_F(MainAppMaintenanceTest, TheStoresFollowingAnUndoNeverWaitForTheDiskOnTheW
     SyncRecordingVfs files;
     std::atomic<std::uint64_t> turns{0};
     std::atomic<bool> holding{false};
-    std::atomic<int> waited_for{0};
-    files.set_before_sync([&] {
-        if (!holding.load()) return;
-        const auto seen = turns.load();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (turns.load() == seen) {
-            if (std::chrono::steady_clock::now() >= until) {
-                ++waited_for;
-                holding = false; // one is enough to fail; the rest go on
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
+    files.hold_syncs_until_turns(turns, holding);
     MainApp& w = open();
     applied_batch(w);
     for (const std::string& path : {w.review_history.database_path(), w.database.database_path()}) {
@@ -334,7 +321,7 @@ TEST_F(MainAppMaintenanceTest, TheStoresFollowingAnUndoNeverWaitForTheDiskOnTheW
 
     ASSERT_EQ(answerer.seen.size(), 2u);
     EXPECT_EQ(answerer.seen[1].text, "Restored 2 file(s). Skipped 0.");
-    EXPECT_EQ(waited_for.load(), 0) << "the window waited for a sync";
+    EXPECT_EQ(files.waited_for(), 0) << "the window waited for a sync";
     for (const auto& row : w.review_history.entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
     // Its stores were opened through the recording file system.
     window->shutdown();
