@@ -23,17 +23,28 @@ inline void merge_freed_blocks()
     std::free(block);
 }
 
-// Lets go of items from the end, slice after slice, merging the freed blocks
-// after each (merge_freed_blocks) and then calling after_slice; at the end
-// the vector is empty and holds no storage.
+// Lets go of one slice of items from the end and merges the freed blocks
+// (merge_freed_blocks); once none is left the vector holds no storage
+// either. False then.
+template <typename T>
+bool release_one_slice(std::vector<T>& items, std::size_t slice)
+{
+    if (slice == 0) slice = 1;
+    const std::size_t keep = items.size() > slice ? items.size() - slice : 0;
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(keep), items.end());
+    merge_freed_blocks();
+    if (!items.empty()) return true;
+    std::vector<T>().swap(items);
+    return false;
+}
+
+// Lets go of items from the end, slice after slice, calling after_slice
+// after each; at the end the vector is empty and holds no storage.
 template <typename T>
 void release_in_slices(std::vector<T>& items, std::size_t slice, const std::function<void()>& after_slice)
 {
-    if (slice == 0) slice = 1;
     while (!items.empty()) {
-        const std::size_t keep = items.size() > slice ? items.size() - slice : 0;
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(keep), items.end());
-        merge_freed_blocks();
+        release_one_slice(items, slice);
         if (after_slice) after_slice();
     }
     std::vector<T>().swap(items);

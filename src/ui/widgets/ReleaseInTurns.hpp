@@ -21,16 +21,11 @@ void release_in_turns(std::vector<T> items, std::size_t slice)
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (items.empty() || application == nullptr) return;
-    if (slice == 0) slice = 1;
     auto held = std::make_shared<std::vector<T>>(std::move(items));
     auto* turns = new QTimer(application);
     turns->setInterval(0);
     QObject::connect(turns, &QTimer::timeout, turns, [turns, held, slice] {
-        const std::size_t keep = held->size() > slice ? held->size() - slice : 0;
-        held->erase(held->begin() + static_cast<std::ptrdiff_t>(keep), held->end());
-        merge_freed_blocks();
-        if (held->empty()) {
-            std::vector<T>().swap(*held);
+        if (!release_one_slice(*held, slice)) {
             turns->stop();
             turns->deleteLater();
         }
