@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -63,6 +64,8 @@ private:
     std::condition_variable finished_;
     const std::function<void()>* step_ = nullptr;
     bool done_ = false;
+    // done_ for the caller's look before it sleeps, read without the lock.
+    std::atomic<bool> finished_early_{false};
     bool stopping_ = false;
     // Only the calling thread reads or sets this.
     bool waiting_ = false;
