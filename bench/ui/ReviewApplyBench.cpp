@@ -317,10 +317,13 @@ void BM_DialogUndo(benchmark::State& state)
                 return;
             }
             const auto start = std::chrono::steady_clock::now();
+            // The window keeps painting while the files go back.
+            StallMeter stalls;
             dialog.undo_button->click();
             // Over once the dialog offers Apply again.
             wait_until([&] { return dialog.confirm_button == nullptr || !dialog.confirm_button->isHidden(); });
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.counters["undo_longest_stall_ms"] = static_cast<double>(stalls.longest_ms());
             restored = dialog.move_history.empty() && fs::exists(batch.in / Batch::name(rows - 1));
             dialog.accept();
         });
@@ -823,7 +826,7 @@ BENCHMARK(BM_DialogApply)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(BM_DialogUndo)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DialogUndo)->Arg(1000)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DialogOpen)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DialogPeakMemory)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DialogOpenApplyScaling)

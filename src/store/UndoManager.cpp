@@ -2,6 +2,7 @@
 
 #include "config/AtomicFileWriter.hpp"
 #include "config/JsonExactText.hpp"
+#include "config/StepWorker.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -546,8 +547,19 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
     std::vector<bool> restored(static_cast<std::size_t>(entries.size()), false);
     const auto total = static_cast<std::size_t>(entries.size());
     std::vector<bool> settled(static_cast<std::size_t>(entries.size()), false); // never moved
+    // With a caller to tell (a window), each entry's look at the disk and
+    // its move back wait for the disk on a worker of their own while the
+    // caller hears: another program writing to the same disk can hold a
+    // rename for most of a second.
+    std::optional<StepWorker> disk;
+    if (progress) disk.emplace();
+    std::function<void()> tell;
     for (qsizetype index = entries.size() - 1; index >= 0; --index) {
-        if (progress) progress(total - static_cast<std::size_t>(index) - 1, total);
+        const std::size_t done = total - static_cast<std::size_t>(index) - 1;
+        if (progress) {
+            progress(done, total);
+            tell = [&progress, done, total] { progress(done, total); };
+        }
         const QJsonValue element = entries.at(index);
         if (!element.isObject()) {
             ++result.skipped_count;
@@ -561,11 +573,28 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
             skip(QString("Source outside the plan's base folder, skipping: %1").arg(source));
             continue;
         }
-        const UndoEntryCheck::Result check = UndoEntryCheck::run(
-            *provider, {entry.source, entry.destination, entry.size, entry.mtime, entry.stable_identity,
-                        entry.revision_token});
+        struct Undone {
+            UndoEntryCheck::Result check;
+            bool never_moved = false;
+            StorageMutationResult moved;
+        };
+        const auto undo_entry = [&] {
+            Undone undone;
+            undone.check = UndoEntryCheck::run(*provider, {entry.source, entry.destination, entry.size, entry.mtime,
+                                                           entry.stable_identity, entry.revision_token});
+            if (!undone.check.passed()) {
+                undone.never_moved = undone.check.outcome == UndoEntryCheck::Outcome::MissingDestination &&
+                                     provider->path_exists(entry.source);
+                return undone;
+            }
+            undone.moved = moves_back->undo_moved_entry(entry.source, entry.destination, entry.created_directories,
+                                                        {entry.identity, entry.size, entry.mtime});
+            return undone;
+        };
+        const Undone undone = disk ? disk->run(undo_entry, tell) : undo_entry();
+        const UndoEntryCheck::Result& check = undone.check;
         if (!check.passed()) {
-            if (check.outcome == UndoEntryCheck::Outcome::MissingDestination && provider->path_exists(entry.source)) {
+            if (undone.never_moved) {
                 ++result.not_moved_count;
                 settled[static_cast<std::size_t>(index)] = true;
                 continue;
@@ -574,8 +603,7 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
             continue;
         }
 
-        const StorageMutationResult moved = moves_back->undo_moved_entry(
-            entry.source, entry.destination, entry.created_directories, {entry.identity, entry.size, entry.mtime});
+        const StorageMutationResult& moved = undone.moved;
         if (moved.success) {
             ++result.restored_count;
             restored[static_cast<std::size_t>(index)] = true;
@@ -628,25 +656,33 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
         }
         remaining.push_back(serialize_entry(entry));
     }
-    if (remaining.empty()) {
-        if (!QFile::remove(plan_path) && QFile::exists(plan_path)) {
-            result.messages.push_back(QString("Failed to remove plan: %1").arg(plan_path));
+    // Removing or rewriting the plan waits for the disk too (a rewrite is
+    // made durable): with a caller to tell, on a thread of its own.
+    const auto settle_plan = [&] {
+        if (remaining.empty()) {
+            if (!QFile::remove(plan_path) && QFile::exists(plan_path)) {
+                result.messages.push_back(QString("Failed to remove plan: %1").arg(plan_path));
+            }
+            return;
         }
-        return result;
-    }
-
-    const QDateTime modified = QFileInfo(plan_path).lastModified();
-    const QByteArray updated =
-        plan_bytes(base_dir, provider_id, entry_pointers(remaining), plan.value("created_at_utc").toString());
-    std::string error;
-    if (!AtomicFileWriter::write(Utils::utf8_to_path(to_utf8(plan_path)), updated, &error)) {
-        result.messages.push_back(QString("Failed to update plan: %1 (%2)").arg(plan_path, from_utf8(error)));
-        return result;
-    }
-    // The plan keeps its place among the plans (found by modification time).
-    QFile updated_file(plan_path);
-    if (modified.isValid() && updated_file.open(QIODevice::ReadWrite)) {
-        updated_file.setFileTime(modified, QFileDevice::FileModificationTime);
+        const QDateTime modified = QFileInfo(plan_path).lastModified();
+        const QByteArray updated =
+            plan_bytes(base_dir, provider_id, entry_pointers(remaining), plan.value("created_at_utc").toString());
+        std::string error;
+        if (!AtomicFileWriter::write(Utils::utf8_to_path(to_utf8(plan_path)), updated, &error)) {
+            result.messages.push_back(QString("Failed to update plan: %1 (%2)").arg(plan_path, from_utf8(error)));
+            return;
+        }
+        // The plan keeps its place among the plans (found by modification time).
+        QFile updated_file(plan_path);
+        if (modified.isValid() && updated_file.open(QIODevice::ReadWrite)) {
+            updated_file.setFileTime(modified, QFileDevice::FileModificationTime);
+        }
+    };
+    if (progress) {
+        run_meanwhile(settle_plan, progress, total, total);
+    } else {
+        settle_plan();
     }
     return result;
 }

@@ -12,6 +12,7 @@
 #include "config/CallWithBreaks.hpp"
 #include "config/ReleaseInSlices.hpp"
 #include "config/ShownReasonText.hpp"
+#include "config/StepWorker.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
@@ -127,7 +128,7 @@ struct CategorizationDialog::ApplyBatch {
     // wait.
     ApplyBatch(DatabaseManager* database, ReviewHistoryStore* history, const IStorageProvider* provider,
                const std::string& destination_root, std::function<void()> wait_step)
-        : routing(destination_root)
+        : routing(destination_root), wait_step(wait_step)
     {
         if (provider != nullptr) moves = provider->begin_move_batch(destination_root);
         if (database != nullptr) cache.emplace(*database, DatabaseWriteBatch::kDefaultCommitInterval, wait_step);
@@ -149,7 +150,26 @@ struct CategorizationDialog::ApplyBatch {
     // Every folder below the destination folder that the batch makes and
     // moves into, opened once: the folder checked is the folder moved into.
     std::unique_ptr<StorageMoveBatch> moves;
+    // What a row does to the disk (its folders, its rename) waits there,
+    // while the window turns; the rest of the row stays on its thread.
+    std::function<void()> wait_step;
+    StepWorker disk;
 };
+
+namespace {
+
+// A row's step that changes the disk: on the batch's worker while the
+// window paints, or here for a row applied on its own. Another program
+// writing to the same disk can hold a rename or a new folder for most of
+// a second in the file system's journal.
+template <typename Batch, typename Work>
+std::invoke_result_t<Work&> on_disk(Batch* batch, Work&& work)
+{
+    if (batch == nullptr) return work();
+    return batch->disk.run(work, batch->wait_step);
+}
+
+} // namespace
 
 void CategorizationDialog::connect_apply_signals()
 {
@@ -958,18 +978,19 @@ void CategorizationDialog::rename_form(int row, const std::string& file_name, co
         mark_row_skipped(row, reason);
         unmoved.push_back(file_name);
     };
-    if (storage_provider == nullptr || !storage_provider->path_exists(source)) {
+    if (storage_provider == nullptr || !on_disk(active_batch, [&] { return storage_provider->path_exists(source); })) {
         skip("Source path is missing.");
         if (core_logger) core_logger->warn("Source file missing when renaming '{}'", file_name);
         return;
     }
-    if (storage_provider->path_exists(destination)) {
+    if (on_disk(active_batch, [&] { return storage_provider->path_exists(destination); })) {
         skip("Destination path already exists.");
         if (core_logger) core_logger->warn("Destination already exists for rename '{}'", destination_name);
         return;
     }
     if (!journal_allows_move(row, file_name, source, destination, {}, unmoved)) return;
-    const StorageMutationResult moved = storage_provider->move_entry(source, destination);
+    const StorageMutationResult moved =
+        on_disk(active_batch, [&] { return storage_provider->move_entry(source, destination); });
     if (!moved.success) {
         skip(or_default(moved.message, "Rename failed."));
         if (core_logger) core_logger->error("Failed to rename '{}': {}", file_name, or_default(moved.message, "unknown error"));
@@ -1032,7 +1053,8 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
     }
     const std::string source = join_utf8(folder, file_name);
     const std::string target_dir = join_utf8(base_folder, validation.normalized_path);
-    const bool exists = storage_provider != nullptr && storage_provider->path_exists(target_dir);
+    const bool exists = storage_provider != nullptr &&
+                        on_disk(active_batch, [&] { return storage_provider->path_exists(target_dir); });
     const bool allow_new = target_item->data(kRoleFolderTreeAllowNewFolders).toBool() || folder_tree_allows_new_folders;
     if (!allow_new && !exists) {
         skip("Target folder does not exist.");
@@ -1065,11 +1087,12 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
     }
     StorageMoveBatch& moves = own_moves != nullptr ? *own_moves : *active_batch->moves;
     if (!exists) {
-        const std::vector<std::string> missing =
-            StorageUndoCleanup::missing_directories_for_target(*storage_provider, target_dir);
+        const std::vector<std::string> missing = on_disk(active_batch, [&] {
+            return StorageUndoCleanup::missing_directories_for_target(*storage_provider, target_dir);
+        });
         if (active_batch != nullptr) active_batch->directories.attempt(missing);
         std::string error;
-        if (!moves.ensure_directory(target_dir, &error)) {
+        if (!on_disk(active_batch, [&] { return moves.ensure_directory(target_dir, &error); })) {
             // The first folder missing is the one that could not be made.
             skip(or_default(error, "unknown error") + " creating " + (missing.empty() ? target_dir : missing.front()));
             if (core_logger) {
@@ -1089,7 +1112,7 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
                                 : StorageUndoCleanup::recorded_directories_for_target(created, target_dir);
     if (!journal_allows_move(row, file_name, source, destination, row_created, unmoved)) return;
     const bool same_name = destination_name == file_name;
-    const StorageMutationResult moved = moves.move_entry(source, destination);
+    const StorageMutationResult moved = on_disk(active_batch, [&] { return moves.move_entry(source, destination); });
     if (!note_move_result(row, file_name, !same_name, moved, unmoved)) return;
     const std::int64_t history_id = record_review_history(
         row, same_name ? "categorize" : "rename_and_categorize", source, destination, file_name, destination_name,
@@ -1184,7 +1207,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
         // missing is the one that could not be made.
         const auto make_folders = [&](const std::vector<std::string>& missing) {
             try {
-                move->create_cat_dirs(show_subcategories);
+                on_disk(active_batch, [&] { move->create_cat_dirs(show_subcategories); });
                 return true;
             } catch (const std::exception& error) {
                 mark_row_skipped(row, std::string(error.what()) + " creating " +
@@ -1199,8 +1222,9 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
             // not once per row that goes there.
             ApplyBatchDirectories& directories = active_batch->directories;
             if (!directories.ensured.contains(destination_dir)) {
-                const std::vector<std::string> missing =
-                    StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
+                const std::vector<std::string> missing = on_disk(active_batch, [&] {
+                    return StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
+                });
                 directories.attempt(missing);
                 if (!make_folders(missing)) return;
                 created.insert(created.end(), missing.begin(), missing.end());
@@ -1222,7 +1246,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
         return;
     }
     if (!journal_allows_move(row, file_name, paths.source, paths.destination, row_created, unmoved)) return;
-    const StorageMutationResult moved = move->move_file(show_subcategories);
+    const StorageMutationResult moved = on_disk(active_batch, [&] { return move->move_file(show_subcategories); });
     const bool same_name = destination_name == file_name;
     if (!note_move_result(row, file_name, !same_name, moved, unmoved)) return;
     const std::int64_t history_id = record_review_history(
@@ -1367,8 +1391,13 @@ void CategorizationDialog::persist_move_plan()
     if (undo_plan_path.empty() || undo_dir.empty()) return;
     const UndoManager manager(undo_dir, nullptr);
     if (move_history.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(Utils::utf8_to_path(undo_plan_path), ignored);
+        // Removing it waits for the disk like a rename: the window paints.
+        call_with_breaks(
+            [&] {
+                std::error_code ignored;
+                std::filesystem::remove(Utils::utf8_to_path(undo_plan_path), ignored);
+            },
+            [this] { take_batch_break(); });
         undo_plan_path.clear();
         return;
     }

@@ -1,6 +1,7 @@
 // Taking the last applied batch back from inside the review dialog.
 #include "ui/review/CategorizationDialog.hpp"
 
+#include "config/StepWorker.hpp"
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "store/DatabaseManager.hpp"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -126,6 +128,11 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     // source, each opened once, never through a link that leads out.
     std::unique_ptr<StorageMoveBatch> moves_back;
     if (storage_provider != nullptr) moves_back = storage_provider->begin_move_batch(common_source_folder());
+    // Each move back waits for the disk on a worker while the window paints:
+    // another program writing to the same disk can hold a rename for most of
+    // a second. The records, the stores and the rows stay on this thread.
+    StepWorker disk;
+    const std::function<void()> wait_step = [this] { take_batch_break(); };
     std::size_t index = move_history.size();
     while (index > 0) {
         if (history_rows) history_rows->step();
@@ -139,9 +146,13 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
         bool back = false;
         const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
         try {
-            back = move_file_back(record.source, record.destination, record.created_directories, &error,
-                                  moves_back.get(), record.identity, static_cast<std::int64_t>(record.size),
-                                  record.mtime);
+            back = disk.run(
+                [&] {
+                    return move_file_back(record.source, record.destination, record.created_directories, &error,
+                                          moves_back.get(), record.identity, static_cast<std::int64_t>(record.size),
+                                          record.mtime);
+                },
+                wait_step);
             if (back && database != nullptr) database->move_categorization_back(record.source, record.destination);
             if (back && history_store != nullptr && record.history_id >= 1) {
                 std::string mark_error;

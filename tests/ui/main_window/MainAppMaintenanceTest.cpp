@@ -2,6 +2,7 @@
 
 #include "AnalysisLockHolder.hpp"
 #include "CapturedLog.hpp"
+#include "HeldRenames.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "SyncRecordingVfs.hpp"
 #include "ModalDialogDriver.hpp"
@@ -25,6 +26,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -326,6 +328,35 @@ TEST_F(MainAppMaintenanceTest, TheStoresFollowingAnUndoNeverWaitForTheDiskOnTheW
     // Its stores were opened through the recording file system.
     window->shutdown();
     window.reset();
+}
+
+// On a disk another program keeps busy, each move back of "Undo last run"
+// waits for the file system's journal: it is held until the window has
+// turned its event loop again, and one the window itself waits for is let
+// go only by the watchdog, which fails the case.
+TEST_F(MainAppMaintenanceTest, EachFileOfAnUndoGoesBackWhileTheWindowTurns)
+{
+    MainApp& w = open();
+    const QString plan = applied_batch(w);
+    std::atomic<std::uint64_t> turns{0};
+    HeldRenames renames(turns);
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start();
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    renames.hold(true);
+    w.undo_last_run();
+    renames.hold(false);
+    turn.stop();
+
+    EXPECT_EQ(renames.waited_for(), 0) << "the window waited for a move back";
+    EXPECT_EQ(renames.let_go(), 2);
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Restored 2 file(s). Skipped 0.");
+    for (const std::string name : {"a.pdf", "b.pdf"}) EXPECT_EQ(read_text(in / name), name);
+    EXPECT_FALSE(fs::exists(plan.toStdString()));
+    for (const auto& row : w.review_history.entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
 }
 
 TEST_F(MainAppMaintenanceTest, TheHistoryOpenerNeedsAProviderAndItsDatabase)

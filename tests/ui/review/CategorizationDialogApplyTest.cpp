@@ -1,4 +1,5 @@
 #include "FullFileSystem.hpp"
+#include "HeldRenames.hpp"
 #include "ReviewApplyFixture.hpp"
 
 #include "ScriptedUndoProvider.hpp"
@@ -29,6 +30,7 @@
 #include <QProgressBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,7 @@
 
 #include <cstring>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <iostream>
@@ -1999,4 +2002,73 @@ TEST_F(CategorizationDialogApplyTest, AChosenFolderSwappedDuringTheApplyLetsNoFi
         }
         for (const auto& record : dialog->move_history) EXPECT_TRUE(fs::is_regular_file(record.destination));
     });
+}
+
+// On a disk another program keeps busy, a rename waits for the file
+// system's journal for most of a second. Each row's rename, and each of
+// "Undo this change", is held until the window has turned its event loop
+// again; one the window itself waits for is let go only by the watchdog,
+// which fails the case. Every row still moves, is recorded and comes back.
+TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileEachMoveAndEachMoveBackWaitForTheDisk)
+{
+    struct Case {
+        const char* name;
+        std::function<CategorizedFile(const std::string&)> row; // the row for one file
+        std::function<fs::path(const std::string&)> moved_to;
+    };
+    const std::vector<Case> cases{
+        {"categories, folders made",
+         [&](const std::string& name) { return entry(in, name, "Finance", "Taxes"); },
+         [&](const std::string& name) { return out / "Finance" / "Taxes" / name; }},
+        {"folder tree, a new folder",
+         [&](const std::string& name) { return tree_entry(in, name, "Letters/New", true); },
+         [&](const std::string& name) { return out / "Letters" / "New" / name; }},
+        {"rename only",
+         [&](const std::string& name) {
+             auto file = entry(in, name, "", "", "new " + name);
+             file.renameOnly = true;
+             return file;
+         },
+         [&](const std::string& name) { return in / ("new " + name); }},
+    };
+    const std::vector<std::string> names{"a.pdf", "b.pdf", "c.pdf"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::create_directories(in);
+        fs::create_directories(out);
+        std::vector<CategorizedFile> files;
+        for (const std::string& name : names) {
+            write(in / name, name);
+            files.push_back(c.row(name));
+        }
+        std::atomic<std::uint64_t> turns{0};
+        HeldRenames renames(turns);
+        QTimer turn;
+        turn.setInterval(0);
+        QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+        auto dialog = make_dialog();
+        run(*dialog, files, out, [&] {
+            turn.start();
+            renames.hold(true);
+            dialog->confirm_button->click();
+            EXPECT_EQ(renames.waited_for(), 0) << "the window waited for a rename";
+            EXPECT_EQ(dialog->move_history.size(), names.size());
+            for (const std::string& name : names) EXPECT_EQ(read(c.moved_to(name)), name);
+            const auto recorded = history->entries(0);
+            EXPECT_EQ(std::count_if(recorded.begin(), recorded.end(), [](const auto& row) { return !row.undone; }),
+                      static_cast<std::ptrdiff_t>(names.size()));
+
+            renames.hold(true);
+            dialog->undo_button->click();
+            renames.hold(false);
+            turn.stop();
+            EXPECT_EQ(renames.waited_for(), 0) << "the window waited for a move back";
+            EXPECT_EQ(renames.let_go(), static_cast<int>(2 * names.size()));
+            EXPECT_TRUE(dialog->move_history.empty());
+            for (const std::string& name : names) EXPECT_EQ(read(in / name), name);
+            for (const auto& row : history->entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
+        });
+    }
 }
