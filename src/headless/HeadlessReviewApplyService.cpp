@@ -500,14 +500,18 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     // history, which keep their own pace.
     std::optional<DatabaseWriteBatch> cache_batch;
     if (database_ != nullptr && options.apply_changes) {
-        cache_batch.emplace(*database_);
+        // Its log's checkpoints, each a wait for the disk, come once at the
+        // end instead of every few commits.
+        cache_batch.emplace(*database_, DatabaseWriteBatch::kDefaultCommitInterval, std::function<void()>{},
+                            DatabaseWriteBatch::Pause::Wait, DatabaseWriteBatch::Checkpoints::Spaced);
     }
     // The history rows too: the undo plan, saved ahead of the moves, is
     // what accounts for them; a crash costs at most the history rows of the
     // last commit interval. Committed also when an exception ends the batch.
     std::optional<ReviewHistoryWriteBatch> history_batch;
     if (history_ != nullptr && history_->is_open() && options.apply_changes) {
-        history_batch.emplace(*history_);
+        history_batch.emplace(*history_, ReviewHistoryWriteBatch::kDefaultCommitInterval, std::function<void()>{},
+                              ReviewHistoryWriteBatch::Checkpoints::Spaced);
     }
     try {
         for (std::size_t i = 0; i < working.size(); ++i) {
