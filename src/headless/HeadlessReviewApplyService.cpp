@@ -158,8 +158,20 @@ ReviewFileNaming::MovePlan plan_moves(const std::vector<CategorizedFile>& entrie
     for (const CategorizedFile& entry : entries) {
         requests.push_back({&entry, target_name_for(entry, options)});
     }
-    return ReviewFileNaming::plan_moves(requests, options.base_dir, options.use_subcategories,
-                                        options.include_subdirectories);
+    ReviewFileNaming::MovePlan plan = ReviewFileNaming::plan_moves(requests, options.base_dir,
+                                                                   options.use_subcategories,
+                                                                   options.include_subdirectories);
+    // A plan that names nothing, or blocks nothing, is kept as none: every
+    // entry reads the same from an empty one, and a long batch holds two
+    // slots less per entry through its moves.
+    if (std::all_of(plan.names.begin(), plan.names.end(), [](const std::string& name) { return name.empty(); })) {
+        std::vector<std::string>().swap(plan.names);
+    }
+    if (std::none_of(plan.blocked.begin(), plan.blocked.end(),
+                     [](const std::optional<std::string>& reason) { return reason.has_value(); })) {
+        std::vector<std::optional<std::string>>().swap(plan.blocked);
+    }
+    return plan;
 }
 
 // --- Where an entry may come from ---------------------------------------
@@ -531,6 +543,9 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                         planned_name(move_plan, i), move_batch.get());
             if (journal) {
                 journal->entry_finished(i, moves);
+                // The plan keeps the moves' texts; nothing else reads the
+                // records back.
+                journal->release_kept(moves);
             }
             if (cache_batch) {
                 cache_batch->step();
