@@ -170,16 +170,20 @@ bool ApplyUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecor
 
 void ApplyUndoJournal::start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
 {
-    // The done list only grows; a shorter one is another list.
-    if (done.size() < done_texts_.size()) {
+    // The done list only grows; a shorter one is another list, whose
+    // records are all there.
+    const std::size_t done_count = released_ + done.size();
+    if (done_count < done_texts_.size()) {
         done_texts_.clear();
+        released_ = 0;
     }
     // The texts are shared with the worker, not copied: QByteArray's
     // implicit sharing lets both threads read them. The moves made since
     // the last save are serialised by the worker, from copies, while the
     // batch goes on; their texts come back with the outcome.
     std::vector<QByteArray> known(done_texts_.begin(), done_texts_.end());
-    std::vector<MoveRecord> fresh(done.begin() + static_cast<std::ptrdiff_t>(done_texts_.size()), done.end());
+    std::vector<MoveRecord> fresh(done.begin() + static_cast<std::ptrdiff_t>(done_texts_.size() - released_),
+                                  done.end());
     std::vector<QByteArray> after;
     after.reserve((intents_.size() - next_intent_) + 1);
     if (extra != nullptr) {
@@ -192,7 +196,7 @@ void ApplyUndoJournal::start_save(const std::vector<MoveRecord>& done, const Mov
     pending_save_ = std::async(
         std::launch::async,
         [undo_dir = undo_dir_, plan_path = plan_path_, base = undo_base_, provider = provider_id_, logger = logger_,
-         known = std::move(known), fresh = std::move(fresh), after = std::move(after), done_count = done.size()] {
+         known = std::move(known), fresh = std::move(fresh), after = std::move(after), done_count = released_ + done.size()] {
             SaveOutcome outcome;
             outcome.first_fresh = known.size();
             outcome.fresh_texts = serialized_entries(fresh, 0, fresh.size());
@@ -269,15 +273,16 @@ void ApplyUndoJournal::entry_finished(std::size_t index, const std::vector<MoveR
         }
         collect_save();
     }
-    if (plan_path_.empty() || done.size() == saved_done_count_) {
+    const std::size_t done_count = released_ + done.size();
+    if (plan_path_.empty() || done_count == saved_done_count_) {
         return;
     }
     // Each rewrite writes the whole plan, and every move it adds is listed
     // already: a rewrite waits until it brings a good part of the plan up
     // to date, so a batch of any size costs a few rewrites, not one per
     // interval of its length.
-    const std::size_t plan_size = done.size() + (intents_.size() - next_intent_);
-    if ((done.size() - saved_done_count_) * kRewriteParts < plan_size) {
+    const std::size_t plan_size = done_count + (intents_.size() - next_intent_);
+    if ((done_count - saved_done_count_) * kRewriteParts < plan_size) {
         return;
     }
     if (std::chrono::steady_clock::now() - last_save_ >= save_interval_) {
@@ -285,12 +290,21 @@ void ApplyUndoJournal::entry_finished(std::size_t index, const std::vector<MoveR
     }
 }
 
+void ApplyUndoJournal::release_kept(std::vector<MoveRecord>& done)
+{
+    // The records at the front of the list are those of the first moves;
+    // the plan keeps the texts of the first ones.
+    const std::size_t kept = std::min(done_texts_.size() - released_, done.size());
+    done.erase(done.begin(), done.begin() + static_cast<std::ptrdiff_t>(kept));
+    released_ += kept;
+}
+
 bool ApplyUndoJournal::finish(const std::vector<MoveRecord>& done)
 {
     next_intent_ = intents_.size();
     // A periodic save still under way would bring back a plan removed here.
     collect_save();
-    if (done.empty()) {
+    if (released_ + done.size() == 0) {
         if (!plan_path_.empty()) {
             std::error_code ignored;
             std::filesystem::remove(Utils::utf8_to_path(plan_path_), ignored);

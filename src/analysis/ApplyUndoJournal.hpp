@@ -56,6 +56,12 @@ public:
     // Entry index is finished, moved or not; saves when the interval passed
     // and enough of the plan moved since the last save.
     void entry_finished(std::size_t index, const std::vector<MoveRecord>& done);
+    // Takes the records off the front of done whose texts the plan keeps,
+    // which is all a later save needs of them; from then on done holds the
+    // moves after them, and the journal counts those it took. For a batch
+    // that reads nothing else back from its done list: a long one holds
+    // each move twice otherwise, as a record and as its text.
+    void release_kept(std::vector<MoveRecord>& done);
     // The plan now holds exactly done; without moves it is removed. True
     // when a plan with the moves was written.
     bool finish(const std::vector<MoveRecord>& done);
@@ -108,6 +114,7 @@ private:
     // plan of a long batch is rewritten every interval.
     std::vector<QByteArray> intent_texts_;
     std::vector<QByteArray> done_texts_; // by position in the done list
+    std::size_t released_ = 0; // records taken off the done list's front (release_kept)
     std::size_t next_intent_ = 0; // intents before it belong to finished entries
     std::string plan_path_;
     std::chrono::steady_clock::time_point last_save_{};

@@ -158,8 +158,20 @@ ReviewFileNaming::MovePlan plan_moves(const std::vector<CategorizedFile>& entrie
     for (const CategorizedFile& entry : entries) {
         requests.push_back({&entry, target_name_for(entry, options)});
     }
-    return ReviewFileNaming::plan_moves(requests, options.base_dir, options.use_subcategories,
-                                        options.include_subdirectories);
+    ReviewFileNaming::MovePlan plan = ReviewFileNaming::plan_moves(requests, options.base_dir,
+                                                                   options.use_subcategories,
+                                                                   options.include_subdirectories);
+    // A plan that names nothing, or blocks nothing, is kept as none: every
+    // entry reads the same from an empty one, and a long batch holds two
+    // slots less per entry through its moves.
+    if (std::all_of(plan.names.begin(), plan.names.end(), [](const std::string& name) { return name.empty(); })) {
+        std::vector<std::string>().swap(plan.names);
+    }
+    if (std::none_of(plan.blocked.begin(), plan.blocked.end(),
+                     [](const std::optional<std::string>& reason) { return reason.has_value(); })) {
+        std::vector<std::optional<std::string>>().swap(plan.blocked);
+    }
+    return plan;
 }
 
 // --- Where an entry may come from ---------------------------------------
@@ -500,14 +512,18 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     // history, which keep their own pace.
     std::optional<DatabaseWriteBatch> cache_batch;
     if (database_ != nullptr && options.apply_changes) {
-        cache_batch.emplace(*database_);
+        // Its log's checkpoints, each a wait for the disk, come once at the
+        // end instead of every few commits.
+        cache_batch.emplace(*database_, DatabaseWriteBatch::kDefaultCommitInterval, std::function<void()>{},
+                            DatabaseWriteBatch::Pause::Wait, DatabaseWriteBatch::Checkpoints::Spaced);
     }
     // The history rows too: the undo plan, saved ahead of the moves, is
     // what accounts for them; a crash costs at most the history rows of the
     // last commit interval. Committed also when an exception ends the batch.
     std::optional<ReviewHistoryWriteBatch> history_batch;
     if (history_ != nullptr && history_->is_open() && options.apply_changes) {
-        history_batch.emplace(*history_);
+        history_batch.emplace(*history_, ReviewHistoryWriteBatch::kDefaultCommitInterval, std::function<void()>{},
+                              ReviewHistoryWriteBatch::Checkpoints::Spaced);
     }
     try {
         for (std::size_t i = 0; i < working.size(); ++i) {
@@ -527,6 +543,9 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                         planned_name(move_plan, i), move_batch.get());
             if (journal) {
                 journal->entry_finished(i, moves);
+                // The plan keeps the moves' texts; nothing else reads the
+                // records back.
+                journal->release_kept(moves);
             }
             if (cache_batch) {
                 cache_batch->step();

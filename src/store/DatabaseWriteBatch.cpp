@@ -29,7 +29,7 @@ int exec(sqlite3* db, const char* sql, bool quiet_when_busy = false, std::string
 } // namespace
 
 DatabaseWriteBatch::DatabaseWriteBatch(DatabaseManager& database, std::chrono::milliseconds commit_interval,
-                                       std::function<void()> wait_step, Pause pause)
+                                       std::function<void()> wait_step, Pause pause, Checkpoints checkpoints)
     : database_(database), commit_interval_(commit_interval), wait_step_(std::move(wait_step)), pause_(pause)
 {
     sqlite3* db = database_.db;
@@ -55,11 +55,16 @@ DatabaseWriteBatch::DatabaseWriteBatch(DatabaseManager& database, std::chrono::m
             // transaction opens, which keeps the pages it had.
             database_.deferred_checkpoint.hold(db);
             holds_checkpoints_ = true;
+        } else if (checkpoints == Checkpoints::Spaced) {
+            spaced_checkpoints_.widen(db);
         }
         running_ = begin_locked();
         if (!running_ && holds_checkpoints_) {
             holds_checkpoints_ = false;
             database_.deferred_checkpoint.release(db);
+        }
+        if (!running_) {
+            spaced_checkpoints_.restore(db);
         }
     }
     if (running_) {
@@ -263,6 +268,14 @@ bool DatabaseWriteBatch::finish()
     if (holds_checkpoints_) {
         holds_checkpoints_ = false;
         database_.deferred_checkpoint.release(database_.db);
+    }
+    if (spaced_checkpoints_.widened()) {
+        spaced_checkpoints_.restore(database_.db);
+        // The log the batch left is written back now, once: passive, as
+        // SQLite's own, so a reader of another program is never waited for.
+        if (sqlite3_get_autocommit(database_.db) != 0) {
+            sqlite3_wal_checkpoint_v2(database_.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
     }
     if (!open_) {
         database_.defer_taxonomy_frequencies = false;

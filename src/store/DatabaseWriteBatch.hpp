@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/SqliteCheckpointSpacing.hpp"
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -52,9 +54,20 @@ public:
         WriteOn,
     };
 
+    enum class Checkpoints {
+        // SQLite's own: in whichever commit takes the log past its size.
+        Usual,
+        // Spaced out while the batch runs (SqliteCheckpointSpacing), and run
+        // once at finish(): for an owner without wait_step that writes row
+        // after row on its own thread. An owner with wait_step has its
+        // checkpoints on a worker already and keeps them as they are.
+        Spaced,
+    };
+
     explicit DatabaseWriteBatch(DatabaseManager& database,
                                 std::chrono::milliseconds commit_interval = kDefaultCommitInterval,
-                                std::function<void()> wait_step = {}, Pause pause = Pause::Wait);
+                                std::function<void()> wait_step = {}, Pause pause = Pause::Wait,
+                                Checkpoints checkpoints = Checkpoints::Usual);
     ~DatabaseWriteBatch();
     DatabaseWriteBatch(const DatabaseWriteBatch&) = delete;
     DatabaseWriteBatch& operator=(const DatabaseWriteBatch&) = delete;
@@ -91,6 +104,7 @@ private:
     Pause pause_;
     bool running_ = false;
     bool holds_checkpoints_ = false; // the connection's, while the owner answers
+    SqliteCheckpointSpacing spaced_checkpoints_;
 
     // Shared with the timer, under the connection's mutex.
     bool open_ = false;

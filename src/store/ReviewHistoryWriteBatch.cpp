@@ -28,10 +28,16 @@ bool exec(sqlite3* db, const char* sql)
 
 ReviewHistoryWriteBatch::ReviewHistoryWriteBatch(ReviewHistoryStore& history,
                                                  std::chrono::milliseconds commit_interval,
-                                                 std::function<void()> wait_step)
+                                                 std::function<void()> wait_step, Checkpoints checkpoints)
     : history_(history), commit_interval_(commit_interval), wait_step_(std::move(wait_step))
 {
-    begin();
+    sqlite3* db = history_.db_;
+    if (checkpoints == Checkpoints::Spaced && !wait_step_ && db != nullptr && sqlite3_get_autocommit(db) != 0) {
+        spaced_checkpoints_.widen(db);
+    }
+    if (!begin()) {
+        spaced_checkpoints_.restore(db);
+    }
 }
 
 ReviewHistoryWriteBatch::~ReviewHistoryWriteBatch()
@@ -82,5 +88,15 @@ void ReviewHistoryWriteBatch::step()
 
 bool ReviewHistoryWriteBatch::finish()
 {
-    return active_ ? commit() : true;
+    const bool kept = active_ ? commit() : true;
+    if (spaced_checkpoints_.widened()) {
+        sqlite3* db = history_.db_;
+        spaced_checkpoints_.restore(db);
+        // The log the batch left is written back now, once: passive, as
+        // SQLite's own, so a reader of another program is never waited for.
+        if (db != nullptr && sqlite3_get_autocommit(db) != 0) {
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+    }
+    return kept;
 }

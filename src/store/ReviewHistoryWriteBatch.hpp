@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/SqliteCheckpointSpacing.hpp"
+
 #include <chrono>
 #include <functional>
 
@@ -23,9 +25,19 @@ class ReviewHistoryWriteBatch {
 public:
     static constexpr std::chrono::milliseconds kDefaultCommitInterval{250};
 
+    enum class Checkpoints {
+        // SQLite's own: in whichever commit takes the log past its size.
+        Usual,
+        // Spaced out while the batch runs (SqliteCheckpointSpacing), and run
+        // once at finish(): for an owner without wait_step that writes row
+        // after row on its own thread.
+        Spaced,
+    };
+
     explicit ReviewHistoryWriteBatch(ReviewHistoryStore& history,
                                      std::chrono::milliseconds commit_interval = kDefaultCommitInterval,
-                                     std::function<void()> wait_step = {});
+                                     std::function<void()> wait_step = {},
+                                     Checkpoints checkpoints = Checkpoints::Usual);
     ~ReviewHistoryWriteBatch();
     ReviewHistoryWriteBatch(const ReviewHistoryWriteBatch&) = delete;
     ReviewHistoryWriteBatch& operator=(const ReviewHistoryWriteBatch&) = delete;
@@ -46,4 +58,5 @@ private:
     std::function<void()> wait_step_;
     std::chrono::steady_clock::time_point opened_{};
     bool active_ = false;
+    SqliteCheckpointSpacing spaced_checkpoints_;
 };

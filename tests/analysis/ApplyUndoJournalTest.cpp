@@ -54,18 +54,22 @@ protected:
 // Whatever the save interval, the plan on disk lists a move before the
 // batch is allowed to make it, also a move that differs from the one
 // announced at the start (a name numbered again, another folder); finish
-// leaves exactly the moves made.
+// leaves exactly the moves made. A batch that lets go of its records once
+// the plan keeps their texts gets the same plans.
 TEST_F(ApplyUndoJournalTest, ThePlanOnDiskListsEveryMoveBeforeItIsMade)
 {
     struct Case {
         const char* name;
         std::chrono::milliseconds interval;
         bool moves_change; // every odd entry goes somewhere the start did not announce
+        bool release = false;
     };
     const Case cases[] = {
         {"saved at every step", 0ms, false},
         {"saved only when needed", 24h, false},
         {"moves that the start did not announce", 24h, true},
+        {"saved at every step, records let go", 0ms, false, true},
+        {"moves that the start did not announce, records let go", 0ms, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,18 +82,19 @@ TEST_F(ApplyUndoJournalTest, ThePlanOnDiskListsEveryMoveBeforeItIsMade)
         ASSERT_FALSE(journal.plan_path().empty());
 
         std::vector<ApplyMoveRecord> done;
+        std::set<std::pair<std::string, std::string>> made;
         for (std::size_t i = 0; i < intents.size(); ++i) {
             const ApplyMoveRecord planned = c.moves_change && i % 2 == 1 ? move(i, "Other/Place") : intents[i].second;
             ASSERT_TRUE(journal.before_move(i, planned, done)) << i;
             const auto on_disk = saved_moves(journal.plan_path());
             EXPECT_TRUE(on_disk.contains({planned.source, planned.destination})) << i;
-            for (const auto& made : done) EXPECT_TRUE(on_disk.contains({made.source, made.destination})) << i;
+            for (const auto& move : made) EXPECT_TRUE(on_disk.contains(move)) << i;
             done.push_back(planned);
+            made.emplace(planned.source, planned.destination);
             journal.entry_finished(i, done);
+            if (c.release) journal.release_kept(done);
         }
         ASSERT_TRUE(journal.finish(done));
-        std::set<std::pair<std::string, std::string>> made;
-        for (const auto& record : done) made.emplace(record.source, record.destination);
         EXPECT_EQ(saved_moves(journal.plan_path()), made);
     }
 }

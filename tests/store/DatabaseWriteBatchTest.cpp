@@ -555,3 +555,54 @@ TEST_F(DatabaseWriteBatchTest, AWindowsBatchNeverWaitsForTheDiskOnItsOwnThread)
         db_.reset();
     }
 }
+
+// A headless batch writes row after row on its own thread, which has
+// nothing to answer meanwhile but waits for every checkpoint SQLite runs in
+// its commits: a sync of the log and one of the database file, each a good
+// part of a second on a busy disk, every few commits of a long batch. Its
+// checkpoints come once, at its end, and the log is written back then.
+TEST_F(DatabaseWriteBatchTest, ASpacedBatchWaitsForTheDiskOnlyAtItsEnd)
+{
+    raw_.reset();
+    db_.reset();
+    std::filesystem::remove_all(env().config_dir());
+    SyncRecordingVfs files;
+    db_ = std::make_unique<DatabaseManager>(Utils::path_to_utf8(env().config_dir()), 50ms);
+    ASSERT_TRUE(db_->is_open());
+    raw_ = std::make_unique<RawConnection>(db_->database_path());
+    sqlite3_busy_timeout(raw_->get(), 2000);
+    ASSERT_TRUE(raw_->exec("PRAGMA wal_checkpoint(TRUNCATE);"));
+    // The first write to an empty log synchronises its header, as every
+    // log's start does; the batch starts on a log under way.
+    ASSERT_TRUE(store("first.pdf"));
+    const std::string padding(1200, 'x');
+    const auto owner = std::this_thread::get_id();
+    const auto syncs = [&] { return files.syncs_on(owner) + files.syncs_off(owner); };
+    const std::size_t syncs_before = syncs();
+    int written = 0;
+    {
+        DatabaseWriteBatch batch(*db_, 10ms, {}, DatabaseWriteBatch::Pause::Wait,
+                                 DatabaseWriteBatch::Checkpoints::Spaced);
+        ASSERT_TRUE(batch.active());
+        // Commits all along, and a log past SQLite's own checkpoint size
+        // (1,000 pages) three times over.
+        int commits = 0;
+        for (std::size_t seen = 0; commits < 20 || written < 1800; ++written) {
+            ASSERT_TRUE(store(padding + std::to_string(written) + ".pdf"));
+            batch.step();
+            if (written % 100 == 0 && visible_rows() > seen) {
+                seen = visible_rows();
+                ++commits;
+            }
+        }
+        EXPECT_EQ(syncs(), syncs_before) << "the batch waited for a checkpoint";
+        EXPECT_TRUE(batch.finish());
+        EXPECT_GT(files.syncs_on(owner), syncs_before) << "the batch's log was not written back at its end";
+    }
+    EXPECT_EQ(visible_rows(), static_cast<std::size_t>(written) + 1);
+    // Nothing is left in the log that the database file lacks.
+    const auto checkpoint = raw_->rows("PRAGMA wal_checkpoint(PASSIVE);").at(0);
+    EXPECT_EQ(checkpoint.at(1), checkpoint.at(2));
+    raw_.reset();
+    db_.reset();
+}

@@ -1,5 +1,6 @@
 #include "IsolatedTest.hpp"
 #include "StoreTestHelpers.hpp"
+#include "SyncRecordingVfs.hpp"
 
 #include "config/Utils.hpp"
 #include "store/ReviewHistoryStore.hpp"
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -39,6 +41,7 @@ protected:
     bool record(const std::string& name)
     {
         ReviewHistoryStore::Entry entry;
+        entry.file_description = description_;
         entry.source_path = "/in/" + name;
         entry.destination_path = "/out/" + name;
         entry.original_file_name = name;
@@ -51,6 +54,7 @@ protected:
 
     std::unique_ptr<ReviewHistoryStore> history_;
     std::unique_ptr<RawConnection> raw_;
+    std::string description_;
 };
 
 } // namespace
@@ -129,4 +133,53 @@ TEST_F(ReviewHistoryWriteBatchTest, WithoutTheWriteLockEveryRowCommitsOnItsOwn)
     ReviewHistoryWriteBatch none(closed);
     EXPECT_FALSE(none.active());
     EXPECT_TRUE(none.finish());
+}
+
+// A headless batch records move after move on its own thread, which waits
+// for every checkpoint SQLite runs in its commits (a sync of the log and one
+// of the database file, each a good part of a second on a busy disk). Its
+// checkpoints come once, at its end, and the log is written back then.
+TEST_F(ReviewHistoryWriteBatchTest, ASpacedBatchWaitsForTheDiskOnlyAtItsEnd)
+{
+    raw_.reset();
+    history_.reset();
+    std::filesystem::remove_all(env().config_dir());
+    SyncRecordingVfs files;
+    history_ = std::make_unique<ReviewHistoryStore>(Utils::path_to_utf8(env().config_dir()));
+    ASSERT_TRUE(history_->is_open());
+    raw_ = std::make_unique<RawConnection>(history_->database_path());
+    sqlite3_busy_timeout(raw_->get(), 2000);
+    ASSERT_TRUE(raw_->exec("PRAGMA wal_checkpoint(TRUNCATE);"));
+    // The first write to an empty log synchronises its header, as every
+    // log's start does; the batch starts on a log under way.
+    ASSERT_TRUE(record("first.txt"));
+    description_.assign(1200, 'x');
+    const auto owner = std::this_thread::get_id();
+    const auto syncs = [&] { return files.syncs_on(owner) + files.syncs_off(owner); };
+    const std::size_t syncs_before = syncs();
+    std::size_t written = 0;
+    {
+        ReviewHistoryWriteBatch batch(*history_, 5ms, {}, ReviewHistoryWriteBatch::Checkpoints::Spaced);
+        ASSERT_TRUE(batch.active());
+        // Commits all along, and a log past SQLite's own checkpoint size
+        // (1,000 pages) three times over.
+        int commits = 0;
+        for (std::size_t seen = 0; commits < 20 || written < 2400; ++written) {
+            ASSERT_TRUE(record(std::to_string(written) + ".txt"));
+            batch.step();
+            if (written % 100 == 0 && visible_rows() > seen) {
+                seen = visible_rows();
+                ++commits;
+            }
+        }
+        EXPECT_EQ(syncs(), syncs_before) << "the batch waited for a checkpoint";
+        EXPECT_TRUE(batch.finish());
+        EXPECT_GT(files.syncs_on(owner), syncs_before) << "the batch's log was not written back at its end";
+    }
+    EXPECT_EQ(visible_rows(), written + 1);
+    // Nothing is left in the log that the database file lacks.
+    const auto checkpoint = raw_->rows("PRAGMA wal_checkpoint(PASSIVE);").at(0);
+    EXPECT_EQ(checkpoint.at(1), checkpoint.at(2));
+    raw_.reset();
+    history_.reset();
 }
