@@ -4,7 +4,8 @@
 // lateness of a 10 ms timer, until the views have been quiet for a second;
 // after a batch that moved every file out of the folder, and one that
 // brought them back (as an Apply and its undo leave it); and a change of the
-// interface language while they show the folder.
+// interface language while they show the folder; and another folder chosen
+// after it.
 #include "ui/widgets/BatchActivity.hpp"
 
 #include "StallMeter.hpp"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -89,6 +91,18 @@ void BM_FolderViewsStall(benchmark::State& state)
             if (!shown.settle()) return state.SkipWithError(shown.error().c_str());
             language_ms = std::max(language_ms, meter.longest_ms());
         }
+        // Another folder chosen: the contents view lets go of every row of
+        // the large one.
+        qint64 turned_ms = 0;
+        {
+            StallMeter meter;
+            shown.window().on_directory_selected(QString::fromStdString(away.string()), false);
+            QElapsedTimer quiet;
+            quiet.start();
+            while (quiet.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            turned_ms = meter.longest_ms();
+        }
+        state.counters["turned_away_longest_stall_ms"] = static_cast<double>(turned_ms);
         state.counters["language_longest_stall_ms"] = static_cast<double>(language_ms);
         state.counters["language_folder_views_ms"] = static_cast<double>(views_ms);
         state.counters["list_longest_stall_ms"] = static_cast<double>(list_ms);

@@ -675,7 +675,7 @@ void MainApp::update_analyze_button_state(bool running)
 
 void MainApp::refresh_analysis_runtime_lock_state()
 {
-    if (!analyze_button) return;
+    if (!analyze_button || changing_analysis_lock) return;
     if (analysis_lock_lease || analysis_in_progress) {
         if (analysis_lock_held_elsewhere) {
             analysis_lock_held_elsewhere = false;
@@ -706,12 +706,24 @@ void MainApp::refresh_analysis_runtime_lock_state()
     }
 }
 
-void MainApp::release_analysis_runtime_lock()
+bool MainApp::release_analysis_runtime_lock(bool painting)
 {
-    if (!analysis_lock_lease) return;
-    analysis_lock_lease->release();
-    analysis_lock_lease.reset();
+    if (!analysis_lock_lease) return true;
+    std::optional<AnalysisRuntimeLock::Lease> lease = std::exchange(analysis_lock_lease, std::nullopt);
+    const auto let_go = [this, &lease] {
+        if (analysis_lock_file_step) analysis_lock_file_step(false);
+        lease->release();
+    };
+    bool still_open = true;
+    if (painting) {
+        changing_analysis_lock = true;
+        still_open = ask_while_painting(let_go);
+        changing_analysis_lock = false;
+    } else {
+        let_go();
+    }
     core_logger->info("Released shared analysis runtime lock.");
+    return still_open;
 }
 
 void MainApp::close_progress_dialog()

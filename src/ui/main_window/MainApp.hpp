@@ -134,7 +134,11 @@ public:
     void request_stop_analysis();
     void update_analyze_button_state(bool running);
     void refresh_analysis_runtime_lock_state();
-    void release_analysis_runtime_lock();
+    // With painting, the lock's files are deleted on a thread of their own
+    // while the window paints, as they are written (a disk another program
+    // fills holds both for seconds). False when the window was closed
+    // meanwhile.
+    bool release_analysis_runtime_lock(bool painting = false);
     void close_progress_dialog();
     void run_on_ui(std::function<void()> closure);
     void run_on_ui_blocking(std::function<void()> closure);
@@ -155,9 +159,9 @@ public:
     bool ensure_folder_categorization_style(const std::string& folder);
     // Runs ask on a thread of its own and serves the window's events, input
     // held back, until it has returned: a question to the store that reads
-    // the whole cache does not stop the window's paint. False when the window
-    // was closed meanwhile.
-    bool ask_store_while_painting(const std::function<void()>& ask);
+    // the whole cache, or a lock written to a busy disk, does not stop the
+    // window's paint. False when the window was closed meanwhile.
+    bool ask_while_painting(const std::function<void()>& ask);
     bool acquire_analysis_runtime_lock(const std::string& folder);
     void perform_analysis();
     AnalysisWorkflowContext make_analysis_workflow_context();
@@ -528,9 +532,13 @@ public:
     QPointer<QTimer> runtime_lock_poll_timer;
     // The other holder the last poll saw, named by the status line.
     std::optional<AnalysisRuntimeLock::Metadata> analysis_lock_holder;
-    // Replaceable for tests: runs between the lock poll and the attempt to
-    // take the lock (a holder taking it there is the race the attempt meets).
-    std::function<void()> analysis_lock_attempt_step;
+    // Replaceable for tests: runs on the thread that takes the lock (taking)
+    // or lets go of it, just before; when taking, between the lock poll and
+    // the attempt (a holder taking it there is the race the attempt meets).
+    std::function<void(bool taking)> analysis_lock_file_step;
+    // While the window itself takes or lets go of the lock: the lock the
+    // poll would see is its own.
+    bool changing_analysis_lock = false;
     // 35.
     bool analysis_in_progress = false;
     bool analysis_lock_held_elsewhere = false;
@@ -610,7 +618,8 @@ private:
     void cancel_analysis();
     void end_run_for_window();
     void handle_analysis_outcome(std::uint64_t generation, AnalysisRunResult result);
-    void finish_outcome(bool failed);
+    // False when the window was closed meanwhile: the outcome is not shown.
+    bool finish_outcome(bool failed);
     bool blocking_posts_declined() const;
     bool show_johnny_decimal_plugin_suggestion(const std::string& place);
     void open_johnny_decimal_plugin_page();
@@ -620,8 +629,9 @@ private:
     // questions or stop of a run. Callable from any thread.
     static std::unique_ptr<ILLMClient> make_plain_llm_client(const Settings& client_settings);
     bool joining_worker = false;
-    // While the Analyze click waits for the store: a second click does
-    // nothing, and a close meanwhile starts nothing once the answer is in.
+    // While the Analyze click waits for the store or the lock: a second
+    // click does nothing, and a close meanwhile starts nothing once the
+    // answer is in.
     bool store_question_pending = false;
     bool store_question_abandoned = false;
 

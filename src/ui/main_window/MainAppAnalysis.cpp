@@ -177,7 +177,7 @@ void MainApp::cancel_analysis()
 {
     end_run_for_window();
     close_progress_dialog();
-    release_analysis_runtime_lock();
+    if (!release_analysis_runtime_lock(true)) return;
     update_analyze_button_state(false);
     say_in_status_bar(tr_main("Analysis cancelled"));
     status_ready = false;
@@ -240,7 +240,7 @@ bool MainApp::ensure_folder_categorization_style(const std::string& folder)
     // Over a cache another program has just written, the store first keys
     // every path it holds: that is its own thread's work.
     bool conflict = false;
-    if (!ask_store_while_painting(
+    if (!ask_while_painting(
             [&] { conflict = database.has_categorization_style_conflict(folder, consistent, recursive); })) {
         return false;
     }
@@ -259,7 +259,7 @@ bool MainApp::ensure_folder_categorization_style(const std::string& folder)
     if (box.clickedButton() == keep) return true;
     if (box.clickedButton() != recategorize) return false;
     bool cleared = false;
-    if (!ask_store_while_painting([&] { cleared = database.clear_directory_categorizations(folder, recursive); })) {
+    if (!ask_while_painting([&] { cleared = database.clear_directory_categorizations(folder, recursive); })) {
         return false;
     }
     if (!cleared) {
@@ -269,7 +269,7 @@ bool MainApp::ensure_folder_categorization_style(const std::string& folder)
     return true;
 }
 
-bool MainApp::ask_store_while_painting(const std::function<void()>& ask)
+bool MainApp::ask_while_painting(const std::function<void()>& ask)
 {
     store_question_pending = true;
     store_question_abandoned = false;
@@ -295,13 +295,23 @@ bool MainApp::acquire_analysis_runtime_lock(const std::string& folder)
 {
     refresh_analysis_runtime_lock_state();
     if (analysis_lock_held_elsewhere) return false;
-    if (analysis_lock_attempt_step) analysis_lock_attempt_step();
     AnalysisRuntimeLock::Metadata metadata;
     metadata.owner = AnalysisRuntimeLock::Owner::Gui;
     metadata.description = "GUI analysis";
     std::string error;
     auto failure = AnalysisRuntimeLock::Failure::Held;
-    auto lease = analysis_runtime_lock.try_acquire(metadata, &error, &failure);
+    std::optional<AnalysisRuntimeLock::Lease> lease;
+    // Taking the lock writes its files durably: while another program fills
+    // the disk that waits for the file system's journal, so it is done on a
+    // thread of its own with the window painting. Closed meanwhile, the
+    // window starts nothing and the lease, if taken, is let go here.
+    changing_analysis_lock = true;
+    const bool still_open = ask_while_painting([&] {
+        if (analysis_lock_file_step) analysis_lock_file_step(true);
+        lease = analysis_runtime_lock.try_acquire(metadata, &error, &failure);
+    });
+    changing_analysis_lock = false;
+    if (!still_open) return false;
     if (!lease) {
         core_logger->warn("Could not acquire shared analysis runtime lock for '{}': {}", folder,
                           error.empty() ? std::string("unknown error") : error);
@@ -592,20 +602,21 @@ void MainApp::handle_analysis_outcome(std::uint64_t generation, AnalysisRunResul
     }
 }
 
-void MainApp::finish_outcome(bool failed)
+bool MainApp::finish_outcome(bool failed)
 {
     update_analyze_button_state(false);
     join_analysis_thread();
     finish_held_back_storage_rebuild();
-    release_analysis_runtime_lock();
+    const bool still_open = release_analysis_runtime_lock(true);
     if (failed) schedule_destination_depth_validation();
     close_progress_dialog();
     stop_analysis.store(false);
+    return still_open;
 }
 
 void MainApp::handle_analysis_finished()
 {
-    finish_outcome(false);
+    if (!finish_outcome(false)) return;
     if (new_files_to_sort.empty()) {
         handle_no_files_to_sort();
         resolve_held_back_folder_choice();
@@ -631,7 +642,7 @@ void MainApp::say_in_status_bar(const QString& text)
 
 void MainApp::handle_analysis_cancelled()
 {
-    finish_outcome(false);
+    if (!finish_outcome(false)) return;
     say_in_status_bar(tr_main("Analysis cancelled"));
     status_ready = false;
     resolve_held_back_folder_choice();
@@ -639,7 +650,7 @@ void MainApp::handle_analysis_cancelled()
 
 void MainApp::handle_analysis_failure(const std::string& message)
 {
-    finish_outcome(true);
+    if (!finish_outcome(true)) return;
     show_error_dialog(message);
     resolve_held_back_folder_choice();
 }

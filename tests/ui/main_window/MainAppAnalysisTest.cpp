@@ -929,6 +929,89 @@ TEST_F(MainAppAnalysisTest, TheAnalyzeClickAnswersWhileTheStoreReadsTheCache)
     }
 }
 
+// Taking the analysis lock writes its files durably and letting go of it
+// deletes them, which a disk another program fills holds for seconds: the
+// window keeps answering through both, as it does while the store reads the
+// cache, and nothing it answers meanwhile starts a second run, shows the
+// outcome of a closed window or leaves the lock behind.
+TEST_F(MainAppAnalysisTest, TheWindowAnswersWhileItsLockIsWrittenOrDeleted)
+{
+    struct Case {
+        const char* name;
+        bool taking; // the click's step, or the run's end
+        std::function<void(MainApp&)> meanwhile;
+        bool runs;    // the run starts
+        bool reviews; // its review is shown
+    };
+    const auto nothing = [](MainApp&) {};
+    const auto click = [](MainApp& w) { w.on_analyze_clicked(); };
+    const auto close = [](MainApp& w) { w.close(); };
+    const Case cases[] = {
+        {"taking, nothing else", true, nothing, true, true},
+        {"taking, a second click", true, click, true, true},
+        {"taking, a close", true, close, false, false},
+        {"letting go, nothing else", false, nothing, true, true},
+        {"letting go, a click", false, click, true, true},
+        {"letting go, a close", false, close, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainApp& w = open_on_folder(2);
+        ASSERT_TRUE(run_to_end(w));
+
+        // The step is held, as the disk holds the lock's files, until the
+        // window has served a call posted from it; a window that waits on
+        // its own thread serves none, and the watchdog lets it go.
+        struct Held {
+            std::atomic<bool> served{false};
+            bool while_held = false;
+        };
+        auto held = std::make_shared<Held>();
+        w.analysis_lock_file_step = [&w, &c, held, this](bool taking) {
+            if (taking != c.taking) return;
+            QMetaObject::invokeMethod(
+                &w,
+                [&w, &c, held, this] {
+                    // Held before the files change: none yet when taking,
+                    // both still there when letting go.
+                    held->while_held = fs::exists(lock_json()) != c.taking && w.changing_analysis_lock;
+                    c.meanwhile(w);
+                    held->served.store(true);
+                },
+                Qt::QueuedConnection);
+            for (int i = 0; i < 300 && !held->served.load(); ++i) std::this_thread::sleep_for(100ms);
+        };
+        int reviews = 0;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&reviews] {
+            if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) {
+                ++reviews;
+                dialog->reject();
+            }
+        });
+        closer.start();
+        const std::size_t asked_before = endpoint->chat_requests();
+        w.on_analyze_clicked();
+        if (c.taking) {
+            EXPECT_EQ(w.analysis_thread.joinable(), c.runs);
+            EXPECT_EQ(w.analyze_button->text(), c.runs ? "Stop analyzing" : "Analyze folder");
+        }
+        EXPECT_TRUE(wait_for([&] { return held->served.load(); }));
+        EXPECT_TRUE(held->while_held);
+        EXPECT_TRUE(wait_for([&] { return !w.analysis_in_progress && !w.analysis_thread.joinable(); }, 20s));
+        // A review the window shows is seen by the closer within a moment.
+        wait_for([&] { return reviews > 0; }, 1s);
+        EXPECT_EQ(reviews > 0, c.reviews);
+        w.analysis_lock_file_step = nullptr;
+        EXPECT_TRUE(lock_files_gone());
+        EXPECT_EQ(endpoint->chat_requests(), asked_before);
+        if (!c.reviews) continue;
+        EXPECT_TRUE(w.analyze_button->isEnabled());
+        EXPECT_EQ(w.analyze_button->text(), "Analyze folder");
+    }
+}
+
 // Cached rows whose labels are empty are dropped before the run and said so,
 // once per run, with the hint for remote models.
 TEST_F(MainAppAnalysisTest, EmptiedCachedRowsAreClearedAndAnnounced)

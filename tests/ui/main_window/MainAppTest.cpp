@@ -390,13 +390,15 @@ TEST_F(MainAppTest, ALockTakenJustBeforeAnalyzeStartsNothing)
             pid = locked.substr(7);
         };
         if (in_the_race) {
-            w.analysis_lock_attempt_step = take;
+            w.analysis_lock_file_step = [&take](bool taking) {
+                if (taking) take();
+            };
         } else {
             take();
         }
         MessageBoxAnswerer answerer;
         w.on_analyze_clicked();
-        w.analysis_lock_attempt_step = nullptr;
+        w.analysis_lock_file_step = nullptr;
         EXPECT_FALSE(w.analysis_thread.joinable()) << in_the_race;
         EXPECT_FALSE(w.analysis_in_progress) << in_the_race;
         EXPECT_EQ(w.progress_dialog, nullptr) << in_the_race;
