@@ -31,8 +31,10 @@ EntryFamily family_of(const CategorizedFile& file)
     if (file.type != FileType::File) {
         return {};
     }
-    const auto path = Utils::utf8_to_path(ResultsCoordinator::full_path_of(file));
-    return {FileFamily::is_analysable_image(path), DocumentTextAnalyzer::is_supported_document(path)};
+    // Both families go by the name's extension alone: the name will do,
+    // without the folder joined to it (a copy and a split of every path).
+    const auto name = Utils::utf8_to_path(file.fileName);
+    return {FileFamily::is_analysable_image(name), DocumentTextAnalyzer::is_supported_document(name)};
 }
 
 // Takes generated date suffixes of the family's kind off both category

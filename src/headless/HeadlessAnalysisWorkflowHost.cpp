@@ -42,6 +42,17 @@ std::string entry_key(const CategorizedFile& entry)
     return HeadlessAnalysisWorkflowHost::normalize_folder_path(Utils::utf8_to_path(joined));
 }
 
+// A listed entry's path text normalised; the text alone when it is its own
+// normal form (a path object splits every text into its elements, and the
+// filters meet each of 100,000 entries).
+std::string listed_key(const std::string& full_path)
+{
+    if (already_normal(full_path)) {
+        return full_path;
+    }
+    return HeadlessAnalysisWorkflowHost::normalize_folder_path(Utils::utf8_to_path(full_path));
+}
+
 bool already_normal(std::string_view text)
 {
     if (text.size() < 2 || text.front() != '/' || text.back() == '/') {
@@ -290,7 +301,7 @@ bool HeadlessAnalysisWorkflowHost::is_excluded(const std::string& normalized_pat
 void HeadlessAnalysisWorkflowHost::filter_file_entries_to_selected_paths(std::vector<FileEntry>& entries) const
 {
     std::erase_if(entries, [this](const FileEntry& entry) {
-        return is_excluded(normalize_folder_path(Utils::utf8_to_path(entry.full_path)));
+        return is_excluded(listed_key(entry.full_path));
     });
     if (options_.selected_paths.empty()) {
         return;
@@ -298,7 +309,7 @@ void HeadlessAnalysisWorkflowHost::filter_file_entries_to_selected_paths(std::ve
     const auto keys = selected_keys();
     const std::unordered_set<std::string> selected(keys.begin(), keys.end());
     std::erase_if(entries, [&](const FileEntry& entry) {
-        return !selected.contains(normalize_folder_path(Utils::utf8_to_path(entry.full_path)));
+        return !selected.contains(listed_key(entry.full_path));
     });
 }
 
@@ -347,6 +358,10 @@ std::vector<CategorizedFile> HeadlessAnalysisWorkflowHost::preview_review_entrie
         cursor.selected.emplace(keys.begin(), keys.end());
     }
     std::vector<CategorizedFile> list;
+    // At most every entry not yet taken, made room for at once: a folder's
+    // cached results arrive together, and a list that doubles as it grows
+    // moves each of them again.
+    list.reserve(cached_entries_.size() - cursor.cached + new_entries_.size() - cursor.fresh);
     // Cached entries come first, as in the whole preview.
     for (auto [source, done] : {std::pair{&cached_entries_, &cursor.cached}, std::pair{&new_entries_, &cursor.fresh}}) {
         for (; *done < source->size(); ++*done) {
