@@ -33,11 +33,15 @@ protected:
         process.setArguments({QString::fromStdString(trial.root.string())});
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start();
+        return read_until(process, "MOVING");
+    }
+    static bool read_until(QProcess& process, const char* line)
+    {
         for (;;) {
             while (!process.canReadLine()) {
                 if (!process.waitForReadyRead(30000)) return false;
             }
-            if (process.readLine().trimmed() == "MOVING") return true;
+            if (process.readLine().trimmed() == line) return true;
         }
     }
 };
@@ -46,14 +50,17 @@ protected:
 
 TEST_F(ReviewApplyKillTest, AKilledApplyLosesNothingAndItsPlanUndoesIt)
 {
-    // How long the moves of the apply take here, to spread the kills over them.
+    // How long the moves of the apply take here, to spread the kills over
+    // them: from the first to the last, not to the program's end, whose
+    // closing of the stores a busy disk stretches while the moves stay short.
     KilledApplyTrial calibration{env().make_dir("calibration")};
     calibration.prepare_sources();
     QProcess calibrating;
     ASSERT_TRUE(start(calibrating, calibration));
     const auto began = Clock::now();
-    ASSERT_TRUE(calibrating.waitForFinished(120000));
+    ASSERT_TRUE(read_until(calibrating, "LAST MOVE"));
     const auto full_us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began).count();
+    ASSERT_TRUE(calibrating.waitForFinished(120000));
     ASSERT_EQ(calibrating.exitCode(), 0);
     for (int i = 0; i < KilledApplyTrial::kFiles; ++i) {
         ASSERT_TRUE(fs::exists(calibration.destination(i))) << i;

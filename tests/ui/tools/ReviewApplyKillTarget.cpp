@@ -2,7 +2,8 @@
 // Applies the trial's 200 files through a real review dialog (stores of the
 // trial's configuration folder, undo plans in its undo folder) so that a test
 // can kill it part-way. Prints "APPLYING" right before the apply starts,
-// "MOVING" right before its first move and "APPLIED <ms>" when it ends.
+// "MOVING" right before its first move, "LAST MOVE" right before its last
+// and "APPLIED <ms>" when it ends.
 #include "KilledApplyTrial.hpp"
 #include "config/Utils.hpp"
 #include "storage/StorageTestHooks.hpp"
@@ -41,11 +42,11 @@ int main(int argc, char** argv)
     }
     CategorizationDialog dialog(&database, true, Utils::path_to_utf8(trial.undo()), CategoryLanguage::English,
                                 nullptr, &learning, &history);
-    bool moving = false;
-    StorageTestHooks::set_before_rename([&moving](const std::filesystem::path&, const std::filesystem::path&) {
-        if (moving) return;
-        moving = true;
-        std::printf("MOVING\n");
+    int renames = 0;
+    StorageTestHooks::set_before_rename([&renames](const std::filesystem::path&, const std::filesystem::path&) {
+        ++renames;
+        if (renames == 1) std::printf("MOVING\n");
+        if (renames == tessary::test::KilledApplyTrial::kFiles) std::printf("LAST MOVE\n");
         std::fflush(stdout);
     });
     QTimer::singleShot(0, &dialog, [&dialog] {
