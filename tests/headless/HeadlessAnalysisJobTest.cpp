@@ -439,8 +439,17 @@ TEST_F(HeadlessAnalysisJobTest, AKilledJobKeepsItsResultsAndAnOpenCacheBesideItS
     ASSERT_GE(endpoint.started_requests(), 15u);
     // Answered by now: all but the request in flight.
     const std::size_t answered = endpoint.started_requests() - 1;
-    // Longer than the run's commit interval, while it goes on asking.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    // Killed once those answers are committed (the window's connection sees
+    // them) and the job has written enough lines to check, while it goes on
+    // asking; however slow the machine, not before.
+    const auto lines_so_far = [&process] {
+        process.waitForReadyRead(50);
+        return process.peek(process.bytesAvailable()).count('\n');
+    };
+    for (int i = 0; i < 2400 && (window.get_categorized_files(folder).size() < answered + 1 || lines_so_far() <= 40);
+         ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
     const qint64 pid = process.processId();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
     const auto outcome = finish_tessary(process);
