@@ -269,14 +269,7 @@ bool DatabaseWriteBatch::finish()
         holds_checkpoints_ = false;
         database_.deferred_checkpoint.release(database_.db);
     }
-    if (spaced_checkpoints_.widened()) {
-        spaced_checkpoints_.restore(database_.db);
-        // The log the batch left is written back now, once: passive, as
-        // SQLite's own, so a reader of another program is never waited for.
-        if (sqlite3_get_autocommit(database_.db) != 0) {
-            sqlite3_wal_checkpoint_v2(database_.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        }
-    }
+    spaced_checkpoints_.write_back(database_.db);
     if (!open_) {
         database_.defer_taxonomy_frequencies = false;
         database_.flush_taxonomy_frequencies();

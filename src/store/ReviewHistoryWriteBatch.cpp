@@ -89,14 +89,6 @@ void ReviewHistoryWriteBatch::step()
 bool ReviewHistoryWriteBatch::finish()
 {
     const bool kept = active_ ? commit() : true;
-    if (spaced_checkpoints_.widened()) {
-        sqlite3* db = history_.db_;
-        spaced_checkpoints_.restore(db);
-        // The log the batch left is written back now, once: passive, as
-        // SQLite's own, so a reader of another program is never waited for.
-        if (db != nullptr && sqlite3_get_autocommit(db) != 0) {
-            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        }
-    }
+    spaced_checkpoints_.write_back(history_.db_);
     return kept;
 }

@@ -1,7 +1,5 @@
 #include "store/SqliteCheckpointSpacing.hpp"
 
-#include <algorithm>
-
 void SqliteCheckpointSpacing::widen(sqlite3* db)
 {
     if (db == nullptr || own_pages_ > 0) {
@@ -18,7 +16,7 @@ void SqliteCheckpointSpacing::widen(sqlite3* db)
     if (pages <= 0 || pages >= kSpacedPages) {
         return;
     }
-    if (sqlite3_wal_autocheckpoint(db, std::max(pages, kSpacedPages)) == SQLITE_OK) {
+    if (sqlite3_wal_autocheckpoint(db, kSpacedPages) == SQLITE_OK) {
         own_pages_ = pages;
     }
 }
@@ -30,4 +28,15 @@ void SqliteCheckpointSpacing::restore(sqlite3* db)
     }
     sqlite3_wal_autocheckpoint(db, own_pages_);
     own_pages_ = 0;
+}
+
+void SqliteCheckpointSpacing::write_back(sqlite3* db)
+{
+    if (db == nullptr || !widened()) {
+        return;
+    }
+    restore(db);
+    if (sqlite3_get_autocommit(db) != 0) {
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
 }

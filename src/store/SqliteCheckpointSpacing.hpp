@@ -9,9 +9,9 @@
 // disk each takes a good part of a second, and a batch of tens of thousands
 // of rows met one every few of its commits. With the wider spacing the
 // batch's commits only append to the log (as every commit does, synchronised
-// or not as before); the log is written back once, by the first commit past
-// the usual size after the batch, or when the connection closes, and a page
-// that the batch wrote many times is copied back once.
+// or not as before); the log is written back once, when the batch ends
+// (write_back), and a page that the batch wrote many times is copied back
+// once.
 //
 // A connection that does not checkpoint by itself stays as it is.
 class SqliteCheckpointSpacing {
@@ -29,6 +29,10 @@ public:
     void widen(sqlite3* db);
     // Gives the connection its own size back.
     void restore(sqlite3* db);
+    // At the batch's end: gives the size back and writes the log the batch
+    // left back once, passively as SQLite's own checkpoints do, so a reader
+    // in another program is never waited for. Nothing when not widened.
+    void write_back(sqlite3* db);
     bool widened() const { return own_pages_ > 0; }
 
 private:
