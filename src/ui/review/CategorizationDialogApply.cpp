@@ -65,10 +65,17 @@ using text_conversions::to_utf8;
 
 // The labels a moved row is cached under: those the model gave, resolved by
 // their canonical names, while the user left them as they were; otherwise
-// the edited labels, resolved in the category language.
-DatabaseManager::ResolvedCategory resolve_row_category(const QStandardItemModel& model, DatabaseManager& database,
-                                                       CategoryLanguage language, int row, const std::string& category,
-                                                       const std::string& effective_subcategory)
+// the edited labels, resolved in the category language. The model is read
+// on the window's thread; the database resolves them where the row's cache
+// write runs.
+struct RowLabels {
+    bool unchanged = false;
+    std::string category;
+    std::string subcategory;
+};
+
+RowLabels row_labels(const QStandardItemModel& model, int row, const std::string& category,
+                     const std::string& effective_subcategory)
 {
     using Dialog = CategorizationDialog;
     const QStandardItem* category_item = model.item(row, Dialog::kColumnCategory);
@@ -79,12 +86,19 @@ DatabaseManager::ResolvedCategory resolve_row_category(const QStandardItemModel&
     const std::string original_category = role_text(category_item, Dialog::kRoleOriginalCategory);
     const std::string original_subcategory = ReviewFileNaming::subcategory_or_category(
         original_category, role_text(subcategory_item, Dialog::kRoleOriginalSubcategory));
-    const std::string canonical_category = role_text(category_item, Dialog::kRoleCanonicalCategory);
-    const std::string canonical_subcategory = role_text(subcategory_item, Dialog::kRoleCanonicalSubcategory);
+    std::string canonical_category = role_text(category_item, Dialog::kRoleCanonicalCategory);
     const bool unchanged = category == original_category && effective_subcategory == original_subcategory &&
                            !canonical_category.empty();
-    return unchanged ? database.resolve_category(canonical_category, canonical_subcategory)
-                     : database.resolve_category_for_language(category, effective_subcategory, language);
+    if (!unchanged) return RowLabels{false, category, effective_subcategory};
+    return RowLabels{true, std::move(canonical_category),
+                     role_text(subcategory_item, Dialog::kRoleCanonicalSubcategory)};
+}
+
+DatabaseManager::ResolvedCategory resolve_labels(DatabaseManager& database, CategoryLanguage language,
+                                                 const RowLabels& labels)
+{
+    return labels.unchanged ? database.resolve_category(labels.category, labels.subcategory)
+                            : database.resolve_category_for_language(labels.category, labels.subcategory, language);
 }
 
 using text_conversions::from_utf8;
@@ -1004,23 +1018,27 @@ void CategorizationDialog::rename_form(int row, const std::string& file_name, co
     record_move_for_undo(row, source, destination, moved.metadata.size_bytes, moved.metadata.mtime,
                          moved.metadata.stable_identity, moved.metadata.revision_token, history_id, {},
                          moved.metadata.identity, moved.moved_with_warning ? moved.message : std::string());
+    // The cache follows the file where the rename waited: its pages may have
+    // to be read back from a disk another program keeps busy.
     if (database != nullptr) {
-        DatabaseManager::ResolvedCategory resolved;
-        if (const auto cached = database->get_categorized_file(folder, file_name, file_type)) {
-            if (!ReviewNameValidator::is_missing_category_label(cached->category)) {
-                resolved.category = cached->category;
-                resolved.taxonomy_id = cached->taxonomyId;
-                if (!ReviewNameValidator::is_missing_category_label(cached->subcategory)) {
-                    resolved.subcategory = cached->subcategory;
+        on_disk(active_batch, [&] {
+            DatabaseManager::ResolvedCategory resolved;
+            if (const auto cached = database->get_categorized_file(folder, file_name, file_type)) {
+                if (!ReviewNameValidator::is_missing_category_label(cached->category)) {
+                    resolved.category = cached->category;
+                    resolved.taxonomy_id = cached->taxonomyId;
+                    if (!ReviewNameValidator::is_missing_category_label(cached->subcategory)) {
+                        resolved.subcategory = cached->subcategory;
+                    }
                 }
             }
-        }
-        if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
-        database->remove_file_categorization(folder, file_name, file_type);
-        database->insert_or_update_file_with_categorization(destination_name,
-                                                            file_type == FileType::Directory ? "D" : "F", folder,
-                                                            resolved, used_consistency_hints, destination_name, true,
-                                                            true);
+            if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
+            database->remove_file_categorization(folder, file_name, file_type);
+            database->insert_or_update_file_with_categorization(destination_name,
+                                                                file_type == FileType::Directory ? "D" : "F", folder,
+                                                                resolved, used_consistency_hints, destination_name,
+                                                                true, true);
+        });
     }
     refresh_renamed_row(row, destination_name);
 }
@@ -1130,36 +1148,39 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         std::string subcategory = read_item_or_hidden_text(subcategory_item, kRoleStashedSubcategory);
         if (subcategory.empty()) subcategory = derived_subcategory;
         const std::string effective_subcategory = ReviewFileNaming::subcategory_or_category(category, subcategory);
-        DatabaseManager::ResolvedCategory resolved = resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
-        std::string suggestion = destination_name;
-        bool rename_applied = true;
-        if (same_name) {
-            const auto cached = database->get_categorized_file(folder, file_name, file_type);
-            suggestion = cached ? cached->suggestedName : std::string();
-            rename_applied = cached && cached->renameApplied;
-        }
-        const std::string type_letter = file_type == FileType::Directory ? "D" : "F";
-        resolved.target_folder = validation.normalized_path;
-        resolved.folder_tree_mode = true;
-        resolved.target_folder_exists = true;
-        resolved.target_folder_suggested_new = false;
-        resolved.folder_tree_allow_new_folders = allow_new;
-        if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
-        database->remove_file_categorization(folder, file_name, file_type);
-        database->insert_or_update_file_with_categorization(destination_name, type_letter, target_dir, resolved,
-                                                            used_consistency_hints, suggestion, false,
-                                                            rename_applied);
-        std::optional<FolderTreeRoutingRecordBuilder> local_routing;
-        FolderTreeRoutingRecordBuilder* routing = nullptr;
-        if (active_batch != nullptr) {
-            routing = &active_batch->routing;
-        } else {
-            routing = &local_routing.emplace(base_folder);
-        }
-        if (auto record = routing->build(resolved.category, resolved.subcategory, validation.normalized_path,
-                                         allow_new, true)) {
-            database->insert_or_update_folder_tree_routing(destination_name, type_letter, target_dir, *record);
-        }
+        const RowLabels labels = row_labels(*model, row, category, effective_subcategory);
+        on_disk(active_batch, [&] {
+            DatabaseManager::ResolvedCategory resolved = resolve_labels(*database, category_language, labels);
+            std::string suggestion = destination_name;
+            bool rename_applied = true;
+            if (same_name) {
+                const auto cached = database->get_categorized_file(folder, file_name, file_type);
+                suggestion = cached ? cached->suggestedName : std::string();
+                rename_applied = cached && cached->renameApplied;
+            }
+            const std::string type_letter = file_type == FileType::Directory ? "D" : "F";
+            resolved.target_folder = validation.normalized_path;
+            resolved.folder_tree_mode = true;
+            resolved.target_folder_exists = true;
+            resolved.target_folder_suggested_new = false;
+            resolved.folder_tree_allow_new_folders = allow_new;
+            if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
+            database->remove_file_categorization(folder, file_name, file_type);
+            database->insert_or_update_file_with_categorization(destination_name, type_letter, target_dir, resolved,
+                                                                used_consistency_hints, suggestion, false,
+                                                                rename_applied);
+            std::optional<FolderTreeRoutingRecordBuilder> local_routing;
+            FolderTreeRoutingRecordBuilder* routing = nullptr;
+            if (active_batch != nullptr) {
+                routing = &active_batch->routing;
+            } else {
+                routing = &local_routing.emplace(base_folder);
+            }
+            if (auto record = routing->build(resolved.category, resolved.subcategory, validation.normalized_path,
+                                             allow_new, true)) {
+                database->insert_or_update_folder_tree_routing(destination_name, type_letter, target_dir, *record);
+            }
+        });
     }
     if (!same_name) refresh_renamed_row(row, destination_name);
 }
@@ -1262,20 +1283,25 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     // The row follows the file, as an undo brings it back: left at the old
     // place, it would answer for the next file to arrive under that name.
     if (database == nullptr) return;
-    const DatabaseManager::ResolvedCategory resolved =
-        resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
-    std::string suggestion = destination_name;
-    bool rename_applied = true;
-    if (same_name) {
-        const auto cached = database->get_categorized_file(folder, file_name, file_type);
-        suggestion = cached ? cached->suggestedName : std::string();
-        rename_applied = cached && cached->renameApplied;
-    }
-    if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
-    database->remove_file_categorization(folder, file_name, file_type);
-    database->insert_or_update_file_with_categorization(destination_name, file_type == FileType::Directory ? "D" : "F",
-                                                        destination_dir, resolved, used_consistency_hints, suggestion,
-                                                        false, rename_applied);
+    const RowLabels labels = row_labels(*model, row, category, effective_subcategory);
+    // Where the rename waited: the cache's pages may have to be read back
+    // from a disk another program keeps busy.
+    on_disk(active_batch, [&] {
+        const DatabaseManager::ResolvedCategory resolved = resolve_labels(*database, category_language, labels);
+        std::string suggestion = destination_name;
+        bool rename_applied = true;
+        if (same_name) {
+            const auto cached = database->get_categorized_file(folder, file_name, file_type);
+            suggestion = cached ? cached->suggestedName : std::string();
+            rename_applied = cached && cached->renameApplied;
+        }
+        if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
+        database->remove_file_categorization(folder, file_name, file_type);
+        database->insert_or_update_file_with_categorization(destination_name,
+                                                            file_type == FileType::Directory ? "D" : "F",
+                                                            destination_dir, resolved, used_consistency_hints,
+                                                            suggestion, false, rename_applied);
+    });
 }
 
 bool CategorizationDialog::note_move_result(int row, const std::string& file_name, bool renames,
@@ -1343,7 +1369,10 @@ std::int64_t CategorizationDialog::record_review_history(
     entry.created_directories = created_directories;
     entry.identity = identity;
     std::string error;
-    const std::optional<std::int64_t> id = history_store->record_entry(entry, &error);
+    // Its pages may have to be read back from a busy disk: where the
+    // rename waited.
+    const std::optional<std::int64_t> id =
+        on_disk(active_batch, [&] { return history_store->record_entry(entry, &error); });
     if (!id) {
         if (core_logger) core_logger->warn("Failed to record review history for '{}': {}", original_name, error);
         if (active_batch != nullptr && active_batch->history_error.empty()) active_batch->history_error = error;

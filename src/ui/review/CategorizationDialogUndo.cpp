@@ -130,7 +130,7 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     if (storage_provider != nullptr) moves_back = storage_provider->begin_move_batch(common_source_folder());
     // Each move back waits for the disk on a worker while the window paints:
     // another program writing to the same disk can hold a rename for most of
-    // a second. The records, the stores and the rows stay on this thread.
+    // a second. The records and the rows stay on this thread.
     StepWorker disk;
     const std::function<void()> wait_step = [this] { take_batch_break(); };
     std::size_t index = move_history.size();
@@ -153,13 +153,20 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
                                           record.mtime);
                 },
                 wait_step);
-            if (back && database != nullptr) database->move_categorization_back(record.source, record.destination);
-            if (back && history_store != nullptr && record.history_id >= 1) {
-                std::string mark_error;
-                if (!history_store->mark_undone(record.history_id, &mark_error) && core_logger) {
-                    core_logger->warn("Failed to mark review history row {} undone: {}", record.history_id,
-                                      mark_error);
-                }
+            // The stores follow on the same worker: their pages may have to be
+            // read back from the same busy disk.
+            if (back) {
+                disk.run(
+                    [&] {
+                        if (database != nullptr) database->move_categorization_back(record.source, record.destination);
+                        if (history_store == nullptr || record.history_id < 1) return;
+                        std::string mark_error;
+                        if (!history_store->mark_undone(record.history_id, &mark_error) && core_logger) {
+                            core_logger->warn("Failed to mark review history row {} undone: {}", record.history_id,
+                                              mark_error);
+                        }
+                    },
+                    wait_step);
             }
         } catch (const std::exception& thrown) {
             stopped.emplace(name, thrown.what());

@@ -1,5 +1,6 @@
 #include "FullFileSystem.hpp"
 #include "HeldRenames.hpp"
+#include "HeldStatements.hpp"
 #include "ReviewApplyFixture.hpp"
 
 #include "ScriptedUndoProvider.hpp"
@@ -2071,4 +2072,98 @@ TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileEachMoveAndEachMoveBack
             for (const auto& row : history->entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
         });
     }
+}
+
+// The same busy disk holds the stores: the history's and the cache's pages,
+// pushed out of memory by the other program's writes, are read back for as
+// long as the disk takes. Each moved row's history entry and cache row, and
+// each row marked undone and moved back by "Undo this change", is held
+// until the window has turned again; one the window itself waits for is let
+// go only by the watchdog, which fails the case. Every row is still
+// recorded, cached where it went, and back.
+TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileTheStoresFollowEachMoveAndEachMoveBack)
+{
+    struct Case {
+        const char* name;
+        std::function<CategorizedFile(const std::string&)> row;
+        std::function<fs::path(const std::string&)> moved_to;
+    };
+    const std::vector<Case> cases{
+        {"categories, folders made",
+         [&](const std::string& name) { return entry(in, name, "Finance", "Taxes"); },
+         [&](const std::string& name) { return out / "Finance" / "Taxes" / name; }},
+        {"folder tree, a new folder",
+         [&](const std::string& name) { return tree_entry(in, name, "Letters/New", true); },
+         [&](const std::string& name) { return out / "Letters" / "New" / name; }},
+        {"rename only",
+         [&](const std::string& name) {
+             auto file = entry(in, name, "", "", "new " + name);
+             file.renameOnly = true;
+             return file;
+         },
+         [&](const std::string& name) { return in / ("new " + name); }},
+    };
+    const std::vector<std::string> names{"a.pdf", "b.pdf", "c.pdf"};
+    const std::string config = Utils::path_to_utf8(env().config_dir());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::create_directories(in);
+        fs::create_directories(out);
+        std::vector<CategorizedFile> files;
+        for (const std::string& name : names) {
+            write(in / name, name);
+            files.push_back(c.row(name));
+        }
+        std::atomic<std::uint64_t> turns{0};
+        // What a moved row writes, and what its undo writes back.
+        HeldStatements statements(turns, {"INSERT INTO review_history", "UPDATE review_history",
+                                          "DELETE FROM file_categorization", "UPDATE file_categorization"});
+        // Opened while the holder watches new connections.
+        database = std::make_unique<DatabaseManager>(config);
+        history = std::make_unique<ReviewHistoryStore>(config);
+        QTimer turn;
+        turn.setInterval(0);
+        QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+        auto dialog = make_dialog();
+        run(*dialog, files, out, [&] {
+            turn.start();
+            statements.hold(true);
+            dialog->confirm_button->click();
+            statements.hold(false);
+            EXPECT_EQ(statements.waited_for(), 0) << "the window waited for a store";
+            EXPECT_GE(statements.let_go(), static_cast<int>(2 * names.size()));
+            EXPECT_EQ(dialog->move_history.size(), names.size());
+            for (const std::string& name : names) {
+                const fs::path moved = c.moved_to(name);
+                EXPECT_EQ(read(moved), name);
+                EXPECT_TRUE(database->get_categorized_file(Utils::path_to_utf8(moved.parent_path()),
+                                                           Utils::path_to_utf8(moved.filename()), FileType::File))
+                    << moved;
+            }
+            const auto recorded = history->entries(0);
+            EXPECT_EQ(std::count_if(recorded.begin(), recorded.end(), [](const auto& row) { return !row.undone; }),
+                      static_cast<std::ptrdiff_t>(names.size()));
+
+            const int applied = statements.let_go();
+            statements.hold(true);
+            dialog->undo_button->click();
+            statements.hold(false);
+            turn.stop();
+            EXPECT_EQ(statements.waited_for(), 0) << "the window waited for a store in the undo";
+            EXPECT_GE(statements.let_go() - applied, static_cast<int>(2 * names.size()));
+            EXPECT_TRUE(dialog->move_history.empty());
+            for (const std::string& name : names) {
+                EXPECT_EQ(read(in / name), name);
+                EXPECT_TRUE(database->get_categorized_file(Utils::path_to_utf8(in), name, FileType::File)) << name;
+            }
+            for (const auto& row : history->entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
+        });
+        dialog.reset();
+        history.reset();
+        database.reset();
+    }
+    database = std::make_unique<DatabaseManager>(config);
+    history = std::make_unique<ReviewHistoryStore>(config);
 }
