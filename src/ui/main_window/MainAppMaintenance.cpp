@@ -6,6 +6,7 @@
 #include "config/CallWithBreaks.hpp"
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
+#include "config/StepWorker.hpp"
 #include "llm/BackendHardwareSupport.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "store/CacheMaintenanceService.hpp"
@@ -53,6 +54,7 @@ void update_stores_of_restored(ReviewHistoryStore& history, DatabaseManager& dat
     const auto wait_step = [&progress] { progress.pump(); };
     std::optional<DatabaseWriteBatch> cache_rows;
     if (database.is_open()) cache_rows.emplace(database, DatabaseWriteBatch::kDefaultCommitInterval, wait_step);
+    StepWorker disk;
     std::vector<std::pair<std::string, std::string>> moves;
     for (std::size_t from = 0; from < restored.size(); from += kMovesPerSlice) {
         const std::size_t to = std::min(restored.size(), from + kMovesPerSlice);
@@ -70,7 +72,11 @@ void update_stores_of_restored(ReviewHistoryStore& history, DatabaseManager& dat
         }
         for (std::size_t i = from; i < to; ++i) {
             if (cache_rows) {
-                database.move_categorization_back(restored[i].source, restored[i].destination);
+                // A row's look at the disk and its statements, whose pages
+                // another program's writes may have pushed out of memory,
+                // wait on the worker; the batch's pacing stays here.
+                disk.run([&] { database.move_categorization_back(restored[i].source, restored[i].destination); },
+                         wait_step);
                 cache_rows->step();
             }
             progress(i + 1, restored.size());
@@ -92,9 +98,13 @@ void withdraw_restored_learning(UserLearningStore& learning, const UndoManager::
         moves.push_back({restored.source, restored.destination});
     }
     std::string error;
-    // A long batch's teachings take a while to withdraw: the window paints
-    // between them.
-    if (!learning.withdraw_applied_moves(moves, nullptr, &error, [&progress] { progress.pump(); }) && logger) {
+    // A long batch's teachings take a while to withdraw, each move's look-up
+    // reading pages the disk may be slow to give back: the whole withdrawal
+    // runs on a thread of its own, its transaction with it, while the window
+    // paints. Nothing the window does meanwhile touches the learning store.
+    const bool withdrawn = call_with_breaks([&] { return learning.withdraw_applied_moves(moves, nullptr, &error); },
+                                            [&progress] { progress.pump(); });
+    if (!withdrawn && logger) {
         logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
     }
 }

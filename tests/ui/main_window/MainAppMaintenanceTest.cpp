@@ -3,6 +3,7 @@
 #include "AnalysisLockHolder.hpp"
 #include "CapturedLog.hpp"
 #include "HeldRenames.hpp"
+#include "HeldStatements.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "SyncRecordingVfs.hpp"
 #include "ModalDialogDriver.hpp"
@@ -356,6 +357,49 @@ TEST_F(MainAppMaintenanceTest, EachFileOfAnUndoGoesBackWhileTheWindowTurns)
     EXPECT_EQ(answerer.seen[1].text, "Restored 2 file(s). Skipped 0.");
     for (const std::string name : {"a.pdf", "b.pdf"}) EXPECT_EQ(read_text(in / name), name);
     EXPECT_FALSE(fs::exists(plan.toStdString()));
+    for (const auto& row : w.review_history.entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
+}
+
+// The same busy disk holds the stores that follow an undo: the cache's and
+// the learning store's pages, pushed out of memory by the other program's
+// writes, are read back for as long as the disk takes. Each file's cached
+// row moving back, its history row marked undone and the look-up of what
+// its move taught are held until the window has turned again; one the
+// window itself waits for is let go only by the watchdog, which fails the
+// case. The rows are back with their files.
+TEST_F(MainAppMaintenanceTest, TheStoresFollowAnUndoWhileTheWindowTurns)
+{
+    std::atomic<std::uint64_t> turns{0};
+    // Made first: the window's stores open their connections under it.
+    HeldStatements statements(turns, {"SELECT 1 FROM file_categorization", "UPDATE OR REPLACE file_categorization",
+                                      "UPDATE review_history", "SELECT id, file_name, file_type, dir_path"});
+    MainApp& w = open();
+    const QString plan = applied_batch(w);
+    const DatabaseManager::ResolvedCategory resolved = w.database.resolve_category("Finance", "Taxes");
+    for (const std::string name : {"a.pdf", "b.pdf"}) {
+        ASSERT_TRUE(w.database.insert_or_update_file_with_categorization(name, "F", out.string(), resolved, false, "",
+                                                                         false, false));
+    }
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start();
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    statements.hold(true);
+    w.undo_last_run();
+    statements.hold(false);
+    turn.stop();
+
+    EXPECT_EQ(statements.waited_for(), 0) << "the window waited for a store";
+    // Two rows' look-ups and moves, the history's marks, two withdrawals.
+    EXPECT_GE(statements.let_go(), 7);
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Restored 2 file(s). Skipped 0.");
+    for (const std::string name : {"a.pdf", "b.pdf"}) {
+        EXPECT_EQ(read_text(in / name), name);
+        EXPECT_TRUE(w.database.get_categorized_file(in.string(), name, FileType::File)) << name;
+        EXPECT_FALSE(w.database.get_categorized_file(out.string(), name, FileType::File)) << name;
+    }
     for (const auto& row : w.review_history.entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
 }
 
