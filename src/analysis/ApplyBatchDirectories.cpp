@@ -26,6 +26,7 @@ void ApplyBatchDirectories::add(const std::vector<std::string>& created)
     for (const auto& folder : created) {
         if (members.insert(folder).second) {
             list.push_back(folder);
+            list_texts.push_back(StorageUndoCleanup::recorded_directory_text(folder));
             recorded.clear();
         }
     }
@@ -35,7 +36,7 @@ const std::vector<std::string>& ApplyBatchDirectories::recorded_for(const std::s
 {
     auto it = recorded.find(target);
     if (it == recorded.end()) {
-        it = recorded.emplace(target, StorageUndoCleanup::recorded_directories_for_target(list, target)).first;
+        it = recorded.emplace(target, StorageUndoCleanup::recorded_among(list_texts, target)).first;
     }
     return it->second;
 }

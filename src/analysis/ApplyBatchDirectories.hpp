@@ -15,6 +15,8 @@ class ApplyBatchDirectories {
 public:
     std::vector<std::string> list;
     std::unordered_set<std::string> members;
+    // Each listed folder's normal text, worked out once as it is listed.
+    std::vector<std::string> list_texts;
     std::unordered_map<std::string, std::vector<std::string>> recorded;
     // Every folder the batch set out to create, for an entry that moved or
     // not: those still empty when the batch ends can be removed again, so an

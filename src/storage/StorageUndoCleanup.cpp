@@ -78,14 +78,31 @@ std::vector<std::string> StorageUndoCleanup::missing_directories_for_target(cons
 std::vector<std::string> StorageUndoCleanup::recorded_directories_for_target(
     const std::vector<std::string>& recorded_directories, const std::string& target_directory)
 {
+    std::vector<std::string> texts;
+    texts.reserve(recorded_directories.size());
+    for (const auto& recorded : recorded_directories) {
+        texts.push_back(recorded_directory_text(recorded));
+    }
+    return recorded_among(texts, target_directory);
+}
+
+std::string StorageUndoCleanup::recorded_directory_text(const std::string& recorded_directory)
+{
+    const fs::path path = normalised(recorded_directory);
+    if (path.empty() || is_root(path)) return {};
+    return Utils::path_to_utf8(path.lexically_normal());
+}
+
+std::vector<std::string> StorageUndoCleanup::recorded_among(const std::vector<std::string>& recorded_texts,
+                                                            const std::string& target_directory)
+{
     const std::string target = Utils::path_to_utf8(normalised(target_directory).lexically_normal());
     std::vector<std::string> retained;
     std::set<std::string> seen;
-    for (const auto& recorded : recorded_directories) {
-        const fs::path path = normalised(recorded);
-        if (path.empty() || is_root(path)) continue;
-        const std::string text = Utils::path_to_utf8(path.lexically_normal());
-        std::string prefix = text;
+    std::string prefix;
+    for (const std::string& text : recorded_texts) {
+        if (text.empty()) continue;
+        prefix = text;
         if (!ends_with_separator(prefix)) prefix.push_back('/');
         const bool belongs = text == target || target.compare(0, prefix.size(), prefix) == 0;
         if (belongs && seen.insert(text).second) retained.push_back(text);

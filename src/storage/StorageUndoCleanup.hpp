@@ -20,6 +20,12 @@ public:
     // ancestors, normalised, without duplicates, shortest first.
     static std::vector<std::string> recorded_directories_for_target(const std::vector<std::string>& recorded_directories,
                                                                     const std::string& target_directory);
+    // The same in two steps, for a batch that asks for many targets: each
+    // recorded directory's normal text once (empty for none and for a root),
+    // then the choice among those texts.
+    static std::string recorded_directory_text(const std::string& recorded_directory);
+    static std::vector<std::string> recorded_among(const std::vector<std::string>& recorded_texts,
+                                                   const std::string& target_directory);
 
     // Removes each listed directory that is still a real, empty directory,
     // deepest first; returns how many were removed. A folder that holds

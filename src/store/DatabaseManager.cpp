@@ -632,17 +632,20 @@ bool DatabaseManager::ensure_path_aliases() const
         return fail();
     }
     for (const auto& table : path_tables()) {
-        std::string column_list;
         std::string trigger_body;
-        for (const char* column : table.columns) {
-            if (!column_list.empty()) column_list += ",";
-            column_list += column;
-            trigger_body += std::string("INSERT OR IGNORE INTO tsry_path_alias(path, comparison_key) VALUES (NEW.") +
-                            column + ", tsry_path_key(NEW." + column + ")); ";
-        }
         const std::string name = std::string("tsry_remember_") + table.table;
-        std::string triggers = "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_update AFTER UPDATE OF " +
-                               column_list + " ON main." + table.table + " BEGIN " + trigger_body + "END;";
+        std::string triggers;
+        for (const char* column : table.columns) {
+            const std::string remember = std::string("INSERT OR IGNORE INTO tsry_path_alias(path, comparison_key) "
+                                                     "VALUES (NEW.") +
+                                         column + ", tsry_path_key(NEW." + column + ")); ";
+            trigger_body += remember;
+            // An update keys only the texts it changes: a text a row kept is
+            // in the table already (a moved row mostly keeps its name).
+            triggers += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_update_" + column + " AFTER UPDATE OF " +
+                        column + " ON main." + table.table + " WHEN NEW." + column + " IS NOT OLD." + column +
+                        " BEGIN " + remember + "END; ";
+        }
         if (table.insert_trigger) {
             triggers += " CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_insert AFTER INSERT ON main." +
                         table.table + " BEGIN " + trigger_body + "END;";

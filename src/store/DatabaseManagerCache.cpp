@@ -483,19 +483,20 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
         return remove_and_insert();
     }
     static const std::string rows_sql =
-        "SELECT 0, fc.id, d.path = ?4 AND n.path = ?5 "
+        "SELECT 0, fc.id, d.path = ?4 AND n.path = ?5, fc.taxonomy_id IS ?8 "
         "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
         "CROSS JOIN main.file_categorization AS fc "
         "WHERE d.comparison_key = ?1 AND n.comparison_key = ?2 "
         "AND fc.file_name = n.path AND fc.file_type = ?3 AND fc.dir_path = d.path "
         "UNION ALL "
-        "SELECT 1, fc.id, 0 "
+        "SELECT 1, fc.id, 0, 0 "
         "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
         "CROSS JOIN main.file_categorization AS fc "
         "WHERE d.comparison_key = ?6 AND n.comparison_key = ?7 "
         "AND fc.file_name = n.path AND fc.file_type = ?3 AND fc.dir_path = d.path;";
     std::optional<std::int64_t> from_id;
     bool from_exact = false;
+    bool same_taxonomy = false;
     std::size_t from_rows = 0;
     std::size_t to_rows = 0;
     {
@@ -503,7 +504,8 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
         if (!rows->ok() || !rows->bind_text_in_place(1, from_dir_key) || !rows->bind_text_in_place(2, from_name_key) ||
             !rows->bind_text_in_place(3, file_type) || !rows->bind_text_in_place(4, from_dir) ||
             !rows->bind_text_in_place(5, from_name) || !rows->bind_text_in_place(6, to_dir_key) ||
-            !rows->bind_text_in_place(7, to_name_key)) {
+            !rows->bind_text_in_place(7, to_name_key) ||
+            !(resolved.taxonomy_id < 1 ? rows->bind_null(8) : rows->bind_int(8, resolved.taxonomy_id))) {
             return remove_and_insert();
         }
         int rc = SQLITE_ROW;
@@ -515,6 +517,7 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
             ++from_rows;
             from_id = rows->column_int(1);
             from_exact = rows->column_int(2) != 0;
+            same_taxonomy = rows->column_int(3) != 0;
         }
         rows->reset();
         if (rc != SQLITE_DONE) {
@@ -553,13 +556,19 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
         }
     }
     // The new place's texts join the alias table through the table's update
-    // trigger, as for any row whose place changes.
+    // trigger, as for any row whose place changes. A row that keeps its
+    // taxonomy (the usual move) leaves that column, and so its index, alone.
     static const std::string update_sql =
         "UPDATE file_categorization SET file_name = ?2, dir_path = ?3, category = ?4, subcategory = ?5, "
         "suggested_name = ?6, taxonomy_id = ?7, categorization_style = ?8, rename_only = ?9, rename_applied = ?10, "
         "categorization_policy = '', timestamp = CURRENT_TIMESTAMP WHERE id = ?1;";
-    {
-        auto update = statements.acquire(db, update_sql);
+    static const std::string same_taxonomy_update_sql =
+        "UPDATE file_categorization SET file_name = ?2, dir_path = ?3, category = ?4, subcategory = ?5, "
+        "suggested_name = ?6, categorization_style = ?8, rename_only = ?9, rename_applied = ?10, "
+        "categorization_policy = '', timestamp = CURRENT_TIMESTAMP WHERE id = ?1 AND taxonomy_id IS ?7;";
+    // How many rows the statement changed, or none on an error.
+    const auto run_update = [&](const std::string& sql) -> std::optional<int> {
+        auto update = statements.acquire(db, sql);
         // Every text bound outlives the statement's use, which ends with a reset.
         const bool bound =
             update->ok() && update->bind_int(1, *from_id) && update->bind_text_in_place(2, file_name) &&
@@ -570,9 +579,19 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
             update->bind_int(10, rename_applied ? 1 : 0);
         if (!bound || update->step() != SQLITE_DONE) {
             db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
-            return false;
+            return std::nullopt;
         }
         update->reset();
+        return sqlite3_changes(db);
+    };
+    // Another program may have changed the row's taxonomy since it was
+    // looked up (outside a batch's transaction): then it takes the new one.
+    std::optional<int> changed = same_taxonomy ? run_update(same_taxonomy_update_sql) : std::optional<int>(0);
+    if (changed && *changed == 0) {
+        changed = run_update(update_sql);
+    }
+    if (!changed) {
+        return false;
     }
     cached_categories.clear();
     if (resolved.taxonomy_id > 0) {
