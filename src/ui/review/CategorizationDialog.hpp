@@ -605,20 +605,22 @@ private:
     // The record pass itself; current_file follows the row it is at.
     void record_reviewed_rows(bool applying, std::string& current_file);
     // The steps of one row of the record pass. read_reviewed_row is false
-    // for a row the pass leaves alone (no file cell, or already applied).
+    // for a row the pass leaves alone (no file cell, or already applied); it
+    // and the show steps use the cells, store_reviewed_row (on the pass's
+    // worker) only what was read from them and the stores.
     struct ReviewedRow;
     bool read_reviewed_row(int row, ReviewedRow& out, std::string& current_file);
-    void record_rename_only_row(ReviewedRow& reviewed, bool applying, FolderTreeRoutingRecordBuilder& routing,
-                                std::vector<int>& changed_rows);
-    void record_labelled_row(ReviewedRow& reviewed, bool applying, FolderTreeRoutingRecordBuilder& routing,
-                             std::vector<int>& changed_rows);
+    void store_reviewed_row(ReviewedRow& reviewed, bool applying, FolderTreeRoutingRecordBuilder& routing);
+    static bool labels_unchanged(const ReviewedRow& reviewed);
     void record_row_routing(const ReviewedRow& reviewed, FolderTreeRoutingRecordBuilder& routing);
     // The cache write of one row, with its folder-tree target.
-    void write_reviewed_row(const ReviewedRow& reviewed, bool rename_only);
+    void write_reviewed_row(ReviewedRow& reviewed, bool rename_only);
+    void show_rename_only_row(const ReviewedRow& reviewed, bool applying, std::vector<int>& changed_rows);
+    void show_labelled_row(const ReviewedRow& reviewed, bool applying, std::vector<int>& changed_rows);
     // What an applied row teaches, kept until the batch has moved it.
     void queue_row_learning(const ReviewedRow& reviewed);
     // The label cells after an applied batch; true when any changed.
-    bool refresh_label_cells(const ReviewedRow& reviewed, bool unchanged);
+    bool refresh_label_cells(const ReviewedRow& reviewed);
     void report_record_failure(const std::string& file_name, const std::string& reason);
     void show_batch_failure(const std::pair<std::string, std::string>& failure, bool undoing = false);
 };

@@ -7,6 +7,7 @@
 #include "analysis/ReviewNameValidator.hpp"
 #include "config/TextConversions.hpp"
 #include "config/CallWithBreaks.hpp"
+#include "config/StepWorker.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -150,8 +151,9 @@ void CategorizationDialog::report_record_failure(const std::string& file_name, c
     DialogUtils::show_error_dialog(this, text.toStdString());
 }
 
-// One row of the record pass: its cells and the labels they show, and the
-// cache row the labels resolve to.
+// One row of the record pass: its cells and the labels they show, read on
+// the window's thread; then what the store makes of them, worked out on the
+// pass's worker.
 struct CategorizationDialog::ReviewedRow {
     int row = 0;
     QStandardItem* file_item = nullptr;
@@ -167,18 +169,39 @@ struct CategorizationDialog::ReviewedRow {
     bool used_hints = false;
     FileType file_type = FileType::File;
     std::string type_letter;
+    // The Target folder cell (folder-tree mode) and the labels the row came
+    // with, as the cells hold them.
+    std::string target_folder;
+    bool target_suggested_new = false;
+    bool target_exists = false;
+    bool target_allows_new_folders = false;
+    std::string original_category;
+    std::string original_subcategory;
+    std::string canonical_category;
+    std::string canonical_subcategory;
+    // The store's part.
     std::optional<CategorizedFile> cached;
     DatabaseManager::ResolvedCategory resolved;
+    // What the cells show after an applied batch: the cached labels in the
+    // review's language (a rename-only row), or the resolved ones (a row
+    // whose labels the user changed).
+    std::optional<CategorizedFile> localized_cached;
+    std::optional<DatabaseManager::ResolvedCategory> localized;
+    bool written = false;
 };
 
 void CategorizationDialog::record_reviewed_rows(bool applying, std::string& current_file)
 {
-
+    const std::function<void()> wait_step = [this] { take_batch_break(); };
     // One scan of the destination serves every row of the pass.
     FolderTreeRoutingRecordBuilder routing(folder_tree_mode ? base_dir : std::string());
     // The cache writes of the pass go in a few commits, not one per row.
-    DatabaseWriteBatch write_batch(*database, DatabaseWriteBatch::kDefaultCommitInterval,
-                                   [this] { take_batch_break(); });
+    DatabaseWriteBatch write_batch(*database, DatabaseWriteBatch::kDefaultCommitInterval, wait_step);
+    // A row's statements wait for pages that another program's writes to
+    // the same disk may have pushed out of memory, and its folder-tree
+    // target for the disk itself: on a worker, the window painting
+    // meanwhile. The cells are read before and written after, here.
+    StepWorker store;
     // The label cells this pass rewrites must not reach automatic selection
     // (a row the user unchecked would be checked again); the rows it changed
     // get their Destination refreshed instead.
@@ -198,10 +221,11 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
         }
         ReviewedRow reviewed;
         if (!read_reviewed_row(row, reviewed, current_file)) continue;
+        store.run([&] { store_reviewed_row(reviewed, applying, routing); }, wait_step);
         if (reviewed.rename_only) {
-            record_rename_only_row(reviewed, applying, routing, changed_rows);
+            show_rename_only_row(reviewed, applying, changed_rows);
         } else {
-            record_labelled_row(reviewed, applying, routing, changed_rows);
+            show_labelled_row(reviewed, applying, changed_rows);
         }
     }
     write_batch.finish();
@@ -249,19 +273,73 @@ bool CategorizationDialog::read_reviewed_row(int row, ReviewedRow& out, std::str
     out.used_hints = file_item->data(kRoleUsedConsistencyHints).toBool();
     out.file_type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
     out.type_letter = out.file_type == FileType::Directory ? "D" : "F";
-    out.cached = database->get_categorized_file(out.folder, out.file_name, out.file_type);
+    if (const QStandardItem* target = model->item(row, kColumnTargetFolder); folder_tree_mode && target != nullptr) {
+        out.target_folder = to_utf8(target->text());
+        out.target_suggested_new = target->data(kRoleTargetFolderSuggestedNew).toBool();
+        out.target_exists = target->data(kRoleTargetFolderExists).toBool();
+        out.target_allows_new_folders = target->data(kRoleFolderTreeAllowNewFolders).toBool();
+    }
+    if (const QStandardItem* category_item = out.category_item) {
+        out.original_category = to_utf8(category_item->data(kRoleOriginalCategory).toString());
+        out.canonical_category = to_utf8(category_item->data(kRoleCanonicalCategory).toString());
+    }
+    if (const QStandardItem* subcategory_item = out.subcategory_item) {
+        out.original_subcategory = to_utf8(subcategory_item->data(kRoleOriginalSubcategory).toString());
+        out.canonical_subcategory = to_utf8(subcategory_item->data(kRoleCanonicalSubcategory).toString());
+    }
     return true;
+}
+
+bool CategorizationDialog::labels_unchanged(const ReviewedRow& reviewed)
+{
+    return reviewed.category == reviewed.original_category && reviewed.subcategory == reviewed.original_subcategory &&
+           !reviewed.canonical_category.empty();
+}
+
+void CategorizationDialog::store_reviewed_row(ReviewedRow& reviewed, bool applying,
+                                              FolderTreeRoutingRecordBuilder& routing)
+{
+    reviewed.cached = database->get_categorized_file(reviewed.folder, reviewed.file_name, reviewed.file_type);
+    const std::optional<CategorizedFile>& cached = reviewed.cached;
+    if (reviewed.rename_only) {
+        if (cached) {
+            // Only an applied batch shows them.
+            if (applying) reviewed.localized_cached = database->localize_categorized_file(*cached, category_language);
+            if (!cached->category.empty()) {
+                reviewed.resolved.taxonomy_id = cached->taxonomyId;
+                reviewed.resolved.category = cached->category;
+                reviewed.resolved.subcategory = cached->subcategory;
+            }
+        }
+        record_row_routing(reviewed, routing);
+        if (!already_equal(cached, true, reviewed.suggested, reviewed.used_hints, reviewed.resolved)) {
+            write_reviewed_row(reviewed, true);
+        }
+        return;
+    }
+    if (reviewed.category_item == nullptr) return;
+    // A row without labels (the analysis could not categorize it) has
+    // nothing to record: resolving it would turn it into a placeholder
+    // pair that then looks like a real answer in the table and the cache.
+    if (ReviewNameValidator::trim_copy(reviewed.category).empty()) return;
+    const bool unchanged = labels_unchanged(reviewed);
+    reviewed.resolved =
+        unchanged ? database->resolve_category(reviewed.canonical_category, reviewed.canonical_subcategory)
+                  : database->resolve_category_for_language(reviewed.category, reviewed.subcategory, category_language);
+    record_row_routing(reviewed, routing);
+    if (already_equal(cached, false, reviewed.suggested, reviewed.used_hints, reviewed.resolved)) return;
+    write_reviewed_row(reviewed, false);
+    if (applying && !unchanged) reviewed.localized = database->localize_category(reviewed.resolved, category_language);
 }
 
 void CategorizationDialog::record_row_routing(const ReviewedRow& reviewed, FolderTreeRoutingRecordBuilder& routing)
 {
     if (!folder_tree_mode || base_dir.empty()) return;
     const DatabaseManager::ResolvedCategory& resolved = reviewed.resolved;
-    const QStandardItem* target = model->item(reviewed.row, kColumnTargetFolder);
-    if (target == nullptr || resolved.category.empty() || resolved.subcategory.empty()) return;
-    const auto validation = FolderTreeCatalog::validate_relative_folder_path(to_utf8(target->text()));
+    if (reviewed.target_folder.empty() || resolved.category.empty() || resolved.subcategory.empty()) return;
+    const auto validation = FolderTreeCatalog::validate_relative_folder_path(reviewed.target_folder);
     if (!validation.valid) return;
-    const bool allow_new = target->data(kRoleFolderTreeAllowNewFolders).toBool() || folder_tree_allows_new_folders;
+    const bool allow_new = reviewed.target_allows_new_folders || folder_tree_allows_new_folders;
     const bool exists = storage_provider != nullptr &&
                         storage_provider->path_exists(Utils::path_to_utf8(
                             Utils::utf8_to_path(base_dir) / Utils::utf8_to_path(validation.normalized_path)));
@@ -272,102 +350,65 @@ void CategorizationDialog::record_row_routing(const ReviewedRow& reviewed, Folde
     }
 }
 
-void CategorizationDialog::write_reviewed_row(const ReviewedRow& reviewed, bool rename_only)
+void CategorizationDialog::write_reviewed_row(ReviewedRow& reviewed, bool rename_only)
 {
     if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(reviewed.file_name);
     // The row's folder-tree target travels with its cache row.
     DatabaseManager::ResolvedCategory value = reviewed.resolved;
-    const QStandardItem* target = model->item(reviewed.row, kColumnTargetFolder);
-    if (folder_tree_mode && target != nullptr && !target->text().isEmpty()) {
-        value.target_folder = to_utf8(target->text());
+    if (folder_tree_mode && !reviewed.target_folder.empty()) {
+        value.target_folder = reviewed.target_folder;
         value.folder_tree_mode = true;
-        value.target_folder_suggested_new = target->data(kRoleTargetFolderSuggestedNew).toBool();
-        value.target_folder_exists = target->data(kRoleTargetFolderExists).toBool();
-        value.folder_tree_allow_new_folders = target->data(kRoleFolderTreeAllowNewFolders).toBool();
+        value.target_folder_suggested_new = reviewed.target_suggested_new;
+        value.target_folder_exists = reviewed.target_exists;
+        value.folder_tree_allow_new_folders = reviewed.target_allows_new_folders;
     }
     database->insert_or_update_file_with_categorization(reviewed.file_name, reviewed.type_letter, reviewed.folder,
                                                         value, reviewed.used_hints, reviewed.suggested, rename_only,
                                                         false);
+    reviewed.written = true;
 }
 
-void CategorizationDialog::record_rename_only_row(ReviewedRow& reviewed, bool applying,
-                                                  FolderTreeRoutingRecordBuilder& routing,
-                                                  std::vector<int>& changed_rows)
+void CategorizationDialog::show_rename_only_row(const ReviewedRow& reviewed, bool applying,
+                                                std::vector<int>& changed_rows)
 {
+    // Only an applied batch refreshes the cells: a dry run, Continue
+    // Later and closing change nothing the user sees.
+    if (!applying) return;
     const std::optional<CategorizedFile>& cached = reviewed.cached;
     QStandardItem* category_item = reviewed.category_item;
     QStandardItem* subcategory_item = reviewed.subcategory_item;
     std::string shown_category;
     std::string shown_subcategory;
-    std::optional<CategorizedFile> localized;
-    if (cached) {
-        localized = database->localize_categorized_file(*cached, category_language);
+    if (const std::optional<CategorizedFile>& localized = reviewed.localized_cached) {
         shown_category = is_missing(localized->category) ? std::string() : localized->category;
         shown_subcategory = is_missing(localized->subcategory) ? std::string() : localized->subcategory;
     }
-    // Only an applied batch refreshes the cells: a dry run, Continue
-    // Later and closing change nothing the user sees.
     bool changed = false;
-    if (applying) {
-        if (category_item != nullptr && category_item->text() != from_utf8(shown_category)) {
-            category_item->setText(from_utf8(shown_category));
-            changed = true;
-        }
-        if (show_subcategories && subcategory_item != nullptr &&
-            subcategory_item->text() != from_utf8(shown_subcategory)) {
-            subcategory_item->setText(from_utf8(shown_subcategory));
-            changed = true;
-        }
-        if (cached) {
-            changed |= set_label_cell(category_item, shown_category, cached->category, true, kRoleOriginalCategory,
-                                      kRoleCanonicalCategory);
-            changed |= set_label_cell(subcategory_item, shown_subcategory, cached->subcategory, true,
-                                      kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
-        }
+    if (category_item != nullptr && category_item->text() != from_utf8(shown_category)) {
+        category_item->setText(from_utf8(shown_category));
+        changed = true;
+    }
+    if (show_subcategories && subcategory_item != nullptr &&
+        subcategory_item->text() != from_utf8(shown_subcategory)) {
+        subcategory_item->setText(from_utf8(shown_subcategory));
+        changed = true;
+    }
+    if (cached) {
+        changed |= set_label_cell(category_item, shown_category, cached->category, true, kRoleOriginalCategory,
+                                  kRoleCanonicalCategory);
+        changed |= set_label_cell(subcategory_item, shown_subcategory, cached->subcategory, true,
+                                  kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
     }
     if (changed) changed_rows.push_back(reviewed.row);
-    if (cached && !cached->category.empty()) {
-        reviewed.resolved.taxonomy_id = cached->taxonomyId;
-        reviewed.resolved.category = cached->category;
-        reviewed.resolved.subcategory = cached->subcategory;
-    }
-    record_row_routing(reviewed, routing);
-    if (!already_equal(cached, true, reviewed.suggested, reviewed.used_hints, reviewed.resolved)) {
-        write_reviewed_row(reviewed, true);
-    }
 }
 
-void CategorizationDialog::record_labelled_row(ReviewedRow& reviewed, bool applying,
-                                               FolderTreeRoutingRecordBuilder& routing,
-                                               std::vector<int>& changed_rows)
+void CategorizationDialog::show_labelled_row(const ReviewedRow& reviewed, bool applying,
+                                             std::vector<int>& changed_rows)
 {
-    QStandardItem* category_item = reviewed.category_item;
-    QStandardItem* subcategory_item = reviewed.subcategory_item;
-    if (category_item == nullptr) return;
-    // A row without labels (the analysis could not categorize it) has
-    // nothing to record: resolving it would turn it into a placeholder
-    // pair that then looks like a real answer in the table and the cache.
-    if (ReviewNameValidator::trim_copy(reviewed.category).empty()) return;
-    const std::string original_category = to_utf8(category_item->data(kRoleOriginalCategory).toString());
-    const std::string original_subcategory =
-        subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleOriginalSubcategory).toString())
-                                    : std::string();
-    const std::string canonical_category = to_utf8(category_item->data(kRoleCanonicalCategory).toString());
-    const std::string canonical_subcategory =
-        subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleCanonicalSubcategory).toString())
-                                    : std::string();
-    const bool unchanged = reviewed.category == original_category && reviewed.subcategory == original_subcategory &&
-                           !canonical_category.empty();
-    reviewed.resolved =
-        unchanged ? database->resolve_category(canonical_category, canonical_subcategory)
-                  : database->resolve_category_for_language(reviewed.category, reviewed.subcategory, category_language);
-    record_row_routing(reviewed, routing);
+    if (reviewed.category_item == nullptr || ReviewNameValidator::trim_copy(reviewed.category).empty()) return;
     if (applying && reviewed.selected) queue_row_learning(reviewed);
-
-    if (already_equal(reviewed.cached, false, reviewed.suggested, reviewed.used_hints, reviewed.resolved)) return;
-    write_reviewed_row(reviewed, false);
-    if (!applying) return;
-    if (refresh_label_cells(reviewed, unchanged)) changed_rows.push_back(reviewed.row);
+    if (!reviewed.written || !applying) return;
+    if (refresh_label_cells(reviewed)) changed_rows.push_back(reviewed.row);
 }
 
 void CategorizationDialog::queue_row_learning(const ReviewedRow& reviewed)
@@ -394,11 +435,11 @@ void CategorizationDialog::queue_row_learning(const ReviewedRow& reviewed)
     pending_learning.push_back({QPersistentModelIndex(reviewed.file_item->index()), std::move(mapping)});
 }
 
-bool CategorizationDialog::refresh_label_cells(const ReviewedRow& reviewed, bool unchanged)
+bool CategorizationDialog::refresh_label_cells(const ReviewedRow& reviewed)
 {
     const DatabaseManager::ResolvedCategory& resolved = reviewed.resolved;
     bool changed = false;
-    if (unchanged) {
+    if (!reviewed.localized) {
         changed |= set_label_cell(reviewed.category_item, reviewed.category, resolved.category, true,
                                   kRoleOriginalCategory, kRoleCanonicalCategory);
         if (show_subcategories) {
@@ -406,7 +447,7 @@ bool CategorizationDialog::refresh_label_cells(const ReviewedRow& reviewed, bool
                                       kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
         }
     } else {
-        const DatabaseManager::ResolvedCategory localized = database->localize_category(resolved, category_language);
+        const DatabaseManager::ResolvedCategory& localized = *reviewed.localized;
         changed |= set_label_cell(reviewed.category_item, localized.category, resolved.category, true,
                                   kRoleOriginalCategory, kRoleCanonicalCategory);
         if (show_subcategories) {

@@ -2076,7 +2076,8 @@ TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileEachMoveAndEachMoveBack
 
 // The same busy disk holds the stores: the history's and the cache's pages,
 // pushed out of memory by the other program's writes, are read back for as
-// long as the disk takes. Each moved row's history entry and cache row, and
+// long as the disk takes. Each row's cached answer, read as Apply first
+// records the review, each moved row's history entry and cache row, and
 // each row marked undone and moved back by "Undo this change", is held
 // until the window has turned again; one the window itself waits for is let
 // go only by the watchdog, which fails the case. Every row is still
@@ -2117,9 +2118,11 @@ TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileTheStoresFollowEachMove
             files.push_back(c.row(name));
         }
         std::atomic<std::uint64_t> turns{0};
-        // What a moved row writes, and what its undo writes back.
-        HeldStatements statements(turns, {"INSERT INTO review_history", "UPDATE review_history",
-                                          "DELETE FROM file_categorization", "UPDATE file_categorization"});
+        // What the review's record pass reads before anything moves, what a
+        // moved row writes, and what its undo writes back.
+        HeldStatements statements(turns, {"SELECT fc.dir_path, fc.file_name", "INSERT INTO review_history",
+                                          "UPDATE review_history", "DELETE FROM file_categorization",
+                                          "UPDATE file_categorization"});
         // Opened while the holder watches new connections.
         database = std::make_unique<DatabaseManager>(config);
         history = std::make_unique<ReviewHistoryStore>(config);
