@@ -489,8 +489,12 @@ void CategorizationDialog::learn_applied_moves()
     }
     if (learned.empty()) return;
     std::vector<std::pair<std::size_t, std::string>> failures;
-    // The window paints between rows, and while the long steps run.
-    learning_store->record_approved_mappings(learned, failures, [this] { take_batch_break(); });
+    // Each pair's rows read pages that another program's writes to the same
+    // disk may have pushed out of memory: the whole pass, its transaction
+    // with it, runs on a thread of its own while the window paints. Nothing
+    // the window does meanwhile touches the learning store.
+    call_with_breaks([&] { learning_store->record_approved_mappings(learned, failures); },
+                     [this] { take_batch_break(); });
     for (const auto& [index, error] : failures) {
         if (db_logger) {
             db_logger->warn("Failed to record learned categorization for '{}': {}", learned[index].file_name, error);
@@ -510,8 +514,11 @@ void CategorizationDialog::withdraw_learning(const std::vector<MoveRecord>& undo
     moves.reserve(undone.size());
     for (const MoveRecord& record : undone) moves.push_back({record.source, record.destination});
     std::string error;
-    if (!learning_store->withdraw_applied_moves(moves, nullptr, &error, [this] { take_batch_break(); }) &&
-        db_logger) {
+    // As for learning them: the look-ups wait for the disk on a thread of
+    // their own.
+    const bool withdrawn = call_with_breaks(
+        [&] { return learning_store->withdraw_applied_moves(moves, nullptr, &error); }, [this] { take_batch_break(); });
+    if (!withdrawn && db_logger) {
         db_logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
     }
     // As many copies of the paths as moves undone: freed by a worker.

@@ -2077,7 +2077,8 @@ TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileEachMoveAndEachMoveBack
 // The same busy disk holds the stores: the history's and the cache's pages,
 // pushed out of memory by the other program's writes, are read back for as
 // long as the disk takes. Each row's cached answer, read as Apply first
-// records the review, each moved row's history entry and cache row, and
+// records the review, what each moved row teaches and its withdrawal by
+// the undo, each moved row's history entry and cache row, and
 // each row marked undone and moved back by "Undo this change", is held
 // until the window has turned again; one the window itself waits for is let
 // go only by the watchdog, which fails the case. Every row is still
@@ -2122,10 +2123,12 @@ TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileTheStoresFollowEachMove
         // moved row writes, and what its undo writes back.
         HeldStatements statements(turns, {"SELECT fc.dir_path, fc.file_name", "INSERT INTO review_history",
                                           "UPDATE review_history", "DELETE FROM file_categorization",
-                                          "UPDATE file_categorization"});
+                                          "UPDATE file_categorization", "INSERT INTO approved_category_examples",
+                                          "SELECT id, file_name, file_type, dir_path"});
         // Opened while the holder watches new connections.
         database = std::make_unique<DatabaseManager>(config);
         history = std::make_unique<ReviewHistoryStore>(config);
+        learning = std::make_unique<UserLearningStore>(config);
         QTimer turn;
         turn.setInterval(0);
         QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
@@ -2164,9 +2167,11 @@ TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileTheStoresFollowEachMove
             for (const auto& row : history->entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
         });
         dialog.reset();
+        learning.reset();
         history.reset();
         database.reset();
     }
     database = std::make_unique<DatabaseManager>(config);
     history = std::make_unique<ReviewHistoryStore>(config);
+    learning = std::make_unique<UserLearningStore>(config);
 }
