@@ -3,7 +3,9 @@
 
 #include "config/UnicodeText.hpp"
 
+#include "config/CallWithBreaks.hpp"
 #include "config/Logger.hpp"
+#include "config/StepWorker.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -455,6 +457,11 @@ void ReviewHistoryDialog::undo_selected_entries()
     if (categorization_database != nullptr) {
         cache_rows.emplace(*categorization_database, DatabaseWriteBatch::kDefaultCommitInterval, wait_step);
     }
+    // Each entry's look-up, its checks and its move back wait for the disk
+    // on a worker, as do its rows' updates, whose pages another program's
+    // writes to the same disk may have pushed out of memory; the table and
+    // the messages stay on this thread.
+    StepWorker disk;
     const std::unordered_map<std::int64_t, int> rows_by_id = row_of_each_entry();
     const auto mark_row = [&](std::int64_t id) {
         if (const auto found = rows_by_id.find(id); found != rows_by_id.end()) mark_row_undone_at(found->second);
@@ -462,7 +469,8 @@ void ReviewHistoryDialog::undo_selected_entries()
     std::size_t handled = 0;
     for (const std::int64_t id : ids) {
         (*progress)(handled++, ids.size());
-        const std::optional<ReviewHistoryStore::Entry> entry = history_store.entry_by_id(id);
+        const std::optional<ReviewHistoryStore::Entry> entry =
+            disk.run([&] { return history_store.entry_by_id(id); }, wait_step);
         if (!entry) {
             messages << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Missing history row: %1")).arg(id);
             ++skipped;
@@ -482,35 +490,44 @@ void ReviewHistoryDialog::undo_selected_entries()
             continue;
         }
         QStringList problems;
-        if (!can_undo_entry(*entry, *provider, problems)) {
+        if (!disk.run([&] { return can_undo_entry(*entry, *provider, problems); }, wait_step)) {
             messages << problems;
             ++skipped;
             continue;
         }
         // Both ends opened once, and only the file the move put there goes
         // back: from the folder it went into, into the folder it came from.
-        const StorageMutationResult moved =
-            provider
-                ->begin_move_batch(Utils::path_to_utf8(Utils::utf8_to_path(entry->source_path).parent_path()))
-                ->undo_moved_entry(entry->source_path, entry->destination_path, entry->created_directories,
-                                   {entry->identity, static_cast<std::int64_t>(entry->size_bytes), entry->mtime});
+        const StorageMutationResult moved = disk.run(
+            [&] {
+                return provider
+                    ->begin_move_batch(Utils::path_to_utf8(Utils::utf8_to_path(entry->source_path).parent_path()))
+                    ->undo_moved_entry(entry->source_path, entry->destination_path, entry->created_directories,
+                                       {entry->identity, static_cast<std::int64_t>(entry->size_bytes), entry->mtime});
+            },
+            wait_step);
         if (!moved.success) {
             messages << (moved.message.empty() ? QStringLiteral("Undo failed.") : from_utf8(moved.message));
             ++skipped;
             continue;
         }
         std::string error;
-        if (!history_store.mark_undone(id, &error)) {
+        bool marked = false;
+        disk.run(
+            [&] {
+                marked = history_store.mark_undone(id, &error);
+                if (categorization_database != nullptr) {
+                    categorization_database->move_categorization_back(entry->source_path, entry->destination_path);
+                }
+            },
+            wait_step);
+        if (!marked) {
             messages << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Restored but could not update history row %1: %2"))
                             .arg(id)
                             .arg(from_utf8(error));
         }
         history_rows->step();
         mark_row(id);
-        if (categorization_database != nullptr) {
-            categorization_database->move_categorization_back(entry->source_path, entry->destination_path);
-            if (cache_rows) cache_rows->step();
-        }
+        if (cache_rows) cache_rows->step();
         undone_moves.push_back({entry->source_path, entry->destination_path});
         ++restored;
     }
@@ -524,7 +541,9 @@ void ReviewHistoryDialog::undo_selected_entries()
     // What the undone moves taught goes with them.
     if (learning_store != nullptr && !undone_moves.empty()) {
         std::string error;
-        if (!learning_store->withdraw_applied_moves(undone_moves, nullptr, &error)) {
+        // Its look-ups too, on a thread of their own while the window paints.
+        if (!call_with_breaks([&] { return learning_store->withdraw_applied_moves(undone_moves, nullptr, &error); },
+                              wait_step)) {
             if (auto logger = Logger::get_logger("db_logger")) {
                 logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
             }

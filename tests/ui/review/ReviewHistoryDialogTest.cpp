@@ -1,5 +1,7 @@
 #include "ui/review/ReviewHistoryDialog.hpp"
 
+#include "HeldRenames.hpp"
+#include "HeldStatements.hpp"
 #include "IsolatedTest.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "ScriptedUndoProvider.hpp"
@@ -43,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -855,6 +858,45 @@ TEST_F(ReviewHistoryDialogTest, EachEntryGoesBackThroughItsOwnProvider)
     Dialog dialog(*store, current, &empty);
     EXPECT_EQ(undo(dialog, {row_with(dialog, "own.pdf")}), "Restored 1 item(s). Skipped 0.");
     EXPECT_EQ(current.undo_calls, 1);
+}
+
+// On a disk another program keeps busy, each entry of "Undo selected" waits
+// for it: its row's pages, pushed out of memory by the other program's
+// writes, and its move back. Each look-up, mark and rename is held until
+// the window has turned its event loop again; one the window itself waits
+// for is let go only by the watchdog, which fails the case. Every entry is
+// back and marked.
+TEST_F(ReviewHistoryDialogTest, EachEntryOfAnUndoWaitsForTheDiskWhileTheWindowTurns)
+{
+    const std::vector<std::string> names{"a.pdf", "b.pdf", "c.pdf"};
+    for (const std::string& name : names) apply(name, "Finance/2026");
+    std::atomic<std::uint64_t> turns{0};
+    HeldRenames renames(turns);
+    HeldStatements statements(turns, {"SELECT id, created_at_utc, provider_id", "UPDATE review_history"});
+    // Opened while the holder watches new connections.
+    store = std::make_unique<ReviewHistoryStore>(u8(env().config_dir()));
+    auto dialog = make_dialog();
+    select_rows(*dialog, {0, 1, 2});
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start();
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    renames.hold(true);
+    statements.hold(true);
+    dialog->undo_button->click();
+    statements.hold(false);
+    renames.hold(false);
+    turn.stop();
+
+    EXPECT_EQ(renames.waited_for(), 0) << "the window waited for a move back";
+    EXPECT_EQ(statements.waited_for(), 0) << "the window waited for the history";
+    EXPECT_EQ(renames.let_go(), static_cast<int>(names.size()));
+    EXPECT_GE(statements.let_go(), static_cast<int>(2 * names.size()));
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Restored 3 item(s). Skipped 0.");
+    for (const std::string& name : names) EXPECT_EQ(read_text(tree / name), "content of " + name) << name;
+    for (const auto& row : store->entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
 }
 
 TEST_F(ReviewHistoryDialogTest, UndoWaitsForTheAnalysisLock)
