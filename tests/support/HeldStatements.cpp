@@ -1,9 +1,10 @@
 #include "HeldStatements.hpp"
 
+#include "NextTurn.hpp"
+
 #include <sqlite3.h>
 
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -52,15 +53,10 @@ void HeldStatements::held(const char* sql)
     bool matches = false;
     for (const std::string& opening : openings_) matches = matches || text.starts_with(opening);
     if (!matches) return;
-    const auto seen = turns_.load();
-    const auto until = std::chrono::steady_clock::now() + watchdog_;
-    while (turns_.load() == seen) {
-        if (std::chrono::steady_clock::now() >= until) {
-            ++waited_for_;
-            holding_ = false;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (wait_for_next_turn(turns_, watchdog_)) {
+        ++let_go_;
+        return;
     }
-    ++let_go_;
+    ++waited_for_;
+    holding_ = false;
 }

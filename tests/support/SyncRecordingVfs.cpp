@@ -1,5 +1,7 @@
 #include "SyncRecordingVfs.hpp"
 
+#include "NextTurn.hpp"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -122,17 +124,9 @@ void SyncRecordingVfs::hold_syncs_until_turns(const std::atomic<std::uint64_t>& 
                                               std::chrono::seconds watchdog)
 {
     set_before_sync([this, &turns, &held, watchdog] {
-        if (!held.load()) return;
-        const auto seen = turns.load();
-        const auto until = std::chrono::steady_clock::now() + watchdog;
-        while (turns.load() == seen) {
-            if (std::chrono::steady_clock::now() >= until) {
-                ++waited_for_;
-                held = false;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        if (!held.load() || wait_for_next_turn(turns, watchdog)) return;
+        ++waited_for_;
+        held = false;
     });
 }
 

@@ -49,6 +49,7 @@
 #include <unordered_map>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -181,6 +182,18 @@ std::invoke_result_t<Work&> on_disk(Batch* batch, Work&& work)
 {
     if (batch == nullptr) return work();
     return batch->disk.run(work, batch->wait_step);
+}
+
+// The suggestion a moved row's cache row keeps, and whether it was applied:
+// a renamed row's new name was the suggestion; a row that kept its name
+// keeps what its old cache row suggested.
+std::pair<std::string, bool> kept_suggestion(DatabaseManager& database, bool same_name, const std::string& folder,
+                                             const std::string& file_name, FileType file_type,
+                                             const std::string& destination_name)
+{
+    if (!same_name) return {destination_name, true};
+    const auto cached = database.get_categorized_file(folder, file_name, file_type);
+    return {cached ? cached->suggestedName : std::string(), cached && cached->renameApplied};
 }
 
 } // namespace
@@ -1151,13 +1164,8 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         const RowLabels labels = row_labels(*model, row, category, effective_subcategory);
         on_disk(active_batch, [&] {
             DatabaseManager::ResolvedCategory resolved = resolve_labels(*database, category_language, labels);
-            std::string suggestion = destination_name;
-            bool rename_applied = true;
-            if (same_name) {
-                const auto cached = database->get_categorized_file(folder, file_name, file_type);
-                suggestion = cached ? cached->suggestedName : std::string();
-                rename_applied = cached && cached->renameApplied;
-            }
+            const auto [suggestion, rename_applied] =
+                kept_suggestion(*database, same_name, folder, file_name, file_type, destination_name);
             const std::string type_letter = file_type == FileType::Directory ? "D" : "F";
             resolved.target_folder = validation.normalized_path;
             resolved.folder_tree_mode = true;
@@ -1288,13 +1296,8 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     // from a disk another program keeps busy.
     on_disk(active_batch, [&] {
         const DatabaseManager::ResolvedCategory resolved = resolve_labels(*database, category_language, labels);
-        std::string suggestion = destination_name;
-        bool rename_applied = true;
-        if (same_name) {
-            const auto cached = database->get_categorized_file(folder, file_name, file_type);
-            suggestion = cached ? cached->suggestedName : std::string();
-            rename_applied = cached && cached->renameApplied;
-        }
+        const auto [suggestion, rename_applied] =
+            kept_suggestion(*database, same_name, folder, file_name, file_type, destination_name);
         if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
         database->remove_file_categorization(folder, file_name, file_type);
         database->insert_or_update_file_with_categorization(destination_name,
