@@ -14,6 +14,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -292,6 +293,33 @@ MovePlan plan_moves(const std::vector<MoveNameRequest>& requests, const std::str
         while (key.size() > 1 && key.back() == '/') key.pop_back();
         return key;
     };
+    // A batch's entries share a few folders and label pairs: the target
+    // folder and its key are worked out once for each set of the texts
+    // move_target_dir reads, not once per entry.
+    struct Target {
+        std::optional<fs::path> folder;
+        std::string key;
+    };
+    std::unordered_map<std::string, Target> targets;
+    const auto target_of = [&](const CategorizedFile& file) -> const Target& {
+        // Each text after its length, so that no two sets read alike.
+        std::string texts(file.folderTreeMode ? "1" : "0");
+        for (const std::string* text : {base_dir.empty() ? &file.filePath : &base_dir, &file.targetFolder,
+                                        &file.category, &file.canonicalCategory, &file.subcategory,
+                                        &file.canonicalSubcategory}) {
+            texts += std::to_string(text->size());
+            texts += ':';
+            texts += *text;
+        }
+        auto [at, fresh] = targets.try_emplace(std::move(texts));
+        if (fresh) {
+            at->second.folder = move_target_dir(file, base_dir, use_subcategories);
+            if (at->second.folder) {
+                at->second.key = folder_key(*at->second.folder);
+            }
+        }
+        return at->second;
+    };
     MovePlan plan;
     plan.names.resize(requests.size());
     plan.blocked.resize(requests.size());
@@ -300,9 +328,10 @@ MovePlan plan_moves(const std::vector<MoveNameRequest>& requests, const std::str
         const MoveNameRequest& request = requests[i];
         if (request.file == nullptr || request.file->renameOnly) continue;
         const CategorizedFile& file = *request.file;
-        const std::optional<fs::path> target = move_target_dir(file, base_dir, use_subcategories);
+        const Target& found = target_of(file);
+        const std::optional<fs::path>& target = found.folder;
         if (!target) continue;
-        const std::string key = folder_key(*target);
+        const std::string& key = found.key;
         auto [place, first_seen] = folders.try_emplace(key);
         FolderState& state = place->second;
         if (first_seen) {

@@ -1025,7 +1025,7 @@ void HeadlessReviewApplyService::preview_category_entry(EntryContext& context, c
         labels.folder_known = true;
     }
     EntryResult& r = context.entry_result;
-    r.destination = Utils::path_to_utf8(Utils::utf8_to_path(labels.folder) / Utils::utf8_to_path(context.target_name));
+    r.destination = HeadlessEntrySources::joined(labels.folder, context.target_name);
     if (labels.folder_refusal) {
         context.skip(*labels.folder_refusal);
         return;

@@ -1,6 +1,7 @@
 #include "store/CachedFileIdentity.hpp"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -33,9 +34,14 @@ CachedFileIdentity CachedFileIdentity::of(const std::filesystem::path& path, Fil
 
 CachedFileIdentity CachedFileIdentity::of(const char* path, FileType type)
 {
+    return of_in(AT_FDCWD, path, type);
+}
+
+CachedFileIdentity CachedFileIdentity::of_in(int folder_fd, const char* name, FileType type)
+{
     CachedFileIdentity identity;
     struct stat info {};
-    if (::stat(path, &info) != 0) {
+    if (::fstatat(folder_fd, name, &info, 0) != 0) {
         return identity;
     }
     if (info.st_ino != 0) {

@@ -22,6 +22,9 @@ public:
     static CachedFileIdentity of(const std::filesystem::path& path, FileType type);
     // The same for a path given as its text (no path object is made).
     static CachedFileIdentity of(const char* path, FileType type);
+    // The same for a name below an open folder (its path is not walked
+    // again for each of its files).
+    static CachedFileIdentity of_in(int folder_fd, const char* name, FileType type);
     // The three columns from first_column on; NULL is unknown.
     static CachedFileIdentity from_columns(sqlite3_stmt* statement, int first_column);
 

@@ -10,6 +10,9 @@
 
 #include <QString>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
@@ -100,10 +103,52 @@ struct CleanedLabels {
     CleanedLabel suggested_name;
 };
 
+// The folder of a run of rows, opened once: each of its files is looked at
+// by its name below it, instead of walking the folder's whole path again for
+// every file (a cached folder of 100,000 files is one run).
+struct RowFolder {
+    std::string path;
+    int fd = -1;
+    bool opened = false;
+
+    RowFolder() = default;
+    RowFolder(const RowFolder&) = delete;
+    RowFolder& operator=(const RowFolder&) = delete;
+    ~RowFolder() { close(); }
+
+    void close()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        fd = -1;
+        opened = false;
+    }
+
+    CachedFileIdentity identity_of(const std::string& folder, const std::string& name, FileType type)
+    {
+        // Names that are not plainly below the folder go the whole way.
+        if (folder.empty() || name.empty() || name.front() == '/') {
+            return CachedFileIdentity::of(joined_path(folder, name).c_str(), type);
+        }
+        if (!opened || folder != path) {
+            close();
+            path = folder;
+            opened = true;
+            fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        if (fd < 0) {
+            return CachedFileIdentity::of(joined_path(folder, name).c_str(), type);
+        }
+        return CachedFileIdentity::of_in(fd, name.c_str(), type);
+    }
+};
+
 // One row of the entry columns, or nothing when it holds no usable
 // categorization or was stored for another file than the one now there.
-// labels: what the rows before were cleaned to, for a run of rows.
-std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, CleanedLabels& labels)
+// labels: what the rows before were cleaned to, for a run of rows; folder:
+// the run's folder, once opened.
+std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, CleanedLabels& labels, RowFolder& folder)
 {
     const std::string& category = labels.category.of(stmt, 3);
     const std::string& subcategory = labels.subcategory.of(stmt, 4);
@@ -129,7 +174,7 @@ std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, Clean
     entry.canonicalSubcategory = subcategory;
     const CachedFileIdentity stored = CachedFileIdentity::from_columns(stmt, 10);
     if (stored.known() &&
-        !stored.same_file_as(CachedFileIdentity::of(joined_path(entry.filePath, entry.fileName).c_str(), entry.type))) {
+        !stored.same_file_as(folder.identity_of(entry.filePath, entry.fileName, entry.type))) {
         return std::nullopt;
     }
     return entry;
@@ -860,8 +905,9 @@ std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::
     }
     std::optional<CategorizedFile> result;
     CleanedLabels labels;
+    RowFolder row_folder;
     while (sqlite3_step(categorized_file_stmt) == SQLITE_ROW) {
-        auto entry = build_categorized_entry(categorized_file_stmt, labels);
+        auto entry = build_categorized_entry(categorized_file_stmt, labels, row_folder);
         if (!entry) {
             continue;
         }
@@ -907,13 +953,14 @@ std::vector<CategorizedFile> DatabaseManager::read_cached_entries(sqlite3_stmt* 
     std::vector<CategorizedFile> entries;
     std::unordered_map<std::string, std::size_t> positions;
     CleanedLabels labels;
+    RowFolder row_folder;
     // The rows of one folder share its key.
     std::string folder;
     std::string folder_key;
     bool folder_known = false;
     try {
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            auto entry = build_categorized_entry(statement, labels);
+            auto entry = build_categorized_entry(statement, labels, row_folder);
             if (!entry) {
                 continue;
             }

@@ -274,3 +274,74 @@ TEST_F(ReviewFileNamingTest, PictureAndDocumentEntries)
 }
 
 } // namespace
+
+// Every text the target folder is made from tells folders apart, however
+// many entries of a batch share the rest: entries that ask for one name
+// take a number only where they meet in one folder, and a file in the way
+// blocks only the entries whose folder it stands in.
+TEST_F(ReviewFileNamingTest, EachTextOfATargetFolderTellsItsEntriesApart)
+{
+    const fs::path dest = env().root() / "dest";
+    touch(dest / "Blocked");
+    const auto entry = [](const std::string& category, const std::string& subcategory) {
+        return proposal("x.pdf", "", category, subcategory);
+    };
+    const auto canonical = [&](const std::string& category, const std::string& subcategory) {
+        CategorizedFile file = entry("", "");
+        file.canonicalCategory = category;
+        file.canonicalSubcategory = subcategory;
+        return file;
+    };
+    const auto routed = [&](bool tree_mode, const std::string& folder) {
+        CategorizedFile file = entry("Finance", "Taxes");
+        file.folderTreeMode = tree_mode;
+        file.targetFolder = folder;
+        return file;
+    };
+    const auto from = [&](const std::string& folder) {
+        CategorizedFile file = entry("Finance", "Taxes");
+        file.filePath = folder;
+        return file;
+    };
+    struct Case {
+        const char* what;
+        CategorizedFile file;
+        std::string base_dir; // empty: the entry's own folder
+        std::string name;     // as planned, in batch order
+        bool blocked = false;
+    };
+    const std::string base = Utils::path_to_utf8(dest);
+    const std::vector<Case> cases = {
+        {"labels", entry("Finance", "Taxes"), base, "x.pdf"},
+        {"another subcategory", entry("Finance", "Bills"), base, "x.pdf"},
+        {"another category", entry("Work", "Taxes"), base, "x.pdf"},
+        {"the same labels again", entry("Finance", "Taxes"), base, "x (1).pdf"},
+        {"the same labels as canonical ones", canonical("Finance", "Taxes"), base, "x (2).pdf"},
+        {"canonical labels of their own", canonical("Finance", "Loans"), base, "x.pdf"},
+        {"another canonical category", canonical("Work", "Taxes"), base, "x (1).pdf"},
+        {"a destination tree's folder", routed(true, "Admin/Tax"), base, "x.pdf"},
+        {"a tree's folder outside the tree mode", routed(false, "Admin/Tax"), base, "x (3).pdf"},
+        {"another tree folder", routed(true, "Admin/Rent"), base, "x.pdf"},
+        {"a file in the way", entry("Blocked", "Taxes"), base, "", true},
+        {"its own folder", from("/inbox"), "", "x.pdf"},
+        {"another own folder", from("/elsewhere"), "", "x.pdf"},
+        {"its own folder again", from("/inbox"), "", "x (1).pdf"},
+    };
+    // Each group of one destination is one batch.
+    for (const bool own_folders : {false, true}) {
+        std::vector<MoveNameRequest> requests;
+        std::vector<const Case*> asked;
+        for (const auto& c : cases) {
+            if (c.base_dir.empty() == own_folders) {
+                requests.push_back({&c.file, c.file.fileName});
+                asked.push_back(&c);
+            }
+        }
+        const MovePlan plan = plan_moves(requests, own_folders ? std::string() : base, true, true);
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            SCOPED_TRACE(asked[i]->what);
+            EXPECT_EQ(plan.names[i], asked[i]->name);
+            EXPECT_EQ(plan.blocked[i].has_value(), asked[i]->blocked);
+        }
+    }
+}

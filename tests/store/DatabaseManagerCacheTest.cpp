@@ -484,3 +484,38 @@ TEST_F(DatabaseManagerCacheTest, ARowAnswersOnlyForTheFileItWasStoredFor)
         EXPECT_EQ(stored->category, "Software");
     }
 }
+
+// A read of a folder and its subfolders meets rows of several folders in
+// turn, each with a file of the same name: each row is checked against its
+// own folder's file, however the rows of the folders interleave, so that
+// rewriting the file in one folder takes only that folder's row.
+TEST_F(DatabaseManagerCacheTest, ARecursiveReadChecksEachRowAgainstItsOwnFoldersFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path top = env().root() / "top";
+    const std::vector<fs::path> folders{top, top / "a", top / "a" / "b"};
+    for (const auto& folder : folders) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "same.txt") << "text of " << folder.filename().string();
+    }
+    // Stored in turn, so that the rows of one folder do not lie together.
+    for (const char* name : {"same.txt", "other.txt"}) {
+        for (const auto& folder : folders) {
+            std::ofstream(folder / name, std::ios::app) << name;
+            ASSERT_TRUE(store(Utils::path_to_utf8(folder), name, "Finance", "Invoices"));
+        }
+    }
+    const auto found = [&] {
+        std::set<std::string> paths;
+        for (const auto& entry : db().get_categorized_files_recursive(Utils::path_to_utf8(top))) {
+            const fs::path below = fs::path(entry.filePath).lexically_relative(top);
+            paths.insert(below == "." ? entry.fileName : Utils::path_to_utf8(below / entry.fileName));
+        }
+        return paths;
+    };
+    EXPECT_EQ(found(), (std::set<std::string>{"same.txt", "other.txt", "a/same.txt", "a/other.txt",
+                                              "a/b/same.txt", "a/b/other.txt"}));
+    std::ofstream(top / "a" / "same.txt", std::ios::trunc) << "rewritten, and longer than before";
+    EXPECT_EQ(found(), (std::set<std::string>{"same.txt", "other.txt", "a/other.txt", "a/b/same.txt",
+                                              "a/b/other.txt"}));
+}
