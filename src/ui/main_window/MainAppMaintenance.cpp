@@ -117,7 +117,18 @@ std::optional<AnalysisRuntimeLock::Lease> MainApp::take_undo_lock()
     metadata.owner = AnalysisRuntimeLock::Owner::Gui;
     metadata.description = "GUI undo";
     std::string error;
-    auto lease = analysis_runtime_lock.try_acquire(metadata, &error);
+    std::optional<AnalysisRuntimeLock::Lease> lease;
+    // Taking the lock writes its files durably, which waits for the file
+    // system's journal while another program fills the disk: on a thread of
+    // its own, the window painting. Closed meanwhile, the window undoes
+    // nothing and the lease, if taken, goes at once.
+    changing_analysis_lock = true;
+    const bool still_open = ask_while_painting([&] {
+        if (analysis_lock_file_step) analysis_lock_file_step(true);
+        lease = analysis_runtime_lock.try_acquire(metadata, &error);
+    });
+    changing_analysis_lock = false;
+    if (!still_open) return std::nullopt;
     if (!lease) {
         if (ui_logger) ui_logger->warn("Undo refused: {}", error.empty() ? std::string("unknown error") : error);
         show_error_dialog(error.empty() ? std::string("Analysis is already running.") : error);
@@ -192,8 +203,15 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
                                                                   nullptr, result.not_moved_count);
     }
     // The undo is over: another analysis or apply may start while the box
-    // waits for its OK.
-    lease.reset();
+    // waits for its OK. Letting go deletes the lock's files, on a thread of
+    // its own as taking it; a window closed meanwhile shows no report.
+    changing_analysis_lock = true;
+    const bool still_open = ask_while_painting([&] {
+        if (analysis_lock_file_step) analysis_lock_file_step(false);
+        lease.reset();
+    });
+    changing_analysis_lock = false;
+    if (!still_open) return summary;
     QMessageBox done(this);
     done.setIcon(QMessageBox::Information);
     done.setWindowTitle(tr_main("Undo complete"));

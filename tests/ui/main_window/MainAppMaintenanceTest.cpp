@@ -403,6 +403,60 @@ TEST_F(MainAppMaintenanceTest, TheStoresFollowAnUndoWhileTheWindowTurns)
     for (const auto& row : w.review_history.entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
 }
 
+// Taking the analysis lock for "Undo last run", and letting go of it,
+// write and delete its files durably, which on a busy disk waits for the
+// file system's journal. Each step is held, as the disk holds it, until the
+// window has served a call posted from the thread that holds it; a window
+// waiting on its own thread serves none, and the watchdog lets it go. A
+// close while the lock is taken undoes nothing.
+TEST_F(MainAppMaintenanceTest, UndoLastRunTakesAndLetsGoOfItsLockWhileTheWindowAnswers)
+{
+    struct Case {
+        const char* name;
+        bool taking;
+        bool close;
+    };
+    const Case cases[] = {
+        {"taking", true, false},
+        {"letting go", false, false},
+        {"taking, a close meanwhile", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainApp& w = open();
+        const QString plan = applied_batch(w);
+        const fs::path lock = data_dir / "runtime" / "analysis-runtime.lock.json";
+        std::atomic<bool> served{false};
+        bool while_held = false;
+        w.analysis_lock_file_step = [&](bool taking) {
+            if (taking != c.taking) return;
+            QMetaObject::invokeMethod(
+                &w,
+                [&] {
+                    // Held before the files change: none yet when taking,
+                    // still there when letting go.
+                    while_held = fs::exists(lock) != c.taking && w.changing_analysis_lock;
+                    if (c.close) w.close();
+                    served.store(true);
+                },
+                Qt::QueuedConnection);
+            for (int i = 0; i < 300 && !served.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        };
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        w.analysis_lock_file_step = nullptr;
+
+        EXPECT_TRUE(served.load()) << "the window waited for the lock's files";
+        EXPECT_TRUE(while_held);
+        for (const std::string name : {"a.pdf", "b.pdf"}) EXPECT_EQ(fs::exists(in / name), !c.close) << name;
+        EXPECT_EQ(QFile::exists(plan), c.close);
+        EXPECT_FALSE(fs::exists(lock));
+        EXPECT_FALSE(w.analysis_runtime_lock.is_locked());
+        // The question, then the report unless the window was closed.
+        EXPECT_EQ(answerer.seen.size(), c.close ? 1u : 2u);
+    }
+}
+
 TEST_F(MainAppMaintenanceTest, TheHistoryOpenerNeedsAProviderAndItsDatabase)
 {
     {
