@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -49,6 +50,7 @@ void update_stores_of_restored(ReviewHistoryStore& history, DatabaseManager& dat
                                UndoProgressWindow& progress)
 {
     constexpr std::size_t kMovesPerSlice = 2000;
+    constexpr std::chrono::milliseconds kRowsFor{4};
     const std::vector<UndoManager::Entry>& restored = result.restored_entries;
     if (restored.empty()) return;
     const auto wait_step = [&progress] { progress.pump(); };
@@ -70,16 +72,30 @@ void update_stores_of_restored(ReviewHistoryStore& history, DatabaseManager& dat
             if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
             wait_step();
         }
-        for (std::size_t i = from; i < to; ++i) {
+        for (std::size_t i = from; i < to;) {
+            std::size_t moved_to = i + 1;
             if (cache_rows) {
-                // A row's look at the disk and its statements, whose pages
-                // another program's writes may have pushed out of memory,
-                // wait on the worker; the batch's pacing stays here.
-                disk.run([&] { database.move_categorization_back(restored[i].source, restored[i].destination); },
-                         wait_step);
-                cache_rows->step();
+                // The rows' looks at the disk and their statements, whose
+                // pages another program's writes may have pushed out of
+                // memory, wait on the worker, a few milliseconds' worth of
+                // rows at a time (a hand-over per row would cost the undo
+                // more than the rows); the batch's pacing stays here.
+                moved_to = disk.run(
+                    [&] {
+                        const auto until = std::chrono::steady_clock::now() + kRowsFor;
+                        std::size_t next = i;
+                        do {
+                            database.move_categorization_back(restored[next].source, restored[next].destination);
+                            ++next;
+                        } while (next < to && std::chrono::steady_clock::now() < until);
+                        return next;
+                    },
+                    wait_step);
             }
-            progress(i + 1, restored.size());
+            for (; i < moved_to; ++i) {
+                if (cache_rows) cache_rows->step();
+                progress(i + 1, restored.size());
+            }
         }
     }
     if (cache_rows && !cache_rows->finish() && logger) {
