@@ -911,8 +911,10 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
                                          entry.fileName, context.target_name, context.move_batch);
     const auto preview_paths = request.preview_move_paths(options.use_subcategories);
     r.destination = preview_paths.destination;
+    // The folder the destination was joined from, without taking it apart
+    // again.
     const std::string destination_folder =
-        Utils::path_to_utf8(Utils::utf8_to_path(preview_paths.destination).parent_path());
+        options.use_subcategories ? request.get_subcategory_path() : request.get_category_path();
     BatchDirectories& batch_directories = context.batch_created_directories;
     // A folder is looked at once a pass: a planning pass changes nothing on
     // disk, and an applying pass has made or found the folder itself. What
