@@ -143,12 +143,13 @@ void MovableCategorizedFile::check_and_compute_paths()
 
 MovableCategorizedFile::MovePaths MovableCategorizedFile::build_move_paths(bool use_subcategories) const
 {
-    const fs::path source = Utils::utf8_to_path(source_dir_path_) / Utils::utf8_to_path(file_name_);
-    fs::path folder = Utils::utf8_to_path(dir_path_) / Utils::utf8_to_path(category_);
+    // The folders were joined when the labels were checked; a batch asks
+    // for the paths of each entry more than once.
+    fs::path source = Utils::utf8_to_path(source_dir_path_) / Utils::utf8_to_path(file_name_);
     if (use_subcategories) {
-        folder /= Utils::utf8_to_path(subcategory_);
+        return MovePaths{std::move(source), destination_path_};
     }
-    return MovePaths{source, folder / Utils::utf8_to_path(destination_file_name_)};
+    return MovePaths{std::move(source), category_path_ / Utils::utf8_to_path(destination_file_name_)};
 }
 
 MovableCategorizedFile::PreviewPaths MovableCategorizedFile::preview_move_paths(bool use_subcategories) const

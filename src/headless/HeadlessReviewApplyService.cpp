@@ -38,6 +38,13 @@ namespace {
 constexpr const char* kWaitingForApproval = "Waiting for review approval.";
 constexpr const char* kUndoPlanNotSaved = "Could not save the undo plan.";
 
+// How often an apply commits its cache and history rows. Each commit writes
+// every page it changed to the log once more, and the cache waits a pause
+// after it so that another program's write gets in: a long batch commits
+// about once a second, well within the five seconds another connection
+// waits for the lock.
+constexpr std::chrono::milliseconds kApplyCommitInterval{1000};
+
 // --- Destination name rules ------------------------------------------------
 
 std::string display_category(const CategorizedFile& entry)
@@ -514,7 +521,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     if (database_ != nullptr && options.apply_changes) {
         // Its log's checkpoints, each a wait for the disk, come once at the
         // end instead of every few commits.
-        cache_batch.emplace(*database_, DatabaseWriteBatch::kDefaultCommitInterval, std::function<void()>{},
+        cache_batch.emplace(*database_, kApplyCommitInterval, std::function<void()>{},
                             DatabaseWriteBatch::Pause::Wait, DatabaseWriteBatch::Checkpoints::Spaced);
     }
     // The history rows too: the undo plan, saved ahead of the moves, is
@@ -522,7 +529,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     // last commit interval. Committed also when an exception ends the batch.
     std::optional<ReviewHistoryWriteBatch> history_batch;
     if (history_ != nullptr && history_->is_open() && options.apply_changes) {
-        history_batch.emplace(*history_, ReviewHistoryWriteBatch::kDefaultCommitInterval, std::function<void()>{},
+        history_batch.emplace(*history_, kApplyCommitInterval, std::function<void()>{},
                               ReviewHistoryWriteBatch::Checkpoints::Spaced);
     }
     try {
@@ -911,8 +918,10 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
                                          entry.fileName, context.target_name, context.move_batch);
     const auto preview_paths = request.preview_move_paths(options.use_subcategories);
     r.destination = preview_paths.destination;
+    // The folder the destination was joined from, without taking it apart
+    // again.
     const std::string destination_folder =
-        Utils::path_to_utf8(Utils::utf8_to_path(preview_paths.destination).parent_path());
+        options.use_subcategories ? request.get_subcategory_path() : request.get_category_path();
     BatchDirectories& batch_directories = context.batch_created_directories;
     // A folder is looked at once a pass: a planning pass changes nothing on
     // disk, and an applying pass has made or found the folder itself. What

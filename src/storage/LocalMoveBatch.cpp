@@ -159,10 +159,10 @@ public:
     Outcome outcome() const { return outcome_; }
     // Before the file is opened again by this process (a copy across file
     // systems): our own open would wait for our own lease to be given up.
+    // Closing the only descriptor of the open file gives the lease up.
     void release()
     {
         if (fd_ < 0) return;
-        if (outcome_ == Outcome::Held) ::fcntl(fd_, F_SETLEASE, F_UNLCK);
         ::close(fd_);
         fd_ = -1;
     }
@@ -220,7 +220,7 @@ LocalMoveBatch::LocalMoveBatch(const LocalFileTransfer& transfer, const std::str
 
 LocalMoveBatch::~LocalMoveBatch()
 {
-    for (const auto& [folder, fd] : origins_) ::close(fd);
+    for (const auto& [folder, origin] : origins_) ::close(origin.fd);
 }
 
 void LocalMoveBatch::keep_open_folders_few()
@@ -231,7 +231,7 @@ void LocalMoveBatch::keep_open_folders_few()
 
 void LocalMoveBatch::close_folders()
 {
-    for (const auto& [folder, fd] : origins_) ::close(fd);
+    for (const auto& [folder, origin] : origins_) ::close(origin.fd);
     origins_.clear();
     contained_.close_all();
 }
@@ -258,7 +258,8 @@ LocalMoveBatch::Folder LocalMoveBatch::origin_folder(const std::string& folder)
 {
     Folder found;
     if (const auto known = origins_.find(folder); known != origins_.end()) {
-        found.fd = known->second;
+        found.fd = known->second.fd;
+        found.identity = known->second.identity;
         return found;
     }
     found.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -266,7 +267,8 @@ LocalMoveBatch::Folder LocalMoveBatch::origin_folder(const std::string& folder)
         found.error = std::error_code(errno, std::generic_category());
         return found;
     }
-    origins_.emplace(folder, found.fd);
+    found.identity = identity_of(found.fd);
+    origins_.emplace(folder, OpenOrigin{found.fd, found.identity});
     return found;
 }
 
@@ -383,7 +385,8 @@ LocalMoveBatch::Folder LocalMoveBatch::moved_into_folder(const std::string& fold
 {
     Folder found;
     if (const auto known = origins_.find(folder); known != origins_.end()) {
-        found.fd = known->second;
+        found.fd = known->second.fd;
+        found.identity = known->second.identity;
         return found;
     }
     found.fd = open_without_links(folder);
@@ -405,7 +408,8 @@ LocalMoveBatch::Folder LocalMoveBatch::moved_into_folder(const std::string& fold
         found.error = std::error_code(errno, std::generic_category());
         return found;
     }
-    origins_.emplace(folder, found.fd);
+    found.identity = identity_of(found.fd);
+    origins_.emplace(folder, OpenOrigin{found.fd, found.identity});
     return found;
 }
 

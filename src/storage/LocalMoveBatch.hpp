@@ -62,7 +62,13 @@ private:
 
     std::string base_;
     ContainedFolders contained_;
-    std::unordered_map<std::string, int> origins_; // owned
+    // A folder opened as written, owned, with what it is: a descriptor
+    // names one folder for as long as it is open, so it is looked at once.
+    struct OpenOrigin {
+        int fd = -1;
+        StorageEntryIdentity identity;
+    };
+    std::unordered_map<std::string, OpenOrigin> origins_;
     // What each reviewed source was, by its path.
     std::unordered_map<std::string, StorageEntryIdentity> expected_sources_;
     // Folders a look found missing, with no way out in the part that exists.

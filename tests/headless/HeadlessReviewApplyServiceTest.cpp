@@ -938,3 +938,73 @@ TEST_F(HeadlessReviewApplyServiceTest, ACopyWhoseOriginalStaysIsReportedAsSuch)
     EXPECT_TRUE(fs::exists(in / "a.txt"));
     EXPECT_TRUE(fs::exists(out / "Documents" / "Notes" / "a.txt"));
 }
+
+// A moved file's cache row goes with it into the folder its labels name,
+// with or without a subcategory level, and its history row and its plan
+// entry name the same place and the folders made for it; a refused entry
+// keeps its row where it was, and the undo brings the file back.
+TEST_F(HeadlessReviewApplyServiceTest, AMovedRowFollowsItsFileIntoTheFolderOfItsLabels)
+{
+    struct Case {
+        bool use_subcategories;
+        std::vector<std::string> folders; // below out, the deepest one last
+    };
+    const Case cases[] = {{true, {"Finance", "Finance/Invoices"}}, {false, {"Finance"}}};
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.use_subcategories ? "with subcategories" : "without subcategories");
+        fs::remove_all(out);
+        fs::remove_all(undo);
+        const fs::path config = env().make_dir("config-" + std::to_string(run++));
+        ReviewHistoryStore history(Utils::path_to_utf8(config));
+        DatabaseManager database(Utils::path_to_utf8(config));
+        options.use_subcategories = c.use_subcategories;
+        const auto moved = file("a.pdf", "Finance", "Invoices");
+        const auto refused = file("b.txt", "con", "Notes");
+        for (const CategorizedFile& entry : {moved, refused}) {
+            const auto resolved = database.resolve_category(entry.category, entry.subcategory);
+            ASSERT_TRUE(database.insert_or_update_file_with_categorization(entry.fileName, "F", entry.filePath,
+                                                                           resolved, false, "", false, false));
+        }
+
+        const auto result = apply({moved, refused}, &database, &history);
+        ASSERT_EQ(result.moved_count, 1u);
+        const fs::path folder = out / c.folders.back();
+        const fs::path destination = folder / "a.pdf";
+        EXPECT_EQ(result.entries[0].destination, destination.string());
+        std::vector<std::string> created{out.string()};
+        for (const std::string& made : c.folders) created.push_back((out / made).string());
+
+        const auto row = database.get_categorized_file(folder.string(), "a.pdf", FileType::File);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->category, "Finance");
+        EXPECT_FALSE(database.get_categorized_file(in.string(), "a.pdf", FileType::File).has_value());
+        EXPECT_TRUE(database.get_categorized_file(in.string(), "b.txt", FileType::File).has_value());
+        if (c.use_subcategories) {
+            EXPECT_FALSE(database.get_categorized_file((out / "Finance").string(), "a.pdf", FileType::File));
+        } else {
+            EXPECT_FALSE(database.get_categorized_file((out / "Finance" / "Invoices").string(), "a.pdf",
+                                                       FileType::File));
+        }
+
+        const auto rows = history.entries(0);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].source_path, (in / "a.pdf").string());
+        EXPECT_EQ(rows[0].destination_path, destination.string());
+        EXPECT_EQ(rows[0].created_directories, created);
+
+        ASSERT_EQ(plans().size(), 1u);
+        const QJsonArray entries = read_json(plans()[0]).value("entries").toArray();
+        ASSERT_EQ(entries.size(), 1);
+        QJsonArray created_json;
+        for (const std::string& made : created) created_json.append(QString::fromStdString(made));
+        EXPECT_EQ(entries.at(0).toObject().value("created_directories").toArray(), created_json);
+
+        StorageProviderRegistry registry;
+        const auto undone =
+            UndoManager(options.undo_dir, &registry).undo_plan(QString::fromStdString(plans()[0].string()));
+        EXPECT_EQ(undone.restored_count, 1) << undone.messages.join("; ").toStdString();
+        EXPECT_TRUE(fs::exists(in / "a.pdf"));
+        EXPECT_FALSE(fs::exists(out));
+    }
+}

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -290,6 +292,10 @@ TEST_F(LocalMoveBatchTest, AnUndoTakesBackOnlyTheFileThatWasMoved)
     EXPECT_EQ(moved_a.metadata.identity.entry, identity_of(docs / "a.txt"));
     EXPECT_EQ(moved_a.metadata.identity.source_folder, identity_of(base_));
     EXPECT_EQ(moved_a.metadata.identity.destination_folder, identity_of(docs));
+    // The second move from the same folder, through the folder already open.
+    EXPECT_EQ(moved_b.metadata.identity.entry, identity_of(docs / "b.txt"));
+    EXPECT_EQ(moved_b.metadata.identity.source_folder, identity_of(base_));
+    EXPECT_EQ(moved_b.metadata.identity.destination_folder, identity_of(docs));
     write_decoy_of(docs / "a.txt", foreign / "a.txt");
     write_decoy_of(docs / "b.txt", foreign / "b.txt");
     const auto moved_entry = [](const StorageMutationResult& moved, bool with_identity) {
@@ -423,6 +429,12 @@ TEST_F(LocalMoveBatchTest, AFileStillBeingWrittenIsNotMoved)
     for (const int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
     const auto moved = batch->move_entry(u(busy), u(base_ / "Images" / "ubuntu.iso"));
     EXPECT_TRUE(moved.success) << moved.message;
+    // The lease the move held is gone with it: a program opening the file
+    // for writing now is not made to wait (a lease still held refuses a
+    // non-blocking open at once).
+    const int reopened = ::open((base_ / "Images" / "ubuntu.iso").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_GE(reopened, 0) << std::strerror(errno);
+    if (reopened >= 0) ::close(reopened);
 }
 
 // The folder the files came from exchanged for a link to a folder outside
