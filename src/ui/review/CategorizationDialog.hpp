@@ -411,6 +411,9 @@ public:
     // The cross-process analysis lock the window hands over: applying and
     // undoing take it, as a headless apply does. None: nothing to take.
     std::optional<AnalysisRuntimeLock> analysis_lock;
+    // Replaceable for tests: runs on the thread that takes the lock (taking)
+    // or lets go of it, just before.
+    std::function<void(bool taking)> analysis_lock_file_step;
     // The undo plan of the last applied batch; empty when none is kept.
     std::string undo_plan_path;
     // The state of the batch being applied, while one runs.
@@ -531,9 +534,19 @@ private:
     // The handlers of selection, editing and preview, and Ctrl+Space.
     void connect_editing_signals();
     void connect_apply_signals();
-    // Takes the analysis lock for a batch or an undo; on refusal shows the
-    // lock's message and gives nothing.
-    std::optional<AnalysisRuntimeLock::Lease> take_analysis_lock(const char* description);
+    // Takes the analysis lock for a batch or an undo, and lets go of it. Its
+    // files are written and deleted durably, which on a busy disk waits for
+    // the file system's journal: with a batch's progress on, on a thread of
+    // their own while the window paints. On refusal, error says why.
+    std::optional<AnalysisRuntimeLock::Lease> take_analysis_lock(const char* description, std::string& error);
+    void let_go_of_analysis_lock(std::optional<AnalysisRuntimeLock::Lease>& lease);
+    // Logs and shows the refusal take_analysis_lock gave.
+    void report_lock_refusal(const char* description, const std::string& error);
+    // "Undo this change" under the lock, with its progress on; then what it
+    // says once the progress is gone.
+    void undo_under_lock(ReviewBatchProgress& progress, bool& undone,
+                         std::optional<std::pair<std::string, std::string>>& failure);
+    void show_undo_outcome(bool undone, const std::optional<std::pair<std::string, std::string>>& failure);
     void rename_form(int row, const std::string& file_name, const std::string& destination_name,
                      const std::string& folder, FileType file_type, bool used_consistency_hints, bool dry_run,
                      std::vector<std::string>& unmoved);

@@ -209,19 +209,39 @@ void CategorizationDialog::connect_apply_signals()
     }
 }
 
-std::optional<AnalysisRuntimeLock::Lease> CategorizationDialog::take_analysis_lock(const char* description)
+std::optional<AnalysisRuntimeLock::Lease> CategorizationDialog::take_analysis_lock(const char* description,
+                                                                                 std::string& error)
 {
     if (!analysis_lock) return std::nullopt;
     AnalysisRuntimeLock::Metadata metadata;
     metadata.owner = AnalysisRuntimeLock::Owner::Gui;
     metadata.description = description;
-    std::string error;
-    auto lease = analysis_lock->try_acquire(metadata, &error);
-    if (!lease) {
-        if (core_logger) core_logger->warn("{} refused: {}", description, or_default(error, "unknown error"));
-        DialogUtils::show_error_dialog(this, or_default(error, "Analysis is already running."));
+    const auto take = [&] {
+        if (analysis_lock_file_step) analysis_lock_file_step(true);
+        return analysis_lock->try_acquire(metadata, &error);
+    };
+    if (batch_progress == nullptr) return take();
+    return call_with_breaks(take, [this] { take_batch_break(); });
+}
+
+void CategorizationDialog::let_go_of_analysis_lock(std::optional<AnalysisRuntimeLock::Lease>& lease)
+{
+    if (!lease) return;
+    const auto let_go = [&] {
+        if (analysis_lock_file_step) analysis_lock_file_step(false);
+        lease.reset();
+    };
+    if (batch_progress == nullptr) {
+        let_go();
+        return;
     }
-    return lease;
+    call_with_breaks(let_go, [this] { take_batch_break(); });
+}
+
+void CategorizationDialog::report_lock_refusal(const char* description, const std::string& error)
+{
+    if (core_logger) core_logger->warn("{} refused: {}", description, or_default(error, "unknown error"));
+    DialogUtils::show_error_dialog(this, or_default(error, "Analysis is already running."));
 }
 
 ReviewFileNaming::MovePlan CategorizationDialog::plan_moves(const std::string& base_folder, bool with_unselected,
@@ -494,11 +514,6 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
     if (active_batch != nullptr) return;
     ApplyRun run;
     run.dry_run = dry_run_checkbox != nullptr && dry_run_checkbox->isChecked();
-    // When another process holds the lock, nothing is recorded or moved.
-    if (!run.dry_run && analysis_lock) {
-        run.lease = take_analysis_lock("GUI apply");
-        if (!run.lease) return;
-    }
     const ScopeExit clear_progress([this] { batch_progress = nullptr; });
     if (!record_before_apply(run)) return;
     reset_for_apply(run);
@@ -543,6 +558,18 @@ bool CategorizationDialog::record_before_apply(ApplyRun& run)
         batch_progress = nullptr;
         run.progress.reset();
     };
+    // When another process holds the lock, nothing is recorded or moved; a
+    // close while it is taken does neither.
+    if (!run.dry_run && analysis_lock) {
+        std::string lock_error;
+        run.lease = take_analysis_lock("GUI apply", lock_error);
+        if (!run.lease || run.progress->close_requested()) {
+            end_progress();
+            run.wait_cursor.reset();
+            if (!run.lease) report_lock_refusal("GUI apply", lock_error);
+            return false;
+        }
+    }
     // Nothing moves when the review could not be recorded.
     std::optional<std::pair<std::string, std::string>> record_failure;
     if (!record_categorization_to_db(!run.dry_run, &record_failure)) {
@@ -833,6 +860,9 @@ void CategorizationDialog::close_apply_batch(ApplyRun& run)
         // paints.
         call_with_breaks([&batch = run.batch] { batch->journal.reset(); }, [this] { take_batch_break(); });
     }
+    // Nothing moves any more: another analysis or apply may start while the
+    // outcome is shown.
+    let_go_of_analysis_lock(run.lease);
 }
 
 void CategorizationDialog::report_apply_outcome(ApplyRun& run)

@@ -34,10 +34,7 @@ void CategorizationDialog::on_undo_button_clicked()
 {
     if (active_batch != nullptr) return;
     std::optional<AnalysisRuntimeLock::Lease> lease;
-    if (analysis_lock) {
-        lease = take_analysis_lock("GUI undo");
-        if (!lease) return;
-    }
+    std::optional<std::string> refused;
     std::optional<std::pair<std::string, std::string>> failure;
     bool undone = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -48,31 +45,59 @@ void CategorizationDialog::on_undo_button_clicked()
         ReviewBatchProgress progress(this, batch_progress_label, batch_progress_bar,
                                      ReviewBatchProgress::Kind::Undoing, static_cast<int>(move_history.size()));
         batch_progress = &progress;
-        try {
-            undone = undo_move_history(&failure);
-            if (undone) {
-                const FlagScope rewriting(updating_model);
-                const FlagScope planning_later(holding_move_names);
-                update_status_after_undo();
-            }
-        } catch (const std::exception& error) {
-            if (!failure) failure.emplace(std::string(), error.what());
-        } catch (...) {
-            if (!failure) failure.emplace(std::string(), "unknown error");
+        // When another process holds the lock, nothing moves back; a close
+        // while it is taken moves nothing back either.
+        if (analysis_lock) {
+            std::string lock_error;
+            lease = take_analysis_lock("GUI undo", lock_error);
+            if (!lease) refused = lock_error;
         }
-        if (undone) {
-            try {
-                // The saved plan keeps only the moves still out, or goes.
-                persist_move_plan();
-            } catch (const std::exception& error) {
-                if (!failure) failure.emplace(std::string(), error.what());
-            }
-            // The summary takes the focus once the buttons are as they stay.
-            progress.focus_afterwards(nullptr);
+        if (refused || progress.close_requested()) {
+            batch_progress = nullptr;
+        } else {
+            undo_under_lock(progress, undone, failure);
+            let_go_of_analysis_lock(lease);
+            batch_progress = nullptr;
         }
-        batch_progress = nullptr;
     }
     QApplication::restoreOverrideCursor();
+    if (refused) {
+        report_lock_refusal("GUI undo", *refused);
+        return;
+    }
+    show_undo_outcome(undone, failure);
+}
+
+void CategorizationDialog::undo_under_lock(ReviewBatchProgress& progress, bool& undone,
+                                           std::optional<std::pair<std::string, std::string>>& failure)
+{
+    try {
+        undone = undo_move_history(&failure);
+        if (undone) {
+            const FlagScope rewriting(updating_model);
+            const FlagScope planning_later(holding_move_names);
+            update_status_after_undo();
+        }
+    } catch (const std::exception& error) {
+        if (!failure) failure.emplace(std::string(), error.what());
+    } catch (...) {
+        if (!failure) failure.emplace(std::string(), "unknown error");
+    }
+    if (undone) {
+        try {
+            // The saved plan keeps only the moves still out, or goes.
+            persist_move_plan();
+        } catch (const std::exception& error) {
+            if (!failure) failure.emplace(std::string(), error.what());
+        }
+        // The summary takes the focus once the buttons are as they stay.
+        progress.focus_afterwards(nullptr);
+    }
+}
+
+void CategorizationDialog::show_undo_outcome(bool undone,
+                                             const std::optional<std::pair<std::string, std::string>>& failure)
+{
     if (undone) {
         batch_interrupted = false;
         const int taken_back = static_cast<int>(last_undone.size());

@@ -457,6 +457,64 @@ TEST_F(CategorizationDialogApplyTest, ThePlanIsSavedBeforeTheFirstMoveAndAMoveIt
     }
 }
 
+// Apply and "Undo this change" write the analysis lock's files as they
+// take it and delete them as they let go, which on a busy disk waits for the
+// file system's journal. Each step is held, as the disk holds it, until the
+// window has served a call posted from the thread that holds it; a window
+// waiting on its own thread serves none, and the watchdog lets it go.
+TEST_F(CategorizationDialogApplyTest, TheWindowAnswersWhileApplyAndUndoTakeAndLetGoOfTheLock)
+{
+    struct Case {
+        const char* name;
+        bool undo;
+        bool taking;
+    };
+    const Case cases[] = {
+        {"Apply, taking", false, true},
+        {"Apply, letting go", false, false},
+        {"Undo, taking", true, true},
+        {"Undo, letting go", true, false},
+    };
+    const fs::path runtime = env().root() / "runtime";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        write(in / "a.pdf", "A");
+        AnalysisRuntimeLock lock(runtime);
+        auto dialog = make_dialog();
+        dialog->analysis_lock = lock;
+        run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+            const auto press = [&](bool undo) { (undo ? dialog->undo_button : dialog->confirm_button)->click(); };
+            if (c.undo) press(false);
+            std::atomic<bool> served{false};
+            bool while_held = false;
+            dialog->analysis_lock_file_step = [&](bool taking) {
+                if (taking != c.taking) return;
+                QMetaObject::invokeMethod(
+                    dialog.get(),
+                    [&] {
+                        // Held before the files change: not yet taken when
+                        // taking, still taken when letting go.
+                        while_held = lock.is_locked() != c.taking;
+                        served.store(true);
+                    },
+                    Qt::QueuedConnection);
+                for (int i = 0; i < 300 && !served.load(); ++i) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            };
+            press(c.undo);
+            dialog->analysis_lock_file_step = nullptr;
+            EXPECT_TRUE(served.load()) << "the window waited for the lock's files";
+            EXPECT_TRUE(while_held);
+            EXPECT_FALSE(lock.is_locked());
+            EXPECT_EQ(fs::exists(out / "Finance" / "Taxes" / "a.pdf"), !c.undo);
+            EXPECT_EQ(fs::exists(in / "a.pdf"), c.undo);
+        });
+    }
+}
+
 TEST_F(CategorizationDialogApplyTest, ApplyAndUndoTakeTheAnalysisLockAndStopWhenItIsHeld)
 {
     write(in / "a.pdf", "A");
