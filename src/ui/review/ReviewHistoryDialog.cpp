@@ -423,23 +423,6 @@ void ReviewHistoryDialog::undo_selected_entries()
     DialogUtils::make_room_for_title(confirm);
     if (confirm.exec() != QMessageBox::Ok) return;
 
-    // A headless apply moves files under this lock; undoing beside it could
-    // move an entry back while the apply takes its place.
-    std::optional<AnalysisRuntimeLock::Lease> lease;
-    if (analysis_lock) {
-        AnalysisRuntimeLock::Metadata metadata;
-        metadata.owner = AnalysisRuntimeLock::Owner::Gui;
-        metadata.description = "GUI undo";
-        std::string error;
-        lease = analysis_lock->try_acquire(std::move(metadata), &error);
-        if (!lease) {
-            QMessageBox busy(QMessageBox::Warning, title, from_utf8(error), QMessageBox::Ok, this);
-            DialogUtils::make_room_for_title(busy);
-            busy.exec();
-            return;
-        }
-    }
-
     int restored = 0;
     int skipped = 0;
     QStringList messages;
@@ -451,6 +434,31 @@ void ReviewHistoryDialog::undo_selected_entries()
     const auto wait_step = [&progress] {
         if (progress) progress->pump();
     };
+    // A headless apply moves files under this lock; undoing beside it could
+    // move an entry back while the apply takes its place. Taking it writes
+    // its files durably, which on a busy disk waits for the file system's
+    // journal: on a thread of its own while the window paints.
+    std::optional<AnalysisRuntimeLock::Lease> lease;
+    if (analysis_lock) {
+        AnalysisRuntimeLock::Metadata metadata;
+        metadata.owner = AnalysisRuntimeLock::Owner::Gui;
+        metadata.description = "GUI undo";
+        std::string error;
+        lease = call_with_breaks(
+            [&] {
+                if (analysis_lock_file_step) analysis_lock_file_step(true);
+                return analysis_lock->try_acquire(std::move(metadata), &error);
+            },
+            wait_step);
+        if (!lease) {
+            progress.reset();
+            QMessageBox busy(QMessageBox::Warning, title, from_utf8(error), QMessageBox::Ok, this);
+            DialogUtils::make_room_for_title(busy);
+            busy.exec();
+            return;
+        }
+    }
+
     std::optional<ReviewHistoryWriteBatch> history_rows;
     history_rows.emplace(history_store, ReviewHistoryWriteBatch::kDefaultCommitInterval, wait_step);
     std::optional<DatabaseWriteBatch> cache_rows;
@@ -549,8 +557,17 @@ void ReviewHistoryDialog::undo_selected_entries()
             }
         }
     }
+    // Letting go deletes the lock's files: as taking it, while the window
+    // paints.
+    if (lease) {
+        call_with_breaks(
+            [&] {
+                if (analysis_lock_file_step) analysis_lock_file_step(false);
+                lease->release();
+            },
+            wait_step);
+    }
     progress.reset();
-    if (lease) lease->release();
 
     QString summary =
         QCoreApplication::translate("ReviewHistoryDialog", "Restored %n item(s).", nullptr, restored) + QLatin1Char(' ') +

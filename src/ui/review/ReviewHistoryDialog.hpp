@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -55,6 +56,9 @@ public:
 
     // The lock an undo takes before anything moves; none: no lock is taken.
     void set_analysis_lock(std::optional<AnalysisRuntimeLock> lock);
+    // Replaceable for tests: runs on the thread that takes the lock (taking)
+    // or lets go of it, just before.
+    std::function<void(bool taking)> analysis_lock_file_step;
     // The learning store an undone entry takes its teaching back from; none:
     // nothing is withdrawn.
     void set_learning_store(UserLearningStore* store) { learning_store = store; }

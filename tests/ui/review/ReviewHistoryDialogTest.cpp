@@ -932,6 +932,44 @@ TEST_F(ReviewHistoryDialogTest, UndoWaitsForTheAnalysisLock)
     EXPECT_FALSE(AnalysisRuntimeLock(runtime).is_locked()); // released after the undo
 }
 
+// Taking the analysis lock for "Undo selected", and letting go of it,
+// write and delete its files durably, which on a busy disk waits for the
+// file system's journal. Each step is held, as the disk holds it, until the
+// window has served a call posted from the thread that holds it; a window
+// waiting on its own thread serves none, and the watchdog lets it go.
+TEST_F(ReviewHistoryDialogTest, TheWindowAnswersWhileUndoTakesAndLetsGoOfTheLock)
+{
+    const fs::path runtime = env().root() / "runtime";
+    for (const bool taking : {true, false}) {
+        SCOPED_TRACE(taking ? "taking" : "letting go");
+        const std::string name = taking ? "first.pdf" : "second.pdf";
+        apply(name, "Finance");
+        auto dialog = make_dialog();
+        AnalysisRuntimeLock lock(runtime);
+        dialog->set_analysis_lock(lock);
+        std::atomic<bool> served{false};
+        bool while_held = false;
+        dialog->analysis_lock_file_step = [&](bool step_taking) {
+            if (step_taking != taking) return;
+            QMetaObject::invokeMethod(
+                dialog.get(),
+                [&] {
+                    // Held before the files change.
+                    while_held = lock.is_locked() != taking;
+                    served.store(true);
+                },
+                Qt::QueuedConnection);
+            for (int i = 0; i < 300 && !served.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        };
+        EXPECT_EQ(undo(*dialog, {row_with(*dialog, QString::fromStdString(name))}), "Restored 1 item(s). Skipped 0.");
+        dialog->analysis_lock_file_step = nullptr;
+        EXPECT_TRUE(served.load()) << "the window waited for the lock's files";
+        EXPECT_TRUE(while_held);
+        EXPECT_FALSE(lock.is_locked());
+        EXPECT_TRUE(fs::exists(tree / name));
+    }
+}
+
 TEST_F(ReviewHistoryDialogTest, LanguageChangeRetranslatesAndReloads)
 {
     apply("first.pdf", "Finance");
