@@ -76,6 +76,33 @@ QJsonObject plan_object(const fs::path& plan)
 
 class CategorizationDialogApplyTest : public tessary::test::ReviewApplyTest {};
 
+// The three ways a row of a batch moves, each with the row for a file of in/
+// and where that file goes.
+struct MoveKind {
+    const char* name;
+    std::function<CategorizedFile(const std::string&)> row;
+    std::function<fs::path(const std::string&)> moved_to;
+};
+
+std::vector<MoveKind> move_kinds(const fs::path& in, const fs::path& out)
+{
+    return {
+        {"categories, folders made",
+         [in](const std::string& name) { return entry(in, name, "Finance", "Taxes"); },
+         [out](const std::string& name) { return out / "Finance" / "Taxes" / name; }},
+        {"folder tree, a new folder",
+         [in](const std::string& name) { return tree_entry(in, name, "Letters/New", true); },
+         [out](const std::string& name) { return out / "Letters" / "New" / name; }},
+        {"rename only",
+         [in](const std::string& name) {
+             auto file = entry(in, name, "", "", "new " + name);
+             file.renameOnly = true;
+             return file;
+         },
+         [in](const std::string& name) { return in / ("new " + name); }},
+    };
+}
+
 } // namespace
 
 TEST_F(CategorizationDialogApplyTest, ApplyingMovesTheSelectedRowsRecordsThemAndTheDialogTakesThemBack)
@@ -2070,28 +2097,9 @@ TEST_F(CategorizationDialogApplyTest, AChosenFolderSwappedDuringTheApplyLetsNoFi
 // which fails the case. Every row still moves, is recorded and comes back.
 TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileEachMoveAndEachMoveBackWaitForTheDisk)
 {
-    struct Case {
-        const char* name;
-        std::function<CategorizedFile(const std::string&)> row; // the row for one file
-        std::function<fs::path(const std::string&)> moved_to;
-    };
-    const std::vector<Case> cases{
-        {"categories, folders made",
-         [&](const std::string& name) { return entry(in, name, "Finance", "Taxes"); },
-         [&](const std::string& name) { return out / "Finance" / "Taxes" / name; }},
-        {"folder tree, a new folder",
-         [&](const std::string& name) { return tree_entry(in, name, "Letters/New", true); },
-         [&](const std::string& name) { return out / "Letters" / "New" / name; }},
-        {"rename only",
-         [&](const std::string& name) {
-             auto file = entry(in, name, "", "", "new " + name);
-             file.renameOnly = true;
-             return file;
-         },
-         [&](const std::string& name) { return in / ("new " + name); }},
-    };
+    const std::vector<MoveKind> cases = move_kinds(in, out);
     const std::vector<std::string> names{"a.pdf", "b.pdf", "c.pdf"};
-    for (const Case& c : cases) {
+    for (const MoveKind& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(in);
         fs::remove_all(out);
@@ -2143,29 +2151,10 @@ TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileEachMoveAndEachMoveBack
 // recorded, cached where it went, and back.
 TEST_F(CategorizationDialogApplyTest, TheWindowTurnsWhileTheStoresFollowEachMoveAndEachMoveBack)
 {
-    struct Case {
-        const char* name;
-        std::function<CategorizedFile(const std::string&)> row;
-        std::function<fs::path(const std::string&)> moved_to;
-    };
-    const std::vector<Case> cases{
-        {"categories, folders made",
-         [&](const std::string& name) { return entry(in, name, "Finance", "Taxes"); },
-         [&](const std::string& name) { return out / "Finance" / "Taxes" / name; }},
-        {"folder tree, a new folder",
-         [&](const std::string& name) { return tree_entry(in, name, "Letters/New", true); },
-         [&](const std::string& name) { return out / "Letters" / "New" / name; }},
-        {"rename only",
-         [&](const std::string& name) {
-             auto file = entry(in, name, "", "", "new " + name);
-             file.renameOnly = true;
-             return file;
-         },
-         [&](const std::string& name) { return in / ("new " + name); }},
-    };
+    const std::vector<MoveKind> cases = move_kinds(in, out);
     const std::vector<std::string> names{"a.pdf", "b.pdf", "c.pdf"};
     const std::string config = Utils::path_to_utf8(env().config_dir());
-    for (const Case& c : cases) {
+    for (const MoveKind& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(in);
         fs::remove_all(out);
