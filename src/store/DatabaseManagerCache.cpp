@@ -147,8 +147,9 @@ struct RowFolder {
 // One row of the entry columns, or nothing when it holds no usable
 // categorization or was stored for another file than the one now there.
 // labels: what the rows before were cleaned to, for a run of rows; folder:
-// the run's folder, once opened.
-std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, CleanedLabels& labels, RowFolder& folder)
+// the run's folder, once opened (none for a single look-up, whose one file
+// is looked at by its path: opening its folder would cost more).
+std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, CleanedLabels& labels, RowFolder* folder)
 {
     const std::string& category = labels.category.of(stmt, 3);
     const std::string& subcategory = labels.subcategory.of(stmt, 4);
@@ -174,7 +175,10 @@ std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, Clean
     entry.canonicalSubcategory = subcategory;
     const CachedFileIdentity stored = CachedFileIdentity::from_columns(stmt, 10);
     if (stored.known() &&
-        !stored.same_file_as(folder.identity_of(entry.filePath, entry.fileName, entry.type))) {
+        !stored.same_file_as(folder != nullptr
+                                 ? folder->identity_of(entry.filePath, entry.fileName, entry.type)
+                                 : CachedFileIdentity::of(joined_path(entry.filePath, entry.fileName).c_str(),
+                                                          entry.type))) {
         return std::nullopt;
     }
     return entry;
@@ -905,9 +909,8 @@ std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::
     }
     std::optional<CategorizedFile> result;
     CleanedLabels labels;
-    RowFolder row_folder;
     while (sqlite3_step(categorized_file_stmt) == SQLITE_ROW) {
-        auto entry = build_categorized_entry(categorized_file_stmt, labels, row_folder);
+        auto entry = build_categorized_entry(categorized_file_stmt, labels, nullptr);
         if (!entry) {
             continue;
         }
@@ -960,7 +963,7 @@ std::vector<CategorizedFile> DatabaseManager::read_cached_entries(sqlite3_stmt* 
     bool folder_known = false;
     try {
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            auto entry = build_categorized_entry(statement, labels, row_folder);
+            auto entry = build_categorized_entry(statement, labels, &row_folder);
             if (!entry) {
                 continue;
             }
