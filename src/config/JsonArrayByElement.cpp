@@ -56,9 +56,11 @@ void in_slices(std::size_t count, bool concurrent, const Make& make, const Take&
         }
         return;
     }
-    // Past a handful of workers the calling thread, writing the texts out,
-    // is what they wait for, and each one more keeps memory of its own.
-    constexpr std::size_t kMostWorkers = 8;
+    // Making an element's text costs several times writing it out: the
+    // calling thread keeps up with a worker on each core. Each one more
+    // holds a slice or two of texts (about a megabyte); past this many the
+    // calling thread is what they wait for.
+    constexpr std::size_t kMostWorkers = 16;
     const std::size_t workers = std::min({static_cast<std::size_t>(cores), slices, kMostWorkers});
     const std::size_t ahead = workers + 2;
     struct Slot {
