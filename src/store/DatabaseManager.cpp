@@ -13,6 +13,7 @@
 #include <cctype>
 #include <filesystem>
 #include <new>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -610,24 +611,28 @@ bool DatabaseManager::ensure_path_aliases() const
                   nullptr)) {
         return fail();
     }
-    // Each distinct text of every path column is keyed once: the union
-    // leaves out the texts met before.
+    // The texts of every path column, keyed and stored in the table's order.
+    // A folder column repeats a few texts over many rows and is indexed: its
+    // distinct texts come from its index. The names are mostly distinct, and
+    // a union that left out the repeats would first build an index of all of
+    // them; the table's own key drops the few repeats instead.
     std::string texts;
     for (const auto& table : path_tables()) {
         for (const char* column : table.columns) {
-            if (texts.empty()) {
-                // The first select names the union's column.
-                texts = std::string("SELECT ") + column + " AS path";
-            } else {
-                texts += std::string(" UNION SELECT ") + column;
+            const bool first = texts.empty();
+            texts += first ? "SELECT " : " UNION ALL SELECT ";
+            if (std::string_view(column) == "dir_path") {
+                texts += "DISTINCT ";
             }
+            texts += column;
+            texts += first ? " AS path" : ""; // the first select names the column
             texts += std::string(" FROM main.") + table.table;
         }
     }
     if (!exec_sql(db,
                   "INSERT OR IGNORE INTO temp.tsry_path_alias(comparison_key, path) "
-                  "SELECT tsry_path_key(path), path FROM (" +
-                      texts + ") WHERE path IS NOT NULL;",
+                  "SELECT tsry_path_key(path) AS key, path FROM (" +
+                      texts + ") WHERE path IS NOT NULL ORDER BY key, path;",
                   nullptr)) {
         return fail();
     }
