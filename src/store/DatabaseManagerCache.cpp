@@ -14,10 +14,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <initializer_list>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -125,11 +129,13 @@ struct RowFolder {
         opened = false;
     }
 
-    CachedFileIdentity identity_of(const std::string& folder, const std::string& name, FileType type)
+    // The folder's descriptor for a name below it; -1 for a name that is
+    // not plainly below it, or a folder that cannot be opened: its file is
+    // looked at by the whole path.
+    int fd_for(const std::string& folder, const std::string& name)
     {
-        // Names that are not plainly below the folder go the whole way.
         if (folder.empty() || name.empty() || name.front() == '/') {
-            return CachedFileIdentity::of(joined_path(folder, name).c_str(), type);
+            return -1;
         }
         if (!opened || folder != path) {
             close();
@@ -137,19 +143,15 @@ struct RowFolder {
             opened = true;
             fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         }
-        if (fd < 0) {
-            return CachedFileIdentity::of(joined_path(folder, name).c_str(), type);
-        }
-        return CachedFileIdentity::of_in(fd, name.c_str(), type);
+        return fd;
     }
 };
 
-// One row of the entry columns, or nothing when it holds no usable
-// categorization or was stored for another file than the one now there.
-// labels: what the rows before were cleaned to, for a run of rows; folder:
-// the run's folder, once opened (none for a single look-up, whose one file
-// is looked at by its path: opening its folder would cost more).
-std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, CleanedLabels& labels, RowFolder* folder)
+// labels: what the rows before were cleaned to, for a run of rows.
+// The entry of one row and the identity stored with it, the file not looked
+// at; nothing when the row holds no usable categorization.
+std::optional<CategorizedFile> read_categorized_entry(sqlite3_stmt* stmt, CleanedLabels& labels,
+                                                      CachedFileIdentity& stored)
 {
     const std::string& category = labels.category.of(stmt, 3);
     const std::string& subcategory = labels.subcategory.of(stmt, 4);
@@ -173,15 +175,66 @@ std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, Clean
     entry.renameApplied = sqlite3_column_int64(stmt, 9) != 0;
     entry.canonicalCategory = category;
     entry.canonicalSubcategory = subcategory;
-    const CachedFileIdentity stored = CachedFileIdentity::from_columns(stmt, 10);
-    if (stored.known() &&
-        !stored.same_file_as(folder != nullptr
-                                 ? folder->identity_of(entry.filePath, entry.fileName, entry.type)
-                                 : CachedFileIdentity::of(joined_path(entry.filePath, entry.fileName).c_str(),
-                                                          entry.type))) {
+    stored = CachedFileIdentity::from_columns(stmt, 10);
+    return entry;
+}
+
+// One row's entry, or nothing when it holds no usable categorization or was
+// stored for another file than the one now at its path.
+std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, CleanedLabels& labels)
+{
+    CachedFileIdentity stored;
+    auto entry = read_categorized_entry(stmt, labels, stored);
+    if (entry && stored.known() &&
+        !stored.same_file_as(CachedFileIdentity::of(joined_path(entry->filePath, entry->fileName).c_str(),
+                                                    entry->type))) {
         return std::nullopt;
     }
     return entry;
+}
+
+// Whether each row's file is still the one it was stored for, looked at on
+// several threads for a long run of rows: one look-up is a system call of a
+// few microseconds, and a cached folder can hold 100,000 files.
+void check_row_files(const std::vector<CategorizedFile>& entries, const std::vector<CachedFileIdentity>& stored,
+                     const std::vector<int>& folder_fds, std::vector<char>& same)
+{
+    same.assign(entries.size(), 1);
+    const auto check = [&](std::size_t i) {
+        if (!stored[i].known()) {
+            return;
+        }
+        const CategorizedFile& entry = entries[i];
+        const CachedFileIdentity now =
+            folder_fds[i] >= 0 ? CachedFileIdentity::of_in(folder_fds[i], entry.fileName.c_str(), entry.type)
+                               : CachedFileIdentity::of(joined_path(entry.filePath, entry.fileName).c_str(),
+                                                        entry.type);
+        same[i] = stored[i].same_file_as(now) ? 1 : 0;
+    };
+    constexpr std::size_t kRowsPerTurn = 512;
+    const std::size_t turns = (entries.size() + kRowsPerTurn - 1) / kRowsPerTurn;
+    const std::size_t threads = std::min<std::size_t>({std::max(1U, std::thread::hardware_concurrency()), 8, turns});
+    std::atomic<std::size_t> next{0};
+    const auto work = [&]() {
+        for (std::size_t turn = next.fetch_add(1); turn < turns; turn = next.fetch_add(1)) {
+            const std::size_t end = std::min(entries.size(), (turn + 1) * kRowsPerTurn);
+            for (std::size_t i = turn * kRowsPerTurn; i < end; ++i) {
+                check(i);
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t t = 1; t < threads; ++t) {
+            helpers.emplace_back(work);
+        }
+    } catch (const std::system_error&) {
+        // No thread to spare: the rows left are looked at here.
+    }
+    work();
+    for (auto& helper : helpers) {
+        helper.join();
+    }
 }
 
 bool delete_cache_rows(sqlite3* db, SqliteStatementCache& statements, const std::string& sql,
@@ -910,7 +963,7 @@ std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::
     std::optional<CategorizedFile> result;
     CleanedLabels labels;
     while (sqlite3_step(categorized_file_stmt) == SQLITE_ROW) {
-        auto entry = build_categorized_entry(categorized_file_stmt, labels, nullptr);
+        auto entry = build_categorized_entry(categorized_file_stmt, labels);
         if (!entry) {
             continue;
         }
@@ -961,29 +1014,59 @@ std::vector<CategorizedFile> DatabaseManager::read_cached_entries(sqlite3_stmt* 
     std::string folder;
     std::string folder_key;
     bool folder_known = false;
+    const auto add = [&](CategorizedFile&& entry) {
+        if (!folder_known || entry.filePath != folder) {
+            folder_key = path_comparison_key(entry.filePath);
+            folder = entry.filePath;
+            folder_known = true;
+        }
+        std::string key = folder_key;
+        key += '\0';
+        key += path_comparison_key(entry.fileName);
+        key += '\0';
+        key += std::to_string(static_cast<int>(entry.type));
+        const auto [it, inserted] = positions.emplace(std::move(key), entries.size());
+        if (inserted) {
+            entries.push_back(std::move(entry));
+        } else if (entry.renameApplied) {
+            entries[it->second].renameApplied = true;
+        }
+    };
+    // A run of rows of one folder is read, its files are looked at together
+    // (below the folder, opened once), and the rows still true are taken in
+    // their order.
+    std::vector<CategorizedFile> run;
+    std::vector<CachedFileIdentity> run_stored;
+    std::vector<int> run_fds;
+    std::vector<char> same;
+    const auto take_run = [&]() {
+        run_fds.resize(run.size());
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            run_fds[i] = row_folder.fd_for(run[i].filePath, run[i].fileName);
+        }
+        check_row_files(run, run_stored, run_fds, same);
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            if (same[i] != 0) {
+                add(std::move(run[i]));
+            }
+        }
+        run.clear();
+        run_stored.clear();
+    };
     try {
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            auto entry = build_categorized_entry(statement, labels, &row_folder);
+            CachedFileIdentity stored;
+            auto entry = read_categorized_entry(statement, labels, stored);
             if (!entry) {
                 continue;
             }
-            if (!folder_known || entry->filePath != folder) {
-                folder_key = path_comparison_key(entry->filePath);
-                folder = entry->filePath;
-                folder_known = true;
+            if (!run.empty() && entry->filePath != run.front().filePath) {
+                take_run();
             }
-            std::string key = folder_key;
-            key += '\0';
-            key += path_comparison_key(entry->fileName);
-            key += '\0';
-            key += std::to_string(static_cast<int>(entry->type));
-            const auto [it, inserted] = positions.emplace(std::move(key), entries.size());
-            if (inserted) {
-                entries.push_back(std::move(*entry));
-            } else if (entry->renameApplied) {
-                entries[it->second].renameApplied = true;
-            }
+            run.push_back(std::move(*entry));
+            run_stored.push_back(stored);
         }
+        take_run();
     } catch (const std::exception&) {
         return {};
     }

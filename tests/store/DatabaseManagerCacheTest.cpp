@@ -3,6 +3,7 @@
 
 #include "config/Utils.hpp"
 #include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
 
 #include <chrono>
 #include <fstream>
@@ -489,6 +490,48 @@ TEST_F(DatabaseManagerCacheTest, ARowAnswersOnlyForTheFileItWasStoredFor)
 // turn, each with a file of the same name: each row is checked against its
 // own folder's file, however the rows of the folders interleave, so that
 // rewriting the file in one folder takes only that folder's row.
+// A folder's rows are checked against their files many at a time: each row
+// keeps its own verdict wherever it falls among them, and the rows come back
+// in the order they were read.
+TEST_F(DatabaseManagerCacheTest, EveryRowOfALongFolderIsCheckedAgainstItsOwnFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = env().root() / "many";
+    fs::create_directories(folder);
+    constexpr int kFiles = 2100;
+    const auto name_of = [](int i) { return "note_" + std::to_string(i) + ".txt"; };
+    for (int i = 0; i < kFiles; ++i) {
+        std::ofstream(folder / name_of(i)) << "note " << i;
+    }
+    const std::string dir = Utils::path_to_utf8(folder);
+    {
+        DatabaseWriteBatch batch(db());
+        ASSERT_TRUE(batch.active());
+        for (int i = 0; i < kFiles; ++i) {
+            ASSERT_TRUE(store(dir, name_of(i), "Finance", "Invoices"));
+        }
+        ASSERT_TRUE(batch.finish());
+    }
+    // Rewritten at the first, the last and the edges between the pieces a
+    // check may be cut into, and side by side.
+    const std::set<int> rewritten{0, 1, 511, 512, 1023, 1024, 2098, 2099};
+    for (const int i : rewritten) {
+        std::ofstream(folder / name_of(i), std::ios::trunc) << "rewritten, and longer than before";
+    }
+    // The newest row first, as every read of a folder's rows gives them.
+    std::vector<std::string> expected;
+    for (int i = kFiles - 1; i >= 0; --i) {
+        if (!rewritten.contains(i)) {
+            expected.push_back(name_of(i));
+        }
+    }
+    std::vector<std::string> found;
+    for (const auto& entry : db().get_categorized_files(dir)) {
+        found.push_back(entry.fileName);
+    }
+    EXPECT_EQ(found, expected);
+}
+
 TEST_F(DatabaseManagerCacheTest, ARecursiveReadChecksEachRowAgainstItsOwnFoldersFile)
 {
     namespace fs = std::filesystem;
