@@ -25,9 +25,15 @@ constexpr const char* kCanonicalInstallerToolsDisplay = "Installer Tools";
 constexpr const char* kSelectLegacyTaxonomySql =
     "SELECT id, canonical_category, canonical_subcategory, normalized_category, normalized_subcategory "
     "FROM category_taxonomy WHERE normalized_category = ?1 OR normalized_subcategory = ?2;";
+// Read at every start over every cached row: a label equal to a legacy one
+// when trimmed and lower-cased holds it as it is in any case, which LIKE (a
+// single comparison that ignores ASCII case, as lower() folds only ASCII)
+// finds first, so that the two functions run only for the few rows it lets
+// through.
 constexpr const char* kSelectLegacyFilesSql =
     "SELECT id, category, subcategory FROM file_categorization "
-    "WHERE (lower(trim(category)) = ?1 OR lower(trim(subcategory)) = ?2) "
+    "WHERE (category LIKE '%' || ?1 || '%' OR subcategory LIKE '%' || ?2 || '%') "
+    "AND (lower(trim(category)) = ?1 OR lower(trim(subcategory)) = ?2) "
     "AND (taxonomy_id IS NULL OR taxonomy_id NOT IN "
     "(SELECT id FROM category_taxonomy WHERE normalized_category LIKE 'literal:%'));";
 constexpr const char* kMoveAliasesSql = "UPDATE OR IGNORE category_alias SET taxonomy_id = ?1 WHERE taxonomy_id = ?2;";

@@ -220,6 +220,25 @@ TEST_F(DatabaseManagerMigrationTest, AliasBackToTheMusicRowDoesNotKeepItAlive)
     EXPECT_EQ(raw().count("SELECT COUNT(*) FROM category_alias WHERE taxonomy_id = 4;"), 0);
 }
 
+TEST_F(DatabaseManagerMigrationTest, ALooseRowIsFoundWhateverTheCaseAndSpacesOfItsLegacyLabel)
+{
+    file("spaced.mp3", "  MUSIC ", "Rock", "");
+    file("mixed.mp3", "mUsIc", "Rock", "");
+    file("longer.mp3", "Musical", "Rock", "");
+    file("two words.mp3", "Music Videos", "Rock", "");
+    file("not ascii.mp3", "Müsic", "Rock", "");
+    CapturedLog log;
+    DatabaseManager& db = start();
+    EXPECT_EQ(log.count(kMigratedLine), 1u) << log.text();
+    const std::string audio = db.resolve_category("Audio", "Rock").category;
+    EXPECT_EQ(raw().rows("SELECT file_name, category FROM file_categorization ORDER BY id;"),
+              (Rows{{"spaced.mp3", audio},
+                    {"mixed.mp3", audio},
+                    {"longer.mp3", "Musical"},
+                    {"two words.mp3", "Music Videos"},
+                    {"not ascii.mp3", "Müsic"}}));
+}
+
 TEST_F(DatabaseManagerMigrationTest, InstallerBuildersOfOrdinaryRowsOnly)
 {
     taxonomy(1, "Software", "Installer Builders", "literal:software", "literal:installer builders");
