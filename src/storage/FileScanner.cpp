@@ -150,14 +150,26 @@ std::vector<FileEntry> FileScanner::get_directory_entries(const std::string& dir
         // Online-only scan roots do not exist on this platform (no dataless
         // files), so there is nothing to check before the walk.
 
-        if (auto match = strong_protected_project_match(root, context)) {
-            log_protected_project_skip(context, *match);
-            return {};
+        // The root is listed once, for the project markers and the walk: a
+        // folder of 100,000 files is not read twice.
+        Listing listing = read_listing(root);
+        if (context.behavior.detect_protected_projects) {
+            std::optional<ProtectedProjectMatch> match;
+            if (listing.open_error == 0 && listing.read_error == 0) {
+                auto found = context.detector.detect(root_path, listing.names);
+                if (found && ProtectedProjectDetector::should_skip(*found)) match = std::move(found);
+            } else {
+                match = strong_protected_project_match(root, context);
+            }
+            if (match) {
+                log_protected_project_skip(context, *match);
+                return {};
+            }
         }
 
         std::vector<FileEntry> entries = has_flag(options, FileScanOptions::Recursive)
-                                             ? scan_recursive(context, root)
-                                             : scan_non_recursive(context, root);
+                                             ? scan_recursive(context, root, std::move(listing))
+                                             : scan_non_recursive(context, root, std::move(listing));
         if (context.logger) {
             context.logger->info("Directory scan complete for '{}': {} item(s) queued", dir, entries.size());
         }
@@ -170,19 +182,21 @@ std::vector<FileEntry> FileScanner::get_directory_entries(const std::string& dir
     }
 }
 
-std::vector<FileEntry> FileScanner::scan_non_recursive(const ScanContext& context, const std::string& root) const
+std::vector<FileEntry> FileScanner::scan_non_recursive(const ScanContext& context, const std::string& root,
+                                                       Listing listing) const
 {
     std::vector<FileEntry> out;
-    walk_folder(context, root, read_listing(root), true, nullptr, out, nullptr);
+    walk_folder(context, root, std::move(listing), true, nullptr, out, nullptr);
     return out;
 }
 
-std::vector<FileEntry> FileScanner::scan_recursive(const ScanContext& context, const std::string& root) const
+std::vector<FileEntry> FileScanner::scan_recursive(const ScanContext& context, const std::string& root,
+                                                   Listing listing) const
 {
     std::vector<FileEntry> out;
     VisitedSet visited;
     std::vector<PendingFolder> stack;
-    stack.push_back(PendingFolder{root, std::nullopt});
+    stack.push_back(PendingFolder{root, std::move(listing)});
     bool is_root = true;
     while (!stack.empty()) {
         PendingFolder folder = std::move(stack.back());

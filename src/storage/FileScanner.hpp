@@ -79,8 +79,10 @@ private:
     // reachable twice (a bind mount of an ancestor) is read once.
     using VisitedSet = std::set<std::pair<dev_t, ino_t>>;
 
-    std::vector<FileEntry> scan_non_recursive(const ScanContext& context, const std::string& root) const;
-    std::vector<FileEntry> scan_recursive(const ScanContext& context, const std::string& root) const;
+    // From the root's listing, read already.
+    std::vector<FileEntry> scan_non_recursive(const ScanContext& context, const std::string& root,
+                                              Listing listing) const;
+    std::vector<FileEntry> scan_recursive(const ScanContext& context, const std::string& root, Listing listing) const;
     static Listing read_listing(const std::string& folder);
     void walk_folder(const ScanContext& context, const std::string& folder, Listing listing, bool is_root,
                      VisitedSet* visited, std::vector<FileEntry>& out,
