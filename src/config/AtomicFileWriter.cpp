@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -201,7 +202,27 @@ bool AtomicFileWriter::write_pieces(const fs::path& requested, const Producer& p
     }
     if (::close(fd) != 0) return abandon(errno);
     if (options.before_replace) options.before_replace();
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(errno);
+    // The kernel frees a replaced file's blocks and cached pages when its
+    // last reference goes, inside the rename when nothing else holds it: a
+    // tenth of a second for the 150 MB status of a large batch. Held open
+    // across the rename, it is let go on a thread of its own.
+    constexpr off_t kLetGoAside = 16 * 1024 * 1024;
+    int replaced = -1;
+    if (S_ISREG(existing.st_mode) && existing.st_size >= kLetGoAside) {
+        replaced = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int code = errno;
+        if (replaced >= 0) ::close(replaced);
+        return abandon(code);
+    }
+    if (replaced >= 0) {
+        try {
+            std::thread([replaced]() { ::close(replaced); }).detach();
+        } catch (const std::system_error&) {
+            ::close(replaced);
+        }
+    }
     if (options.durable) sync_folder(folder);
     if (error != nullptr) error->clear();
     return true;
