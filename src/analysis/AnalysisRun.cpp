@@ -574,6 +574,9 @@ void AnalysisRun::merge_and_store()
     log(spdlog::level::info, "Categorization produced {} new record(s).", fresh.size());
     ctx_.cached_entries->insert(ctx_.cached_entries->end(), fresh.begin(), fresh.end());
     for (const auto& entry : fresh) {
+        // Read inside the batch's transaction, as the rows were stored: each
+        // look-up outside one would take and let go of the cache's read lock.
+        step_write_batch();
         if (!stored_as_is(entry)) {
             store_entry(entry);
         }
