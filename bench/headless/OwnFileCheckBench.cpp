@@ -92,8 +92,8 @@ const Batch& batch_of(std::size_t count)
     }
     const HeadlessStatusJson::EntryArrays arrays(preview.entries);
     const QJsonObject extra = arrays.members(preview, true);
-    const QJsonObject object =
-        HeadlessStatusJson::status_object(batch.options, "review_required", "Review entries.", {}, std::nullopt, &extra);
+    const QJsonObject object = HeadlessStatusJson::status_object(batch.options, "review_required", "Review entries.",
+                                                                 {}, std::nullopt, &extra);
     std::ofstream line("/dev/null");
     HeadlessStatusJson::write_status_line_and_file(batch.options, object, line, line, true, arrays);
     return batch;
