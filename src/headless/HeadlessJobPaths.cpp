@@ -20,6 +20,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -281,13 +283,34 @@ std::optional<std::string> HeadlessJobPaths::own_file_refusal(const HeadlessAnal
             }
         }
     }
-    for (const auto& file : files) {
+    // An earlier job's status file and plan can each hold hundreds of
+    // megabytes: looked at side by side, the last here (the first refusal
+    // in their order is the one told).
+    const auto refusal_of = [](const OwnFile& file) -> std::optional<std::string> {
         std::string reason;
-        if (file.written && !may_replace(file.path, &reason)) {
-            return "The " + file.label + " " + reason + ": " + Utils::path_to_utf8(file.path);
+        if (may_replace(file.path, &reason)) {
+            return std::nullopt;
+        }
+        return "The " + file.label + " " + reason + ": " + Utils::path_to_utf8(file.path);
+    };
+    std::vector<const OwnFile*> written;
+    for (const auto& file : files) {
+        if (file.written) {
+            written.push_back(&file);
         }
     }
-    return std::nullopt;
+    std::vector<std::future<std::optional<std::string>>> earlier;
+    for (std::size_t i = 0; i + 1 < written.size(); ++i) {
+        // Looked at here after all when no thread can be had.
+        earlier.push_back(std::async(std::launch::async | std::launch::deferred, refusal_of, std::cref(*written[i])));
+    }
+    const std::optional<std::string> last = written.empty() ? std::nullopt : refusal_of(*written.back());
+    for (auto& look : earlier) {
+        if (auto refusal = look.get()) {
+            return refusal;
+        }
+    }
+    return last;
 }
 
 std::optional<std::string> HeadlessJobPaths::target_refusal(const fs::path& target,
