@@ -3,10 +3,13 @@
 // The files are the program's own final status and plan of a batch of small
 // files, made once per size; before each look their times are touched, so
 // that the look is a fresh one and not the answer remembered for the file.
+// Beside them, the layout of a whole plan in memory, as its reader finds it.
+#include "config/JsonObjectLayout.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessJobPaths.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -158,6 +161,32 @@ void BM_OwnFileRefusal(benchmark::State& state)
     report(state, {batch.status, batch.plan});
 }
 
+// The layout of a whole plan held in memory, as the plan's reader finds its
+// members before it parses its entries one at a time.
+void BM_WholePlanMembers(benchmark::State& state)
+{
+    const Batch& batch = batch_of(static_cast<std::size_t>(state.range(0)));
+    if (!batch.error.empty()) {
+        state.SkipWithError(batch.error.c_str());
+        return;
+    }
+    QFile file(QString::fromStdString(Utils::path_to_utf8(batch.plan)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the plan could not be read");
+        return;
+    }
+    const QByteArray text = file.readAll();
+    for (auto _ : state) {
+        const auto members = JsonObjectLayout::members(text);
+        if (!members) {
+            state.SkipWithError("the plan is not laid out as one object");
+            return;
+        }
+        benchmark::DoNotOptimize(members->size());
+    }
+    report(state, {batch.plan});
+}
+
 } // namespace
 
 // file: 0 the status, 1 the plan.
@@ -168,3 +197,4 @@ BENCHMARK(BM_MayReplace)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnFileRefusal)->Arg(100000)->ArgNames({"entries"})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholePlanMembers)->Arg(100000)->ArgNames({"entries"})->UseRealTime()->Unit(benchmark::kMillisecond);
