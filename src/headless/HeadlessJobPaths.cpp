@@ -20,6 +20,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -63,61 +65,63 @@ bool starts_like_an_object(const QByteArray& bytes)
     return false;
 }
 
-// The members of the object in bytes that tell whose file it is, parsed
-// alone when the object is laid out plainly (a status or plan of a large
-// batch lists hundreds of megabytes of entries beside them), else the whole
-// object; nothing when bytes hold no JSON object.
-std::optional<QJsonObject> telling_members(const QByteArray& bytes)
+// What a file is read in while its telling members are looked for: small
+// enough to stay in the cache between the read and the scan.
+constexpr qsizetype kPieceBytes = 256 * 1024;
+
+// The object parsed from the members' texts, or nothing.
+std::optional<QJsonObject> parsed_object(const QByteArray& text)
 {
-    static constexpr std::string_view kTelling[] = {"\"schemaVersion\"", "\"kind\"", "\"status\"", "\"jobId\""};
-    if (const auto members = JsonObjectLayout::members(bytes)) {
-        QByteArray object = "{";
-        bool plain = true;
-        for (const auto& member : *members) {
-            const std::string_view key(bytes.constData() + member.key.begin,
-                                       static_cast<std::size_t>(member.key.end - member.key.begin));
-            plain = plain && key.find('\\') == std::string_view::npos;
-            for (const std::string_view telling : kTelling) {
-                if (key == telling) {
-                    object += (object.size() > 1 ? "," : "") +
-                              QByteArray(bytes.constData() + member.key.begin, member.key.end - member.key.begin) +
-                              ':' +
-                              QByteArray(bytes.constData() + member.value.begin, member.value.end - member.value.begin);
-                }
-            }
-        }
-        object += '}';
-        if (plain) {
-            QJsonParseError error{};
-            const QJsonDocument document = QJsonDocument::fromJson(object, &error);
-            if (error.error == QJsonParseError::NoError && document.isObject()) {
-                return document.object();
-            }
-        }
-    }
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         return std::nullopt;
     }
     return document.object();
 }
 
-// A status object or a review plan as this program writes them.
-bool is_own_json(const QByteArray& bytes)
+// The members of the object in the first size bytes of fd that tell whose
+// file it is, parsed alone when the object is laid out plainly (a status or
+// plan of a large batch lists hundreds of megabytes of entries beside them):
+// the file is read a piece at a time into one buffer, and only their texts
+// are kept. Else the whole object, read again whole. Nothing when the bytes
+// hold no JSON object.
+std::optional<QJsonObject> telling_members(int fd, std::size_t size, qsizetype piece_bytes)
 {
-    const std::optional<QJsonObject> members = telling_members(bytes);
-    if (!members) {
-        return false;
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        return std::nullopt;
     }
-    const QJsonObject& object = *members;
-    if (!object.value(QLatin1String("schemaVersion")).isDouble()) {
-        return false;
+    JsonObjectLayout::Pieces pieces({"\"schemaVersion\"", "\"kind\"", "\"status\"", "\"jobId\""});
+    QByteArray piece(std::max<qsizetype>(piece_bytes, 1), Qt::Uninitialized);
+    for (std::size_t done = 0; done < size && !pieces.failed();) {
+        const ssize_t got =
+            ::read(fd, piece.data(), std::min(static_cast<std::size_t>(piece.size()), size - done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        pieces.scan(piece.constData(), got);
+        done += static_cast<std::size_t>(got);
     }
-    if (object.value(QLatin1String("kind")).toString() == QLatin1String(HeadlessStatusJson::kReviewPlanKind)) {
-        return true;
+    if (pieces.finished() && !pieces.escaped_key()) {
+        QByteArray object = "{";
+        for (const auto& member : pieces.kept()) {
+            object += (object.size() > 1 ? "," : "") + member.key + ':' + member.value;
+        }
+        object += '}';
+        if (auto members = parsed_object(object)) {
+            return members;
+        }
     }
-    return object.value(QLatin1String("status")).isString() && object.value(QLatin1String("jobId")).isString();
+    // Laid out otherwise, or a key spelled with escapes: Qt parses it whole.
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    read_onto(fd, size, bytes);
+    return parsed_object(bytes);
 }
 
 // Files found to be this program's own, as they were then. A job asks about
@@ -279,13 +283,34 @@ std::optional<std::string> HeadlessJobPaths::own_file_refusal(const HeadlessAnal
             }
         }
     }
-    for (const auto& file : files) {
+    // An earlier job's status file and plan can each hold hundreds of
+    // megabytes: looked at side by side, the last here (the first refusal
+    // in their order is the one told).
+    const auto refusal_of = [](const OwnFile& file) -> std::optional<std::string> {
         std::string reason;
-        if (file.written && !may_replace(file.path, &reason)) {
-            return "The " + file.label + " " + reason + ": " + Utils::path_to_utf8(file.path);
+        if (may_replace(file.path, &reason)) {
+            return std::nullopt;
+        }
+        return "The " + file.label + " " + reason + ": " + Utils::path_to_utf8(file.path);
+    };
+    std::vector<const OwnFile*> written;
+    for (const auto& file : files) {
+        if (file.written) {
+            written.push_back(&file);
         }
     }
-    return std::nullopt;
+    std::vector<std::future<std::optional<std::string>>> earlier;
+    for (std::size_t i = 0; i + 1 < written.size(); ++i) {
+        // Looked at here after all when no thread can be had.
+        earlier.push_back(std::async(std::launch::async | std::launch::deferred, refusal_of, std::cref(*written[i])));
+    }
+    const std::optional<std::string> last = written.empty() ? std::nullopt : refusal_of(*written.back());
+    for (auto& look : earlier) {
+        if (auto refusal = look.get()) {
+            return refusal;
+        }
+    }
+    return last;
 }
 
 std::optional<std::string> HeadlessJobPaths::target_refusal(const fs::path& target,
@@ -356,13 +381,10 @@ bool HeadlessJobPaths::may_replace(const fs::path& file, std::string* reason)
     }
     // A user's document is told apart by its first bytes, without reading
     // all of it.
-    QByteArray bytes;
-    read_onto(fd, std::min<std::size_t>(static_cast<std::size_t>(st.st_size), 4096), bytes);
-    bool ours = starts_like_an_object(bytes);
-    if (ours) {
-        read_onto(fd, static_cast<std::size_t>(st.st_size) - static_cast<std::size_t>(bytes.size()), bytes);
-        ours = is_own_json(bytes);
-    }
+    QByteArray lead;
+    read_onto(fd, std::min<std::size_t>(static_cast<std::size_t>(st.st_size), 4096), lead);
+    bool ours = starts_like_an_object(lead) &&
+                own_json_in(fd, static_cast<std::size_t>(st.st_size), kPieceBytes) != OwnJson::None;
     if (ours && known) {
         OwnFilesSeen::remember(opened);
     }
@@ -380,10 +402,22 @@ bool HeadlessJobPaths::holds_review_plan(const fs::path& file)
     if (fd < 0) {
         return false;
     }
-    QByteArray bytes;
-    read_onto(fd, static_cast<std::size_t>(st.st_size), bytes);
+    const bool plan = own_json_in(fd, static_cast<std::size_t>(st.st_size), kPieceBytes) == OwnJson::ReviewPlan;
     ::close(fd);
-    const std::optional<QJsonObject> members = telling_members(bytes);
-    return members && members->value(QLatin1String("schemaVersion")).isDouble() &&
-           members->value(QLatin1String("kind")).toString() == QLatin1String(HeadlessStatusJson::kReviewPlanKind);
+    return plan;
+}
+
+HeadlessJobPaths::OwnJson HeadlessJobPaths::own_json_in(int fd, std::size_t size, qsizetype piece_bytes)
+{
+    const std::optional<QJsonObject> members = telling_members(fd, size, piece_bytes);
+    if (!members || !members->value(QLatin1String("schemaVersion")).isDouble()) {
+        return OwnJson::None;
+    }
+    if (members->value(QLatin1String("kind")).toString() == QLatin1String(HeadlessStatusJson::kReviewPlanKind)) {
+        return OwnJson::ReviewPlan;
+    }
+    if (members->value(QLatin1String("status")).isString() && members->value(QLatin1String("jobId")).isString()) {
+        return OwnJson::Status;
+    }
+    return OwnJson::None;
 }

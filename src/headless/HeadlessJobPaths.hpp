@@ -2,6 +2,9 @@
 
 #include "headless/HeadlessAnalysisCommand.hpp"
 
+#include <QtGlobal>
+
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -52,6 +55,13 @@ public:
     // Whether file is a review plan this program wrote (a regular file whose
     // JSON says so); a user's file, a status file or nothing at all is not.
     static bool holds_review_plan(const std::filesystem::path& file);
+
+    // What the first size bytes of the file open at fd hold, read from its
+    // start piece_bytes at a time: a review plan, a status object of this
+    // program, or neither. Its members are found by their layout, without
+    // holding the file; one laid out otherwise is read and parsed whole.
+    enum class OwnJson { None, Status, ReviewPlan };
+    static OwnJson own_json_in(int fd, std::size_t size, qsizetype piece_bytes);
 
     // Absolute, the symbolic links of its existing part resolved, lexically
     // normal, without a trailing separator: two spellings of one place

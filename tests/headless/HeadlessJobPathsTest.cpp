@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -241,4 +243,66 @@ TEST_F(HeadlessJobPathsTest, TheJobsOwnFilesAreNeverEntriesEvenInsideTheFolder)
         EXPECT_NE(entry.toObject().value("fileName").toString(), "plan.review.json");
     }
     EXPECT_EQ(endpoint.chat_requests(), 2u);
+}
+
+TEST_F(HeadlessJobPathsTest, AnEarlierFileIsTakenForOursAlikeWhereverItsReadingIsCut)
+{
+    using Own = HeadlessJobPaths::OwnJson;
+    struct Row {
+        const char* name;
+        std::string text;
+        Own holds;
+    };
+    const std::vector<Row> rows = {
+        {"a status", R"({"schemaVersion": 1, "status": "completed", "jobId": "j", "entries": [{"status": "x"}]})",
+         Own::Status},
+        {"a plan in space", " \n{\"schemaVersion\": 1, \"kind\": \"tsry.headlessReviewPlan\", \"entries\": []}\n",
+         Own::ReviewPlan},
+        {"a user's document", R"({"title": "Taxes", "status": "draft", "pages": [1, 2]})", Own::None},
+        {"an empty object", "{}", Own::None},
+        {"the status only inside an entry", R"({"schemaVersion": 1, "jobId": "j", "entries": [{"status": "s"}]})",
+         Own::None},
+        {"the status only inside a string", R"({"schemaVersion": 1, "jobId": "j", "note": "\", \"status\": \"s"})",
+         Own::None},
+        // Two backslashes end the note, and the status follows.
+        {"a note ending on an escaped backslash",
+         R"({"schemaVersion": 1, "note": "a\\", "status": "s", "jobId": "j\\\\"})", Own::Status},
+        // Three backslashes and a quote: the note and the file never end.
+        {"a file cut inside a note", R"({"schemaVersion": 1, "status": "s", "jobId": "j", "note": "a\\\"})",
+         Own::None},
+        // Read as a layout, the first string in the entries never ends.
+        {"a file cut inside an entry", R"({"schemaVersion": 1, "status": "s", "entries": ["x], "jobId": "j"})",
+         Own::None},
+        {"a status cut inside its entries", R"({"schemaVersion": 1, "status": "s", "jobId": "j", "entries": [{)",
+         Own::None},
+        {"trailing garbage", R"({"schemaVersion": 1, "kind": "tsry.headlessReviewPlan"} x)", Own::None},
+        // A key spelled with an escape is read by a whole parse.
+        {"a key with an escape", R"({"schemaVersion": 1, "st\u0061tus": "s", "jobId": "j"})", Own::Status},
+        {"another key with an escape", R"({"schemaVersion": 1, "a\"b": 1, "kind": "tsry.headlessReviewPlan"})",
+         Own::ReviewPlan},
+        {"a telling value that is not JSON", R"({"schemaVersion": 1, "status": tru, "jobId": "j"})", Own::None},
+        // Only the telling members are parsed when the layout is plain.
+        {"another value that is not JSON", R"({"schemaVersion": 1, "status": "s", "jobId": "j", "x": tru})",
+         Own::Status},
+        {"the last of two status members", R"({"schemaVersion": 1, "status": "s", "jobId": "j", "status": 2})",
+         Own::None},
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const auto& [name, text, holds] = rows[row];
+        SCOPED_TRACE(name);
+        // A file of its own each (one seen to be ours is remembered).
+        const fs::path file = docs / ("earlier-" + std::to_string(row) + ".json");
+        std::ofstream(file, std::ios::binary) << text;
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        // Pieces of every size down to one byte, each cutting the text at
+        // its own places, and the whole text at once.
+        for (std::size_t piece = 1; piece <= text.size(); ++piece) {
+            const Own found = HeadlessJobPaths::own_json_in(fd, text.size(), static_cast<qsizetype>(piece));
+            EXPECT_EQ(static_cast<int>(found), static_cast<int>(holds)) << "pieces of " << piece << ": " << text;
+        }
+        ::close(fd);
+        std::string why;
+        EXPECT_EQ(HeadlessJobPaths::may_replace(file, &why), holds != Own::None) << why;
+    }
 }
