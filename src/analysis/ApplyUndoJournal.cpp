@@ -301,16 +301,32 @@ void ApplyUndoJournal::release_kept(std::vector<MoveRecord>& done)
 
 bool ApplyUndoJournal::finish(const std::vector<MoveRecord>& done)
 {
+    start_finish(done);
+    return collect_finish();
+}
+
+void ApplyUndoJournal::start_finish(const std::vector<MoveRecord>& done)
+{
     next_intent_ = intents_.size();
     // A periodic save still under way would bring back a plan removed here.
     collect_save();
-    if (released_ + done.size() == 0) {
+    finishing_ = released_ + done.size() != 0;
+    if (!finishing_) {
         if (!plan_path_.empty()) {
             std::error_code ignored;
             std::filesystem::remove(Utils::utf8_to_path(plan_path_), ignored);
             plan_path_.clear();
         }
+        return;
+    }
+    start_save(done, nullptr);
+}
+
+bool ApplyUndoJournal::collect_finish()
+{
+    if (!finishing_) {
         return false;
     }
-    return save(done, nullptr);
+    finishing_ = false;
+    return collect_save();
 }
