@@ -41,12 +41,20 @@ void log_error(const char* format, const Args&... args)
 
 std::string utc_now_iso()
 {
+    // A batch records many rows within one second: the text of the second
+    // is made once.
+    thread_local std::time_t last = -1;
+    thread_local std::string text;
     const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return std::string(buffer, length);
+    if (now != last) {
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char buffer[32];
+        const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        text.assign(buffer, length);
+        last = now;
+    }
+    return text;
 }
 
 std::string connection_error(sqlite3* db)
