@@ -168,7 +168,8 @@ bool ApplyUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecor
     return collect_save();
 }
 
-void ApplyUndoJournal::start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
+void ApplyUndoJournal::start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra,
+                                  std::future<SaveOutcome> previous)
 {
     // The done list only grows; a shorter one is another list, whose
     // records are all there.
@@ -196,7 +197,10 @@ void ApplyUndoJournal::start_save(const std::vector<MoveRecord>& done, const Mov
     pending_save_ = std::async(
         std::launch::async,
         [undo_dir = undo_dir_, plan_path = plan_path_, base = undo_base_, provider = provider_id_, logger = logger_,
-         known = std::move(known), fresh = std::move(fresh), after = std::move(after), done_count = released_ + done.size()] {
+         known = std::move(known), fresh = std::move(fresh), after = std::move(after),
+         done_count = released_ + done.size(), previous = std::move(previous)]() mutable {
+            // Saves replace one file in their order.
+            if (previous.valid()) previous.wait();
             SaveOutcome outcome;
             outcome.first_fresh = known.size();
             outcome.fresh_texts = serialized_entries(fresh, 0, fresh.size());
@@ -301,16 +305,43 @@ void ApplyUndoJournal::release_kept(std::vector<MoveRecord>& done)
 
 bool ApplyUndoJournal::finish(const std::vector<MoveRecord>& done)
 {
+    start_finish(done);
+    return collect_finish();
+}
+
+void ApplyUndoJournal::start_finish(const std::vector<MoveRecord>& done)
+{
     next_intent_ = intents_.size();
-    // A periodic save still under way would bring back a plan removed here.
-    collect_save();
-    if (released_ + done.size() == 0) {
+    finishing_ = released_ + done.size() != 0;
+    if (!finishing_) {
+        // A periodic save still under way would bring back a plan removed
+        // here.
+        collect_save();
         if (!plan_path_.empty()) {
             std::error_code ignored;
             std::filesystem::remove(Utils::utf8_to_path(plan_path_), ignored);
             plan_path_.clear();
         }
+        return;
+    }
+    // A periodic save still under way is not waited for here: the last
+    // save follows it on the worker. It only ever replaces the plan named
+    // already, and the moves it has not brought back yet go into the last
+    // plan from their records.
+    std::future<SaveOutcome> previous;
+    if (pending_save_.valid() && pending_save_.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+        !plan_path_.empty()) {
+        previous = std::move(pending_save_);
+    }
+    collect_save();
+    start_save(done, nullptr, std::move(previous));
+}
+
+bool ApplyUndoJournal::collect_finish()
+{
+    if (!finishing_) {
         return false;
     }
-    return save(done, nullptr);
+    finishing_ = false;
+    return collect_save();
 }

@@ -65,6 +65,12 @@ public:
     // The plan now holds exactly done; without moves it is removed. True
     // when a plan with the moves was written.
     bool finish(const std::vector<MoveRecord>& done);
+    // finish() in two halves, so that the caller can close its other work
+    // while the last plan is written and synced: start_finish hands the
+    // plan of done to the worker (or removes a plan without moves), and
+    // collect_finish waits for it and says what finish() would.
+    void start_finish(const std::vector<MoveRecord>& done);
+    bool collect_finish();
 
     const std::string& plan_path() const { return plan_path_; }
     // Why the last save failed (empty after a save that worked).
@@ -84,8 +90,10 @@ private:
 
     // Starts a save and waits for it.
     bool save(const std::vector<MoveRecord>& done, const MoveRecord* extra);
-    // Hands the plan as it stands now to the worker.
-    void start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra);
+    // Hands the plan as it stands now to the worker, to be written once the
+    // previous save (when given) is written.
+    void start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra,
+                    std::future<SaveOutcome> previous = {});
     // Waits for the save under way and takes its outcome; false when it
     // failed.
     bool collect_save();
@@ -122,4 +130,5 @@ private:
     std::string save_error_;
     std::function<void()> wait_step_;
     std::future<SaveOutcome> pending_save_;
+    bool finishing_ = false; // start_finish handed a last plan with moves to the worker
 };

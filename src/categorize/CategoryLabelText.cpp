@@ -187,8 +187,14 @@ bool CategoryLabelText::is_reserved_windows_name(std::string_view label)
         "con",  "prn",  "aux",  "nul",  "com1", "com2", "com3", "com4", "com5", "com6", "com7",
         "com8", "com9", "lpt1", "lpt2", "lpt3", "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9",
     };
-    const std::string lowered = to_lower_copy(label);
-    const std::string_view stem = std::string_view(lowered).substr(0, lowered.find('.'));
+    // Every reserved name is three or four letters before any dot, and
+    // lowering keeps the length.
+    const std::string_view raw_stem = label.substr(0, label.find('.'));
+    if (raw_stem.size() < 3 || raw_stem.size() > 4) {
+        return false;
+    }
+    const std::string lowered = to_lower_copy(raw_stem);
+    const std::string_view stem = lowered;
     for (const auto name : kReservedNames) {
         if (stem == name) {
             return true;

@@ -164,6 +164,11 @@ bool TextEncoding::contains_letter(std::string_view utf8)
 
 bool TextEncoding::label_within_limits(std::string_view utf8)
 {
+    // ASCII text is valid, and has no more clusters than bytes: a short one
+    // needs no look at its clusters (a batch checks its labels per entry).
+    if (utf8.size() <= static_cast<std::size_t>(kMaxLabelGraphemes) && is_ascii(utf8)) {
+        return true;
+    }
     const auto text = UnicodeText::decode_strict(utf8);
     if (!text) {
         return false;

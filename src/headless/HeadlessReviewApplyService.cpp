@@ -569,9 +569,18 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
         remove_unused_folders(batch_created_directories);
         throw;
     }
-    result.undo_plan_saved = journal ? journal->finish(moves) : persist_undo_plan(options, moves);
+    // The last plan is written and synced while the history and the cache
+    // commit their last rows: neither waits for the other's disk.
+    if (journal) {
+        journal->start_finish(moves);
+    } else {
+        result.undo_plan_saved = persist_undo_plan(options, moves);
+    }
     remove_unused_folders(batch_created_directories);
     finish_write_batches(history_batch, cache_batch, result, logger_);
+    if (journal) {
+        result.undo_plan_saved = journal->collect_finish();
+    }
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <initializer_list>
@@ -658,16 +659,32 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
         }
     }
     // The new place's texts join the alias table through the table's update
-    // trigger, as for any row whose place changes. A row that keeps its
-    // taxonomy (the usual move) leaves that column, and so its index, alone.
-    static const std::string update_sql =
-        "UPDATE file_categorization SET file_name = ?2, dir_path = ?3, category = ?4, subcategory = ?5, "
-        "suggested_name = ?6, taxonomy_id = ?7, categorization_style = ?8, rename_only = ?9, rename_applied = ?10, "
-        "categorization_policy = '', timestamp = CURRENT_TIMESTAMP WHERE id = ?1;";
-    static const std::string same_taxonomy_update_sql =
-        "UPDATE file_categorization SET file_name = ?2, dir_path = ?3, category = ?4, subcategory = ?5, "
-        "suggested_name = ?6, categorization_style = ?8, rename_only = ?9, rename_applied = ?10, "
-        "categorization_policy = '', timestamp = CURRENT_TIMESTAMP WHERE id = ?1 AND taxonomy_id IS ?7;";
+    // triggers, as for any row whose place changes. A row that keeps its
+    // taxonomy (the usual move) leaves that column, and so its index, alone;
+    // the name or the folder it keeps (the row holds the old place's very
+    // texts) stays out of the statement too, which then runs no trigger for
+    // it.
+    const auto update_sql = [](bool keeps_name, bool keeps_folder, bool keeps_taxonomy) -> const std::string& {
+        static const std::array<std::string, 8> texts = [] {
+            std::array<std::string, 8> made;
+            for (std::size_t flags = 0; flags < made.size(); ++flags) {
+                const bool name = (flags & 1) != 0;
+                const bool folder = (flags & 2) != 0;
+                const bool taxonomy = (flags & 4) != 0;
+                made[flags] = std::string("UPDATE file_categorization SET ") + (name ? "" : "file_name = ?2, ") +
+                              (folder ? "" : "dir_path = ?3, ") +
+                              "category = ?4, subcategory = ?5, suggested_name = ?6, " +
+                              (taxonomy ? "" : "taxonomy_id = ?7, ") +
+                              "categorization_style = ?8, rename_only = ?9, rename_applied = ?10, "
+                              "categorization_policy = '', timestamp = CURRENT_TIMESTAMP WHERE id = ?1" +
+                              (taxonomy ? " AND taxonomy_id IS ?7;" : ";");
+            }
+            return made;
+        }();
+        return texts[(keeps_name ? 1 : 0) | (keeps_folder ? 2 : 0) | (keeps_taxonomy ? 4 : 0)];
+    };
+    const bool keeps_name = file_name == from_name;
+    const bool keeps_folder = dir_path == from_dir;
     // How many rows the statement changed, or none on an error.
     const auto run_update = [&](const std::string& sql) -> std::optional<int> {
         auto update = statements.acquire(db, sql);
@@ -688,9 +705,10 @@ bool DatabaseManager::follow_moved_entry(const std::string& from_dir, const std:
     };
     // Another program may have changed the row's taxonomy since it was
     // looked up (outside a batch's transaction): then it takes the new one.
-    std::optional<int> changed = same_taxonomy ? run_update(same_taxonomy_update_sql) : std::optional<int>(0);
+    std::optional<int> changed =
+        same_taxonomy ? run_update(update_sql(keeps_name, keeps_folder, true)) : std::optional<int>(0);
     if (changed && *changed == 0) {
-        changed = run_update(update_sql);
+        changed = run_update(update_sql(keeps_name, keeps_folder, false));
     }
     if (!changed) {
         return false;

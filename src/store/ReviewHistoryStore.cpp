@@ -41,12 +41,20 @@ void log_error(const char* format, const Args&... args)
 
 std::string utc_now_iso()
 {
+    // A batch records many rows within one second: the text of the second
+    // is made once.
+    thread_local std::time_t last = -1;
+    thread_local std::string text;
     const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return std::string(buffer, length);
+    if (now != last) {
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char buffer[32];
+        const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        text.assign(buffer, length);
+        last = now;
+    }
+    return text;
 }
 
 std::string connection_error(sqlite3* db)
@@ -307,6 +315,12 @@ std::optional<std::int64_t> ReviewHistoryStore::record_entry(const Entry& entry,
         if (!insert_statement_.ok()) return std::nullopt;
     }
     SqliteStatement& statement = insert_statement_;
+    // The texts made for the row outlive the statement's use of them, which
+    // the reset below ends.
+    const std::string created_at = utc_now_iso();
+    const std::string operation = operation_to_string(entry.operation);
+    const std::string directories = serialise_directories(entry.created_directories);
+    const std::string move_identity = serialise_move_identity(entry.identity);
     // Whatever happens below, the statement is ready for the next row and
     // holds no copy of this one's texts.
     struct Reset {
@@ -315,9 +329,10 @@ std::optional<std::int64_t> ReviewHistoryStore::record_entry(const Entry& entry,
     } reset_after{statement};
 
     constexpr auto kMaxSize = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    statement.bind_text(1, utc_now_iso());
-    statement.bind_text(2, entry.provider_id.empty() ? std::string("local_fs") : entry.provider_id);
-    statement.bind_text(3, operation_to_string(entry.operation));
+    statement.bind_text_in_place(1, created_at);
+    statement.bind_text_in_place(2, entry.provider_id.empty() ? std::string_view("local_fs")
+                                                              : std::string_view(entry.provider_id));
+    statement.bind_text_in_place(3, operation);
     // The entry's own texts outlive the step (the reset above ends the
     // statement's use of them): bound where they are, not copied.
     statement.bind_text_in_place(4, entry.source_path);
@@ -331,8 +346,8 @@ std::optional<std::int64_t> ReviewHistoryStore::record_entry(const Entry& entry,
     statement.bind_int(12, entry.mtime);
     statement.bind_text_in_place(13, entry.stable_identity);
     statement.bind_text_in_place(14, entry.revision_token);
-    statement.bind_text(15, serialise_directories(entry.created_directories));
-    statement.bind_text(16, serialise_move_identity(entry.identity));
+    statement.bind_text_in_place(15, directories);
+    statement.bind_text_in_place(16, move_identity);
 
     if (statement.step() == SQLITE_DONE) {
         return sqlite3_last_insert_rowid(db_);

@@ -2,6 +2,16 @@
 
 #include <utility>
 
+namespace {
+
+// SQLite counts every allocation of every connection under one lock, for
+// heap limits and statistics this program never asks for; a batch's rows
+// make many small allocations. It takes the setting only before its first
+// use, which no connection has made while the program starts.
+[[maybe_unused]] const int kNoAllocationCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
+} // namespace
+
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql)
 {
     if (db == nullptr) {

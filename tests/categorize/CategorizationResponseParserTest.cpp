@@ -188,6 +188,10 @@ TEST(CategoryLabelText, SharedPredicatesKeepTheirMeaning)
     EXPECT_TRUE(Text::is_reserved_windows_name("Nul.txt"));
     EXPECT_FALSE(Text::is_reserved_windows_name("console"));
     EXPECT_FALSE(Text::is_reserved_windows_name("com10"));
+    EXPECT_TRUE(Text::is_reserved_windows_name("Aux.tar.gz"));
+    EXPECT_TRUE(Text::is_reserved_windows_name("lPt9."));
+    EXPECT_FALSE(Text::is_reserved_windows_name("co"));
+    EXPECT_FALSE(Text::is_reserved_windows_name(".con"));
 
     EXPECT_FALSE(Text::has_leading_or_trailing_space_or_dot(""));
     EXPECT_TRUE(Text::has_leading_or_trailing_space_or_dot("Notes\n"));

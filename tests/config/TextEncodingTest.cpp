@@ -64,6 +64,8 @@ TEST(TextEncodingLabelWithinLimits, AppliesBytesAndGraphemeClusters)
         {"empty", "", true},
         {"80 clusters", repeat("a", 80), true},
         {"81 clusters", repeat("a", 81), false},
+        {"81 bytes ending in CR LF are 80 clusters", repeat("a", 79) + "\r\n", true},
+        {"80 bytes with a byte that is not ASCII", repeat("a", 79) + "\xFF", false},
         {"letter with combining accent is one cluster", repeat("e\xCC\x81", 80), true},
         {"100 two-byte letters", repeat("\xC3\xA9", 100), false},
         {"64 four-byte emoji", repeat("\xF0\x9F\x98\x80", 64), false},

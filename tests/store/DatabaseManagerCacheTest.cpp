@@ -414,23 +414,28 @@ TEST_F(DatabaseManagerCacheTest, AMovedEntrysRowEndsAsARemoveAndAnInsertLeaveIt)
         ASSERT_TRUE(raw().exec("DELETE FROM file_categorization; DELETE FROM folder_tree_routing;"));
     };
     DatabaseManager::ResolvedCategory moved = db().resolve_category("Work", "Invoices");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        clear();
-        c.before();
-        db().remove_file_categorization("/in", "a.txt", FileType::File);
-        ASSERT_TRUE(db().insert_or_update_file_with_categorization("b.txt", "F", "/out/Work", moved, true, "b.txt",
-                                                                   false, true));
-        const Rows expected = snapshot();
-        clear();
-        c.before();
-        ASSERT_TRUE(db().follow_moved_entry("/in", "a.txt", FileType::File, "b.txt", "F", "/out/Work", moved, true,
-                                            "b.txt", false, true));
-        EXPECT_EQ(snapshot(), expected);
-        const auto entry = db().get_categorized_file("/out/Work", "b.txt", FileType::File);
-        ASSERT_TRUE(entry.has_value());
-        EXPECT_EQ(entry->category, "Work");
-        EXPECT_FALSE(db().get_categorized_file("/in", "a.txt", FileType::File).has_value());
+    // Moved and renamed, moved under its name, renamed in its folder.
+    const std::pair<std::string, std::string> places[] = {{"/out/Work", "b.txt"}, {"/out/Work", "a.txt"},
+                                                          {"/in", "b.txt"}};
+    for (const auto& [folder, name] : places) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name + (" to " + folder + "/" + name));
+            clear();
+            c.before();
+            db().remove_file_categorization("/in", "a.txt", FileType::File);
+            ASSERT_TRUE(db().insert_or_update_file_with_categorization(name, "F", folder, moved, true, name, false,
+                                                                       true));
+            const Rows expected = snapshot();
+            clear();
+            c.before();
+            ASSERT_TRUE(db().follow_moved_entry("/in", "a.txt", FileType::File, name, "F", folder, moved, true, name,
+                                                false, true));
+            EXPECT_EQ(snapshot(), expected);
+            const auto entry = db().get_categorized_file(folder, name, FileType::File);
+            ASSERT_TRUE(entry.has_value());
+            EXPECT_EQ(entry->category, "Work");
+            EXPECT_FALSE(db().get_categorized_file("/in", "a.txt", FileType::File).has_value());
+        }
     }
 }
 
