@@ -193,80 +193,12 @@ std::vector<QByteArray> serialize_entries(const std::vector<UndoManager::Entry>&
 
 } // namespace
 
-namespace {
-
-// Printable ASCII without quotes or backslashes: Qt's writer gives such a
-// text as it is, and it is its own exact bytes.
-bool is_plain_text(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
-}
-
-// The entry's text written directly, where every text is plain: the same
-// bytes as Qt's indented writer gives (members in its order of keys), without
-// building a document per entry. A plan of 100,000 moves is serialised at
-// its start and again as its moves are made.
-std::optional<QByteArray> plain_entry_text(const UndoManager::Entry& entry)
-{
-    if (!is_plain_text(entry.source) || !is_plain_text(entry.destination) ||
-        !is_plain_text(entry.stable_identity) || !is_plain_text(entry.revision_token) ||
-        !std::all_of(entry.created_directories.begin(), entry.created_directories.end(), is_plain_text)) {
-        return std::nullopt;
-    }
-    constexpr std::string_view kMember = "            \"";
-    std::string text = "        {\n";
-    text.reserve(512);
-    bool first = true;
-    const auto key = [&](std::string_view name) {
-        if (!first) text += ",\n";
-        first = false;
-        text += kMember;
-        text += name;
-        text += "\": ";
-    };
-    const auto string_member = [&](std::string_view name, const std::string& value) {
-        key(name);
-        text += '"';
-        text += value;
-        text += '"';
-    };
-    const auto identity_member = [&](std::string_view name, const StorageEntryIdentity& identity) {
-        if (identity.known()) string_member(name, identity.text());
-    };
-    key("created_directories");
-    text += "[\n";
-    for (std::size_t i = 0; i < entry.created_directories.size(); ++i) {
-        text += "                \"";
-        text += entry.created_directories[i];
-        text += i + 1 < entry.created_directories.size() ? "\",\n" : "\"\n";
-    }
-    text += "            ]";
-    string_member("destination", entry.destination);
-    identity_member("destination_folder_identity", entry.identity.destination_folder);
-    identity_member("identity", entry.identity.entry);
-    key("mtime");
-    text += std::to_string(entry.mtime);
-    string_member("revision_token", entry.revision_token);
-    key("size");
-    text += std::to_string(entry.size);
-    string_member("source", entry.source);
-    identity_member("source_folder_identity", entry.identity.source_folder);
-    string_member("stable_identity", entry.stable_identity);
-    text += "\n        }";
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 // The entry's indented text at the depth of the plan's "entries" array, no
 // final line feed: spliced into the plan's frame, the plan reads as Qt's
 // indented writer would write the whole document. A caller that saves the
 // plan before every move serialises each entry once and splices the texts.
 QByteArray UndoManager::serialize_entry(const Entry& entry)
 {
-    if (auto text = plain_entry_text(entry)) {
-        return std::move(*text);
-    }
     QJsonObject object;
     // A text that is not valid UTF-8 (a path, or an identity made of one)
     // goes with its exact bytes beside it.
