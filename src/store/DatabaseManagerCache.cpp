@@ -18,6 +18,7 @@
 #include <atomic>
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -197,7 +198,7 @@ std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, Clean
 // Whether each row's file is still the one it was stored for, looked at on
 // several threads for a long run of rows: one look-up is a system call of a
 // few microseconds, and a cached folder can hold 100,000 files.
-void check_row_files(const std::vector<CategorizedFile>& entries, const std::vector<CachedFileIdentity>& stored,
+void check_row_files(std::span<const CategorizedFile> entries, const std::vector<CachedFileIdentity>& stored,
                      const std::vector<int>& folder_fds, std::vector<char>& same)
 {
     same.assign(entries.size(), 1);
@@ -1032,43 +1033,49 @@ std::vector<CategorizedFile> DatabaseManager::read_cached_entries(sqlite3_stmt* 
     std::string folder;
     std::string folder_key;
     bool folder_known = false;
-    const auto add = [&](CategorizedFile&& entry) {
-        if (!folder_known || entry.filePath != folder) {
-            folder_key = path_comparison_key(entry.filePath);
-            folder = entry.filePath;
-            folder_known = true;
-        }
-        std::string key = folder_key;
-        key += '\0';
-        key += path_comparison_key(entry.fileName);
-        key += '\0';
-        key += std::to_string(static_cast<int>(entry.type));
-        const auto [it, inserted] = positions.emplace(std::move(key), entries.size());
-        if (inserted) {
-            entries.push_back(std::move(entry));
-        } else if (entry.renameApplied) {
-            entries[it->second].renameApplied = true;
-        }
-    };
-    // A run of rows of one folder is read, its files are looked at together
-    // (below the folder, opened once), and the rows still true are taken in
-    // their order.
-    std::vector<CategorizedFile> run;
+    // A run of rows of one folder waits at the end of the list, from
+    // run_begin on: its files are looked at together (below the folder,
+    // opened once), then the rows still true are kept in their order, moved
+    // up over the ones that go, the first row of an entry winning.
+    std::size_t run_begin = 0;
     std::vector<CachedFileIdentity> run_stored;
     std::vector<int> run_fds;
     std::vector<char> same;
     const auto take_run = [&]() {
+        const std::span<const CategorizedFile> run(entries.data() + run_begin, entries.size() - run_begin);
         run_fds.resize(run.size());
         for (std::size_t i = 0; i < run.size(); ++i) {
             run_fds[i] = row_folder.fd_for(run[i].filePath, run[i].fileName);
         }
         check_row_files(run, run_stored, run_fds, same);
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            if (same[i] != 0) {
-                add(std::move(run[i]));
+        std::size_t kept = run_begin;
+        for (std::size_t i = 0; i < same.size(); ++i) {
+            if (same[i] == 0) {
+                continue;
+            }
+            CategorizedFile& entry = entries[run_begin + i];
+            if (!folder_known || entry.filePath != folder) {
+                folder_key = path_comparison_key(entry.filePath);
+                folder = entry.filePath;
+                folder_known = true;
+            }
+            std::string key = folder_key;
+            key += '\0';
+            key += path_comparison_key(entry.fileName);
+            key += '\0';
+            key += std::to_string(static_cast<int>(entry.type));
+            const auto [it, inserted] = positions.emplace(std::move(key), kept);
+            if (inserted) {
+                if (kept != run_begin + i) {
+                    entries[kept] = std::move(entry);
+                }
+                ++kept;
+            } else if (entry.renameApplied) {
+                entries[it->second].renameApplied = true;
             }
         }
-        run.clear();
+        entries.resize(kept);
+        run_begin = kept;
         run_stored.clear();
     };
     try {
@@ -1078,10 +1085,10 @@ std::vector<CategorizedFile> DatabaseManager::read_cached_entries(sqlite3_stmt* 
             if (!entry) {
                 continue;
             }
-            if (!run.empty() && entry->filePath != run.front().filePath) {
+            if (entries.size() > run_begin && entry->filePath != entries[run_begin].filePath) {
                 take_run();
             }
-            run.push_back(std::move(*entry));
+            entries.push_back(std::move(*entry));
             run_stored.push_back(stored);
         }
         take_run();
