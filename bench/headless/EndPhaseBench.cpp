@@ -4,6 +4,7 @@
 // and the bytes written, for 10,000 and 100,000 entries. The files are
 // real, so the plan's look at each entry (what it is as the plan is written)
 // is measured too.
+#include "ReviewedNotesBatch.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 
@@ -24,60 +25,20 @@ namespace {
 
 // A folder of notes with the entries of a batch over it, made once per size.
 struct Batch {
+    explicit Batch(std::size_t count) : notes(Utils::utf8_to_path(dir.path().toStdString()), count) {}
+
     QTemporaryDir dir;
-    fs::path folder;
-    std::vector<CategorizedFile> entries;
-    HeadlessReviewApplyService::Result preview;
-    HeadlessReviewApplyService::Options apply_options;
-    HeadlessAnalysisCommand::Options options;
+    ReviewedNotesBatch notes;
 };
 
-const Batch& batch_of(std::size_t count)
+const ReviewedNotesBatch& batch_of(std::size_t count)
 {
     static std::map<std::size_t, std::unique_ptr<Batch>> made;
     auto& slot = made[count];
-    if (slot) {
-        return *slot;
+    if (!slot) {
+        slot = std::make_unique<Batch>(count);
     }
-    slot = std::make_unique<Batch>();
-    Batch& batch = *slot;
-    batch.folder = Utils::utf8_to_path(batch.dir.path().toStdString()) / "in";
-    fs::create_directories(batch.folder);
-    const std::string folder = Utils::path_to_utf8(batch.folder);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string name = "note_" + std::to_string(i) + ".txt";
-        std::ofstream(batch.folder / name) << "note " << i;
-        CategorizedFile entry;
-        entry.filePath = folder;
-        entry.fileName = name;
-        entry.type = FileType::File;
-        entry.category = "Finance";
-        entry.subcategory = "Taxes";
-        entry.canonicalCategory = "Finance";
-        entry.canonicalSubcategory = "Taxes";
-        entry.taxonomyId = 1;
-        entry.fromCache = true;
-        batch.entries.push_back(entry);
-
-        HeadlessReviewApplyService::EntryResult result;
-        result.source = folder + "/" + name;
-        result.destination = folder + "/Finance/Taxes/" + name;
-        result.file_name = name;
-        result.destination_name = name;
-        result.category = "Finance";
-        result.subcategory = "Taxes";
-        result.message = "Waiting for review approval.";
-        batch.preview.entries.push_back(result);
-    }
-    batch.preview.entry_count = count;
-    batch.apply_options.base_dir = folder;
-    batch.apply_options.undo_dir = Utils::path_to_utf8(batch.folder.parent_path() / "undo");
-    batch.apply_options.apply_changes = false;
-    batch.options.operation = HeadlessAnalysisCommand::Operation::Categorize;
-    batch.options.paths = {batch.folder};
-    batch.options.job_id = "bench-job";
-    batch.options.status_file = batch.folder.parent_path() / "job.json";
-    return batch;
+    return slot->notes;
 }
 
 void report(benchmark::State& state, std::size_t count, const fs::path& file)
@@ -92,7 +53,7 @@ void report(benchmark::State& state, std::size_t count, const fs::path& file)
 void BM_ReviewPlanWrite(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
-    const Batch& batch = batch_of(count);
+    const ReviewedNotesBatch& batch = batch_of(count);
     const fs::path plan = batch.folder.parent_path() / "job.review.json";
     for (auto _ : state) {
         std::string error;
@@ -108,7 +69,7 @@ void BM_ReviewPlanWrite(benchmark::State& state)
 void BM_FinalStatusWrite(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
-    const Batch& batch = batch_of(count);
+    const ReviewedNotesBatch& batch = batch_of(count);
     std::ofstream line("/dev/null");
     for (auto _ : state) {
         const HeadlessStatusJson::EntryArrays arrays(batch.preview.entries);

@@ -4,6 +4,7 @@
 // files, made once per size; before each look their times are touched, so
 // that the look is a fresh one and not the answer remembered for the file.
 // Beside them, the layout of a whole plan in memory, as its reader finds it.
+#include "ReviewedNotesBatch.hpp"
 #include "config/JsonObjectLayout.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessJobPaths.hpp"
@@ -31,8 +32,15 @@ namespace {
 // A folder of notes with the final status and the review plan of a batch
 // over it.
 struct Batch {
+    explicit Batch(std::size_t count)
+        : root(Utils::utf8_to_path(dir.path().toStdString())), notes(root, count), status(root / "job.json"),
+          plan(root / "job.review.json")
+    {
+    }
+
     QTemporaryDir dir;
-    HeadlessAnalysisCommand::Options options;
+    fs::path root;
+    ReviewedNotesBatch notes;
     fs::path status;
     fs::path plan;
     std::string error;
@@ -45,60 +53,19 @@ const Batch& batch_of(std::size_t count)
     if (slot) {
         return *slot;
     }
-    slot = std::make_unique<Batch>();
+    slot = std::make_unique<Batch>(count);
     Batch& batch = *slot;
-    const fs::path root = Utils::utf8_to_path(batch.dir.path().toStdString());
-    const fs::path folder = root / "in";
-    fs::create_directories(folder);
-    const std::string folder_text = Utils::path_to_utf8(folder);
-    std::vector<CategorizedFile> entries;
-    HeadlessReviewApplyService::Result preview;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string name = "note_" + std::to_string(i) + ".txt";
-        std::ofstream(folder / name) << "note " << i;
-        CategorizedFile entry;
-        entry.filePath = folder_text;
-        entry.fileName = name;
-        entry.type = FileType::File;
-        entry.category = "Finance";
-        entry.subcategory = "Taxes";
-        entry.canonicalCategory = "Finance";
-        entry.canonicalSubcategory = "Taxes";
-        entry.taxonomyId = 1;
-        entry.fromCache = true;
-        entries.push_back(entry);
-
-        HeadlessReviewApplyService::EntryResult result;
-        result.source = folder_text + "/" + name;
-        result.destination = folder_text + "/Finance/Taxes/" + name;
-        result.file_name = name;
-        result.destination_name = name;
-        result.category = "Finance";
-        result.subcategory = "Taxes";
-        result.message = "Waiting for review approval.";
-        preview.entries.push_back(result);
-    }
-    preview.entry_count = count;
-    HeadlessReviewApplyService::Options apply_options;
-    apply_options.base_dir = folder_text;
-    apply_options.undo_dir = Utils::path_to_utf8(root / "undo");
-    apply_options.apply_changes = false;
-    batch.options.operation = HeadlessAnalysisCommand::Operation::Categorize;
-    batch.options.paths = {folder};
-    batch.options.job_id = "bench-job";
-    batch.options.status_file = root / "job.json";
-    batch.status = root / "job.json";
-    batch.plan = root / "job.review.json";
-    if (!HeadlessStatusJson::write_review_plan_file(batch.plan, batch.options, entries, apply_options, &batch.error,
-                                                    &preview)) {
+    const ReviewedNotesBatch& notes = batch.notes;
+    if (!HeadlessStatusJson::write_review_plan_file(batch.plan, notes.options, notes.entries, notes.apply_options,
+                                                    &batch.error, &notes.preview)) {
         return batch;
     }
-    const HeadlessStatusJson::EntryArrays arrays(preview.entries);
-    const QJsonObject extra = arrays.members(preview, true);
-    const QJsonObject object = HeadlessStatusJson::status_object(batch.options, "review_required", "Review entries.",
+    const HeadlessStatusJson::EntryArrays arrays(notes.preview.entries);
+    const QJsonObject extra = arrays.members(notes.preview, true);
+    const QJsonObject object = HeadlessStatusJson::status_object(notes.options, "review_required", "Review entries.",
                                                                  {}, std::nullopt, &extra);
     std::ofstream line("/dev/null");
-    HeadlessStatusJson::write_status_line_and_file(batch.options, object, line, line, true, arrays);
+    HeadlessStatusJson::write_status_line_and_file(notes.options, object, line, line, true, arrays);
     return batch;
 }
 
@@ -153,7 +120,7 @@ void BM_OwnFileRefusal(benchmark::State& state)
         touch(batch.status);
         touch(batch.plan);
         state.ResumeTiming();
-        if (const auto refusal = HeadlessJobPaths::own_file_refusal(batch.options)) {
+        if (const auto refusal = HeadlessJobPaths::own_file_refusal(batch.notes.options)) {
             state.SkipWithError(refusal->c_str());
             return;
         }
