@@ -428,6 +428,14 @@ void BM_HeadlessCachedRerun(benchmark::State& state)
                 return;
             }
             const std::size_t requests = server.requests().size();
+            // The first job's capture of its output goes before the rerun
+            // is timed: opening it for the rerun would truncate 250 MB of
+            // pages still being written back, the bench's work, not the
+            // program's (a cron job's rerun writes to a pipe or a new file).
+            {
+                std::error_code ignored;
+                fs::remove(env.root() / "stdout.txt", ignored);
+            }
             state.ResumeTiming();
             const auto rerun = ScriptedCategorizeJob::run(program, arguments, env.root() / "stdout.txt");
             state.PauseTiming();
