@@ -168,8 +168,7 @@ bool ApplyUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecor
     return collect_save();
 }
 
-void ApplyUndoJournal::start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra,
-                                  std::future<SaveOutcome> previous)
+void ApplyUndoJournal::start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
 {
     // The done list only grows; a shorter one is another list, whose
     // records are all there.
@@ -197,10 +196,7 @@ void ApplyUndoJournal::start_save(const std::vector<MoveRecord>& done, const Mov
     pending_save_ = std::async(
         std::launch::async,
         [undo_dir = undo_dir_, plan_path = plan_path_, base = undo_base_, provider = provider_id_, logger = logger_,
-         known = std::move(known), fresh = std::move(fresh), after = std::move(after),
-         done_count = released_ + done.size(), previous = std::move(previous)]() mutable {
-            // Saves replace one file in their order.
-            if (previous.valid()) previous.wait();
+         known = std::move(known), fresh = std::move(fresh), after = std::move(after), done_count = released_ + done.size()] {
             SaveOutcome outcome;
             outcome.first_fresh = known.size();
             outcome.fresh_texts = serialized_entries(fresh, 0, fresh.size());
@@ -312,11 +308,10 @@ bool ApplyUndoJournal::finish(const std::vector<MoveRecord>& done)
 void ApplyUndoJournal::start_finish(const std::vector<MoveRecord>& done)
 {
     next_intent_ = intents_.size();
+    // A periodic save still under way would bring back a plan removed here.
+    collect_save();
     finishing_ = released_ + done.size() != 0;
     if (!finishing_) {
-        // A periodic save still under way would bring back a plan removed
-        // here.
-        collect_save();
         if (!plan_path_.empty()) {
             std::error_code ignored;
             std::filesystem::remove(Utils::utf8_to_path(plan_path_), ignored);
@@ -324,17 +319,7 @@ void ApplyUndoJournal::start_finish(const std::vector<MoveRecord>& done)
         }
         return;
     }
-    // A periodic save still under way is not waited for here: the last
-    // save follows it on the worker. It only ever replaces the plan named
-    // already, and the moves it has not brought back yet go into the last
-    // plan from their records.
-    std::future<SaveOutcome> previous;
-    if (pending_save_.valid() && pending_save_.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
-        !plan_path_.empty()) {
-        previous = std::move(pending_save_);
-    }
-    collect_save();
-    start_save(done, nullptr, std::move(previous));
+    start_save(done, nullptr);
 }
 
 bool ApplyUndoJournal::collect_finish()

@@ -90,10 +90,8 @@ private:
 
     // Starts a save and waits for it.
     bool save(const std::vector<MoveRecord>& done, const MoveRecord* extra);
-    // Hands the plan as it stands now to the worker, to be written once the
-    // previous save (when given) is written.
-    void start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra,
-                    std::future<SaveOutcome> previous = {});
+    // Hands the plan as it stands now to the worker.
+    void start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra);
     // Waits for the save under way and takes its outcome; false when it
     // failed.
     bool collect_save();
