@@ -53,7 +53,11 @@ void UndoProgressWindow::begin_step(const QString& label, std::size_t total)
 
 void UndoProgressWindow::operator()(std::size_t done, std::size_t total)
 {
-    if (!pump_due() && done < total) return;
+    // The first report past the delay shows the progress window whenever it
+    // comes: an entry that waited on a worker pumped just before it, and on
+    // a busy machine every entry may.
+    const bool first_shown = !dialog_.isVisible() && done < total && clock_.elapsed() >= kShowAfterMs;
+    if (!first_shown && !pump_due() && done < total) return;
     if (clock_.elapsed() >= kShowAfterMs) {
         dialog_.setMaximum(clamped(total));
         dialog_.setValue(clamped(done));
