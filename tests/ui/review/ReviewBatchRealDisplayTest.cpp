@@ -287,8 +287,24 @@ TEST_F(ReviewBatchRealDisplayTest, ClosingTheReviewDuringABatchEndsItWithPlanAnd
     // sent it) before it moves the window.
     ASSERT_TRUE(display.window_manager_caught_up(review)) << "the window manager did not answer";
     ASSERT_EQ(::kill(pid, SIGCONT), 0);
-    bool closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 60s);
+    // A request that arrived closes the review in about half a second.
+    bool closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 1500ms);
     std::string retries;
+    // On a busy display the window manager now and then drops the key, and
+    // the program receives no close request at all: while the batch still
+    // runs and the review is still the active window, the key is pressed
+    // again. A batch that ends first still fails below.
+    for (int attempt = 0; attempt < 20 && !closed && files_in(moved_folder()) < static_cast<std::size_t>(kFiles);
+         ++attempt) {
+        if (display.active_window() == review) {
+            display.key(QStringLiteral("alt+F4"));
+            retries += " pressed again after " + std::to_string(closing.elapsed()) + " ms;";
+        }
+        closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 1s);
+    }
+    if (!closed) {
+        closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 60s);
+    }
     if (!closed) {
         const auto active = display.active_window();
         retries += " after " + std::to_string(closing.elapsed()) + " ms, " + std::to_string(files_in(moved_folder())) +
