@@ -153,18 +153,9 @@ std::vector<FileEntry> FileScanner::get_directory_entries(const std::string& dir
         // The root is listed once, for the project markers and the walk: a
         // folder of 100,000 files is not read twice.
         Listing listing = read_listing(root);
-        if (context.behavior.detect_protected_projects) {
-            std::optional<ProtectedProjectMatch> match;
-            if (listing.open_error == 0 && listing.read_error == 0) {
-                auto found = context.detector.detect(root_path, listing.names);
-                if (found && ProtectedProjectDetector::should_skip(*found)) match = std::move(found);
-            } else {
-                match = strong_protected_project_match(root, context);
-            }
-            if (match) {
-                log_protected_project_skip(context, *match);
-                return {};
-            }
+        if (auto match = strong_protected_project_match(root, listing, context)) {
+            log_protected_project_skip(context, *match);
+            return {};
         }
 
         std::vector<FileEntry> entries = has_flag(options, FileScanOptions::Recursive)
@@ -341,13 +332,7 @@ bool FileScanner::should_skip_entry(const ScanContext& context, Candidate& candi
             if (candidate.read_ahead && !is_reparse_point_or_symlink(candidate) && candidate.own_error == 0
                 && !is_file_bundle(candidate.name, true)) {
                 candidate.listing = read_listing(candidate.path);
-                const Listing& listing = *candidate.listing;
-                if (listing.open_error == 0 && listing.read_error == 0) {
-                    auto found = context.detector.detect(Utils::utf8_to_path(candidate.path), listing.names);
-                    if (found && ProtectedProjectDetector::should_skip(*found)) match = std::move(found);
-                } else {
-                    match = strong_protected_project_match(candidate.path, context);
-                }
+                match = strong_protected_project_match(candidate.path, *candidate.listing, context);
             } else {
                 match = strong_protected_project_match(candidate.path, context);
             }
@@ -485,6 +470,19 @@ std::optional<ProtectedProjectMatch> FileScanner::strong_protected_project_match
 {
     if (!context.behavior.detect_protected_projects) return std::nullopt;
     auto match = context.detector.detect(Utils::utf8_to_path(path));
+    if (match && ProtectedProjectDetector::should_skip(*match)) return match;
+    return std::nullopt;
+}
+
+std::optional<ProtectedProjectMatch> FileScanner::strong_protected_project_match(const std::string& path,
+                                                                                 const Listing& listing,
+                                                                                 const ScanContext& context) const
+{
+    // A folder that could not be listed whole is left to the detector's own
+    // look.
+    if (listing.open_error != 0 || listing.read_error != 0) return strong_protected_project_match(path, context);
+    if (!context.behavior.detect_protected_projects) return std::nullopt;
+    auto match = context.detector.detect(Utils::utf8_to_path(path), listing.names);
     if (match && ProtectedProjectDetector::should_skip(*match)) return match;
     return std::nullopt;
 }

@@ -103,6 +103,9 @@ private:
     bool is_online_only(Candidate& candidate) const;
     std::optional<ProtectedProjectMatch> strong_protected_project_match(const std::string& path,
                                                                         const ScanContext& context) const;
+    // The same, from the folder's listing when it was read whole.
+    std::optional<ProtectedProjectMatch> strong_protected_project_match(const std::string& path, const Listing& listing,
+                                                                        const ScanContext& context) const;
     void log_protected_project_skip(const ScanContext& context, const ProtectedProjectMatch& match) const;
     void log_too_long(const ScanContext& context, std::string_view path) const;
     void log_scan_warning(const ScanContext& context, std::string_view path, std::error_code error,
