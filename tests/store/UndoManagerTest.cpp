@@ -201,6 +201,11 @@ TEST_F(UndoManagerTest, SavedPlanTextIsWhatQtWouldWrite)
          -1234567890123, "id", "tok", {"/out/\xe6\x97\xa5\xe6\x9c\xac"}},
         {"/in/not-utf8-\xff\xfe.txt", "/out/half-\xe2\x82.txt", INT64_MAX, INT64_MIN, "\xc0\xaf", "x", {"\x80"}},
         {"", "", 0, 0, "", "", {"", "/"}},
+        {"/in/ids.txt", "/out/Docs/ids.txt", 9, 1700000001, "s", "r", {"/out/Docs"},
+         {{2049, 11}, {2049, 12}, {18446744073709551615ULL, 13}}},
+        {"/in/one id.txt", "/out/x y/one id.txt", INT64_MIN, INT64_MAX, "", "",
+         {"/out/x y", "/out/x y/z", "/out/x y/z/w"}, {{1, 2}, {}, {}}},
+        {"/in/no entry id.txt", "/out/no entry id.txt", 1, 2, "", "", {}, {{}, {3, 4}, {5, 6}}},
     };
     std::string saved;
     ASSERT_TRUE(UndoManager(u8(undo), nullptr).save_plan("/base \"dir\"", "local_fs", entries, nullptr, &saved));
@@ -209,8 +214,31 @@ TEST_F(UndoManagerTest, SavedPlanTextIsWhatQtWouldWrite)
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << text;
     EXPECT_EQ(text, document.toJson(QJsonDocument::Indented).toStdString());
-    ASSERT_EQ(document.object().value("entries").toArray().size(), static_cast<qsizetype>(entries.size()));
-    EXPECT_EQ(document.object().value("entries").toArray().at(3).toObject().value("size").toInteger(), INT64_MAX);
+    const QJsonArray read = document.object().value("entries").toArray();
+    ASSERT_EQ(read.size(), static_cast<qsizetype>(entries.size()));
+    EXPECT_EQ(read.at(3).toObject().value("size").toInteger(), INT64_MAX);
+    // Every member of every shape of entry is there, with its value.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Entry& entry = entries[i];
+        const QJsonObject object = read.at(static_cast<qsizetype>(i)).toObject();
+        EXPECT_EQ(object.value("source").toString(), QString::fromUtf8(entry.source));
+        EXPECT_EQ(object.value("destination").toString(), QString::fromUtf8(entry.destination));
+        EXPECT_EQ(object.value("size").toInteger(), entry.size);
+        EXPECT_EQ(object.value("mtime").toInteger(), entry.mtime);
+        EXPECT_EQ(object.value("stable_identity").toString(), QString::fromUtf8(entry.stable_identity));
+        EXPECT_EQ(object.value("revision_token").toString(), QString::fromUtf8(entry.revision_token));
+        QJsonArray folders;
+        for (const std::string& folder : entry.created_directories) folders.append(QString::fromUtf8(folder));
+        EXPECT_EQ(object.value("created_directories").toArray(), folders);
+        const auto expect_identity = [&](const char* key, const StorageEntryIdentity& identity) {
+            EXPECT_EQ(object.contains(QLatin1String(key)), identity.known()) << key;
+            EXPECT_EQ(object.value(QLatin1String(key)).toString().toStdString(), identity.text()) << key;
+        };
+        expect_identity("identity", entry.identity.entry);
+        expect_identity("source_folder_identity", entry.identity.source_folder);
+        expect_identity("destination_folder_identity", entry.identity.destination_folder);
+    }
 
     // One entry alone and the entries spliced into a plan agree as well.
     std::string single;
