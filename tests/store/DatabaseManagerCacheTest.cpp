@@ -491,10 +491,6 @@ TEST_F(DatabaseManagerCacheTest, ARowAnswersOnlyForTheFileItWasStoredFor)
     }
 }
 
-// A read of a folder and its subfolders meets rows of several folders in
-// turn, each with a file of the same name: each row is checked against its
-// own folder's file, however the rows of the folders interleave, so that
-// rewriting the file in one folder takes only that folder's row.
 // A folder's rows are checked against their files many at a time: each row
 // keeps its own verdict wherever it falls among them, and the rows come back
 // in the order they were read.
@@ -537,6 +533,10 @@ TEST_F(DatabaseManagerCacheTest, EveryRowOfALongFolderIsCheckedAgainstItsOwnFile
     EXPECT_EQ(found, expected);
 }
 
+// A read of a folder and its subfolders meets rows of several folders in
+// turn, each with a file of the same name: each row is checked against its
+// own folder's file, however the rows of the folders interleave, so that
+// rewriting the file in one folder takes only that folder's row.
 TEST_F(DatabaseManagerCacheTest, ARecursiveReadChecksEachRowAgainstItsOwnFoldersFile)
 {
     namespace fs = std::filesystem;
