@@ -8,9 +8,11 @@
 #include "store/ReviewHistoryStore.hpp"
 #include "ui/review/BulkEditDialog.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
+#include "ui/widgets/UndoProgressWindow.hpp"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace tessary::screenshots {
 namespace {
@@ -114,6 +117,21 @@ QImage review_history_of(Theme theme, std::span<const Row> shown)
     return dialog.grab().toImage();
 }
 
+// The progress window of a long undo from the history, once the undo has
+// run past the moment it shows at.
+QImage undo_progress(Theme theme)
+{
+    apply_theme(theme);
+    QWidget parent;
+    UndoProgressWindow progress(&parent, QStringLiteral("Undo selected history"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    progress(12, 40);
+    auto* shown = parent.findChild<QProgressDialog*>();
+    if (shown == nullptr || !shown->isVisible()) throw std::runtime_error("the progress window did not show");
+    settle();
+    return shown->grab().toImage();
+}
+
 } // namespace
 
 QImage review_history_scripts(Theme theme)
@@ -152,6 +170,8 @@ std::vector<Scene> review_history_scenes()
         {QStringLiteral("bulk-edit-dark"), [] { return bulk_edit(Theme::Dark); }},
         {QStringLiteral("review-history"), [] { return review_history(); }},
         {QStringLiteral("review-history-dark"), [] { return review_history(Theme::Dark); }},
+        {QStringLiteral("undo-progress"), [] { return undo_progress(Theme::Light); }},
+        {QStringLiteral("undo-progress-dark"), [] { return undo_progress(Theme::Dark); }},
     };
 }
 
