@@ -27,6 +27,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
 
+#include "PrivateProfile.hpp"
 #include "StallMeter.hpp"
 #include "WindowOnFolder.hpp"
 
@@ -916,6 +917,9 @@ void print_summary()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // First of all, so that every store a bench opens without a folder of
+    // its own finds the private one.
+    const PrivateProfile profile;
     QApplication app(argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
