@@ -1,6 +1,8 @@
 // Applying a reviewed plan of 10,000 (and 50,000) files against bare
 // exclusive renames of the same moves. The figure that matters is the ratio
-// of the two, and that it stays flat as the plan grows.
+// of the two, and that it stays flat as the plan grows. The ratios to the
+// renames with a checked move's own system calls around them (*_over_checked)
+// show how much of it is the apply's records rather than its checks.
 #include "records/CategorizedFile.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -192,6 +195,44 @@ Cost bare_once(int files)
     });
 }
 
+// The same moves with the system calls a move that checks what it moves
+// makes around its rename: the source looked at, a write lease taken and
+// given up (nobody is still writing it), the destination folder looked at,
+// the exclusive rename, the arrival looked at. What the apply costs beyond
+// this is its records: the undo plan, the history and the cache rows.
+Cost checked_once(int files)
+{
+    Batch batch(files);
+    batch.create_sources();
+    const int source = ::open(batch.in.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::vector<int> folders;
+    const Cost cost = measure([&] {
+        for (int i = 0; i < files; ++i) {
+            if (i < 100) {
+                const fs::path folder = batch.out / batch.category(i) / batch.subcategory(i);
+                fs::create_directories(folder);
+                folders.push_back(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            }
+            const int target = folders[static_cast<std::size_t>(i % 100)];
+            const std::string name = batch.name(i);
+            struct stat status{};
+            ::fstatat(source, name.c_str(), &status, AT_SYMLINK_NOFOLLOW);
+            const int file = ::openat(source, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (file >= 0) {
+                ::fcntl(file, F_SETLEASE, F_RDLCK);
+                ::fcntl(file, F_SETLEASE, F_UNLCK);
+                ::close(file);
+            }
+            ::fstatat(target, ".", &status, 0);
+            ::renameat2(source, name.c_str(), target, name.c_str(), RENAME_NOREPLACE);
+            ::fstatat(target, name.c_str(), &status, AT_SYMLINK_NOFOLLOW);
+        }
+    });
+    for (const int folder : folders) ::close(folder);
+    ::close(source);
+    return cost;
+}
+
 Cost apply_once(int files, bool with_cache, bool& complete)
 {
     Batch batch(files);
@@ -230,12 +271,14 @@ void BM_ApplyRatiosToBareRenames(benchmark::State& state)
 {
     const int files = static_cast<int>(state.range(0));
     Cost bare;
+    Cost checked;
     Cost history;
     Cost cache;
     for (auto _ : state) {
         bool complete = true;
         bool with_cache_complete = true;
         const Cost b = bare_once(files);
+        const Cost k = checked_once(files);
         const Cost h = apply_once(files, false, complete);
         const Cost c = apply_once(files, true, with_cache_complete);
         if (!complete || !with_cache_complete) {
@@ -243,6 +286,7 @@ void BM_ApplyRatiosToBareRenames(benchmark::State& state)
         }
         bare.wall += b.wall;
         bare.cpu += b.cpu;
+        checked.wall += k.wall;
         history.wall += h.wall;
         history.cpu += h.cpu;
         cache.wall += c.wall;
@@ -251,6 +295,9 @@ void BM_ApplyRatiosToBareRenames(benchmark::State& state)
     state.counters["bare_ms"] = bare.wall * 1000.0 / static_cast<double>(state.iterations());
     state.counters["history_ratio"] = history.wall / bare.wall;
     state.counters["cache_ratio"] = cache.wall / bare.wall;
+    state.counters["checked_ms"] = checked.wall * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["history_over_checked"] = history.wall / checked.wall;
+    state.counters["cache_over_checked"] = cache.wall / checked.wall;
     state.counters["history_cpu_ratio"] = history.cpu / bare.cpu;
     state.counters["cache_cpu_ratio"] = cache.cpu / bare.cpu;
     double load[1] = {0};
