@@ -478,10 +478,10 @@ std::optional<ProtectedProjectMatch> FileScanner::strong_protected_project_match
                                                                                  const Listing& listing,
                                                                                  const ScanContext& context) const
 {
+    if (!context.behavior.detect_protected_projects) return std::nullopt;
     // A folder that could not be listed whole is left to the detector's own
     // look.
     if (listing.open_error != 0 || listing.read_error != 0) return strong_protected_project_match(path, context);
-    if (!context.behavior.detect_protected_projects) return std::nullopt;
     auto match = context.detector.detect(Utils::utf8_to_path(path), listing.names);
     if (match && ProtectedProjectDetector::should_skip(*match)) return match;
     return std::nullopt;

@@ -56,9 +56,10 @@ void UndoProgressWindow::operator()(std::size_t done, std::size_t total)
     // The first report past the delay shows the progress window whenever it
     // comes: an entry that waited on a worker pumped just before it, and on
     // a busy machine every entry may.
-    const bool first_shown = !dialog_.isVisible() && done < total && clock_.elapsed() >= kShowAfterMs;
+    const bool past_delay = clock_.elapsed() >= kShowAfterMs;
+    const bool first_shown = past_delay && !dialog_.isVisible() && done < total;
     if (!first_shown && !pump_due() && done < total) return;
-    if (clock_.elapsed() >= kShowAfterMs) {
+    if (past_delay) {
         dialog_.setMaximum(clamped(total));
         dialog_.setValue(clamped(done));
         if (!dialog_.isVisible() && done < total) dialog_.show();
