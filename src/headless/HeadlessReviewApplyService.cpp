@@ -8,6 +8,7 @@
 #include "analysis/ReviewNameValidator.hpp"
 #include "analysis/ReviewedEntryCheck.hpp"
 #include "categorize/CategoryLabelText.hpp"
+#include "config/OrderedWorker.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "analysis/ApplyUndoJournal.hpp"
@@ -207,6 +208,13 @@ std::optional<std::string> changed_after_review(const HeadlessReviewApplyService
     return ReviewedEntryCheck::changed_since(options.reviewed_states[index], source);
 }
 
+// Whether the entry's move is a category move (category_branch), whose
+// store writes may run beside the next moves.
+bool takes_category_branch(const CategorizedFile& entry, const HeadlessReviewApplyService::Options& options)
+{
+    return !entry.renameOnly && options.move_categorized_entries && !entry.folderTreeMode;
+}
+
 // Why a batch may not change anything, or nothing.
 std::optional<std::string> batch_refusal(const HeadlessReviewApplyService::Options& options)
 {
@@ -393,6 +401,8 @@ struct HeadlessReviewApplyService::EntryContext {
     DestinationChecks* destination_checks = nullptr;
     // The batch's moves below the destination folder; null in a preview.
     StorageMoveBatch* move_batch = nullptr;
+    // Where a move's store writes go while the batch runs; null: at once.
+    OrderedWorker* stores = nullptr;
 
     bool preview() const { return !options.apply_changes || planned != nullptr; }
 
@@ -532,6 +542,24 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
         history_batch.emplace(*history_, kApplyCommitInterval, std::function<void()>{},
                               ReviewHistoryWriteBatch::Checkpoints::Spaced);
     }
+    // The store writes of the category moves run beside the moves, on one
+    // thread that has the stores from here until it is drained. The other
+    // kinds of move write theirs at once, once what came before is written:
+    // a folder-tree move also shares the tree's routing state with the
+    // moves that follow it. Declared after the write batches, whose rows it
+    // makes, so that even an exception drains it before they finish.
+    std::optional<OrderedWorker> stores;
+    if (options.apply_changes && (database_ != nullptr || history_ != nullptr)) {
+        stores.emplace();
+    }
+    const auto step_batches = [&cache_batch, &history_batch] {
+        if (cache_batch) {
+            cache_batch->step();
+        }
+        if (history_batch) {
+            history_batch->step();
+        }
+    };
     try {
         for (std::size_t i = 0; i < working.size(); ++i) {
             // Without a saved plan nothing more moves: one failed save ends
@@ -544,21 +572,23 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                 skip_stopped_entries(working, i, result);
                 break;
             }
+            if (stores && !takes_category_branch(working[i], options)) {
+                stores->drain();
+            }
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
                         journal ? &*journal : nullptr, nullptr, entry_refusal(source_refusals, move_plan, i),
                         &routing, options.apply_changes ? nullptr : &destination_checks,
-                        planned_name(move_plan, i), move_batch.get());
+                        planned_name(move_plan, i), move_batch.get(), stores ? &*stores : nullptr);
             if (journal) {
                 journal->entry_finished(i, moves);
                 // The plan keeps the moves' texts; nothing else reads the
                 // records back.
                 journal->release_kept(moves);
             }
-            if (cache_batch) {
-                cache_batch->step();
-            }
-            if (history_batch) {
-                history_batch->step();
+            if (stores) {
+                stores->post(step_batches);
+            } else {
+                step_batches();
             }
         }
     } catch (...) {
@@ -577,6 +607,9 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
         result.undo_plan_saved = persist_undo_plan(options, moves);
     }
     remove_unused_folders(batch_created_directories);
+    if (stores) {
+        stores->drain();
+    }
     finish_write_batches(history_batch, cache_batch, result, logger_);
     if (journal) {
         result.undo_plan_saved = journal->collect_finish();
@@ -644,10 +677,11 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
                                              const std::optional<std::string>& source_refusal,
                                              FolderTreeRoutingRecordBuilder* routing,
                                              DestinationChecks* destination_checks,
-                                             const std::string& planned_name, StorageMoveBatch* move_batch) const
+                                             const std::string& planned_name, StorageMoveBatch* move_batch,
+                                             OrderedWorker* stores) const
 {
-    EntryContext context{entry, options, result, moves, batch_created_directories, index, journal, planned,
-                         {},    {},      {},     false, false, routing, destination_checks, move_batch};
+    EntryContext context{entry,   options, result, moves, batch_created_directories, index, journal, planned, {},
+                         {},      {},      false,  false, routing, destination_checks, move_batch, stores};
     context.target_name = planned_name.empty() ? target_name_for(entry, options) : planned_name;
     context.name_changed = context.target_name != entry.fileName;
     context.source = HeadlessEntrySources::joined(entry.filePath, entry.fileName);
@@ -745,7 +779,8 @@ void HeadlessReviewApplyService::rename_branch(EntryContext& context) const
     context.moves.push_back(MoveRecord{context.source, r.destination, static_cast<std::int64_t>(moved.metadata.size_bytes),
                                        moved.metadata.mtime, moved.metadata.stable_identity,
                                        moved.metadata.revision_token, {}, moved.metadata.identity});
-    record_history_entry(context.result, entry, ReviewHistoryStore::Operation::Rename, context.source, r.destination,
+    record_history_entry(context.result.history_error, entry, ReviewHistoryStore::Operation::Rename, context.source,
+                         r.destination,
                          context.target_name, {}, {}, moved.metadata, {});
     context.append();
 
@@ -865,7 +900,7 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     context.moves.push_back(MoveRecord{context.source, r.destination, static_cast<std::int64_t>(moved.metadata.size_bytes),
                                        moved.metadata.mtime, moved.metadata.stable_identity,
                                        moved.metadata.revision_token, created, moved.metadata.identity});
-    record_history_entry(context.result, entry,
+    record_history_entry(context.result.history_error, entry,
                          context.name_changed ? ReviewHistoryStore::Operation::RenameAndCategorize
                                               : ReviewHistoryStore::Operation::Categorize,
                          context.source, r.destination, context.target_name, derived_category, derived_subcategory,
@@ -984,30 +1019,52 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
                                        static_cast<std::int64_t>(moved.metadata.size_bytes), moved.metadata.mtime,
                                        moved.metadata.stable_identity, moved.metadata.revision_token, created,
                                        moved.metadata.identity});
-    record_history_entry(context.result, entry,
-                         context.name_changed ? ReviewHistoryStore::Operation::RenameAndCategorize
-                                              : ReviewHistoryStore::Operation::Categorize,
-                         preview_paths.source, preview_paths.destination, context.target_name, category, subcategory,
-                         moved.metadata, created);
     context.append();
 
-    // The row follows the file, as an undo brings it back: left at the old
-    // place, it would answer for the next file to arrive under that name.
-    if (database_ == nullptr) {
-        return;
-    }
-    try {
-        const auto resolved =
-            resolve_category_for_storage(*database_, entry, category, subcategory, options.category_language);
-        database_->follow_moved_entry(
-            entry.filePath, entry.fileName, entry.type, context.target_name, file_type_code(entry),
-            destination_folder, resolved, entry.usedConsistencyHints,
-            context.name_changed ? context.target_name : entry.suggestedName, false,
-            context.name_changed || entry.renameApplied);
-    } catch (const std::exception& error) {
-        if (logger_) {
-            logger_->warn("Could not update the cache for '{}': {}", entry.fileName, error.what());
+    // The move's history row, then its cache row. The batch's store writer
+    // makes them while the next moves go on; the entry itself lives as long
+    // as the batch, and its results are final already.
+    auto record = [this, &entry, &history_error = context.result.history_error, source = preview_paths.source,
+                   destination = preview_paths.destination, target_name = context.target_name,
+                   name_changed = context.name_changed, category, subcategory, metadata = moved.metadata,
+                   created, destination_folder, language = options.category_language]() {
+        try {
+            record_history_entry(history_error, entry,
+                                 name_changed ? ReviewHistoryStore::Operation::RenameAndCategorize
+                                              : ReviewHistoryStore::Operation::Categorize,
+                                 source, destination, target_name, category, subcategory, metadata, created);
+        } catch (const std::exception& error) {
+            // The file has moved: the batch goes on, and says its history is
+            // short of this row.
+            if (history_error.empty()) {
+                history_error = error.what();
+            }
+            if (logger_) {
+                logger_->warn("Failed to record review history for '{}': {}", entry.fileName, error.what());
+            }
         }
+        // The row follows the file, as an undo brings it back: left at the
+        // old place, it would answer for the next file to arrive under that
+        // name.
+        if (database_ == nullptr) {
+            return;
+        }
+        try {
+            const auto resolved = resolve_category_for_storage(*database_, entry, category, subcategory, language);
+            database_->follow_moved_entry(entry.filePath, entry.fileName, entry.type, target_name,
+                                          file_type_code(entry), destination_folder, resolved,
+                                          entry.usedConsistencyHints, name_changed ? target_name : entry.suggestedName,
+                                          false, name_changed || entry.renameApplied);
+        } catch (const std::exception& error) {
+            if (logger_) {
+                logger_->warn("Could not update the cache for '{}': {}", entry.fileName, error.what());
+            }
+        }
+    };
+    if (context.stores != nullptr) {
+        context.stores->post(std::move(record));
+    } else {
+        record();
     }
 }
 
@@ -1066,7 +1123,7 @@ bool HeadlessReviewApplyService::persist_undo_plan(const Options& options, const
     return UndoManager(options.undo_dir, nullptr).save_plan(options.base_dir, provider_.id(), entries, logger_);
 }
 
-void HeadlessReviewApplyService::record_history_entry(Result& result, const CategorizedFile& entry,
+void HeadlessReviewApplyService::record_history_entry(std::string& history_error, const CategorizedFile& entry,
                                                       ReviewHistoryStore::Operation operation,
                                                       const std::string& source, const std::string& destination,
                                                       const std::string& final_name, const std::string& category,
@@ -1078,9 +1135,9 @@ void HeadlessReviewApplyService::record_history_entry(Result& result, const Cate
         return;
     }
     if (!history_->is_open()) {
-        if (result.history_error.empty()) {
-            result.history_error = history_->unavailable_reason().empty() ? std::string("the history is not open")
-                                                                           : history_->unavailable_reason();
+        if (history_error.empty()) {
+            history_error = history_->unavailable_reason().empty() ? std::string("the history is not open")
+                                                                   : history_->unavailable_reason();
         }
         return;
     }
@@ -1102,8 +1159,8 @@ void HeadlessReviewApplyService::record_history_entry(Result& result, const Cate
     record.identity = metadata.identity;
     std::string error;
     if (!history_->record_entry(record, &error)) {
-        if (result.history_error.empty()) {
-            result.history_error = error;
+        if (history_error.empty()) {
+            history_error = error;
         }
         if (logger_) {
             logger_->warn("Failed to record review history for '{}': {}", entry.fileName, error);

@@ -26,6 +26,7 @@ class IStorageProvider;
 class ApplyUndoJournal;
 class FolderTreeRoutingRecordBuilder;
 class StorageMoveBatch;
+class OrderedWorker;
 struct StorageEntryMetadata;
 
 // Applies reviewed entries without a window: decides each entry's name and
@@ -164,7 +165,7 @@ private:
                      const std::optional<std::string>& source_refusal,
                      FolderTreeRoutingRecordBuilder* routing = nullptr,
                      DestinationChecks* destination_checks = nullptr, const std::string& planned_name = {},
-                     StorageMoveBatch* move_batch = nullptr) const;
+                     StorageMoveBatch* move_batch = nullptr, OrderedWorker* stores = nullptr) const;
     void remove_unused_folders(const BatchDirectories& batch_created_directories) const;
     void rename_branch(EntryContext& context) const;
     void folder_tree_branch(EntryContext& context) const;
@@ -172,8 +173,10 @@ private:
     void preview_category_entry(EntryContext& context, const std::string& category,
                                 const std::string& subcategory) const;
     bool persist_undo_plan(const Options& options, const std::vector<MoveRecord>& moves) const;
-    // A failure to record goes into the result's history_error (the first).
-    void record_history_entry(Result& result, const CategorizedFile& entry, ReviewHistoryStore::Operation operation,
+    // A failure to record goes into history_error (the first): the result's,
+    // which the store writer fills while it has the batch's stores.
+    void record_history_entry(std::string& history_error, const CategorizedFile& entry,
+                              ReviewHistoryStore::Operation operation,
                               const std::string& source, const std::string& destination,
                               const std::string& final_name, const std::string& category,
                               const std::string& subcategory, const StorageEntryMetadata& metadata,

@@ -20,9 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1006,5 +1009,57 @@ TEST_F(HeadlessReviewApplyServiceTest, AMovedRowFollowsItsFileIntoTheFolderOfIts
         EXPECT_EQ(undone.restored_count, 1) << undone.messages.join("; ").toStdString();
         EXPECT_TRUE(fs::exists(in / "a.pdf"));
         EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+// A history row refused in the middle of a batch: every file still moves,
+// the result says the history is short, and the other rows, written beside
+// the moves, keep the order of the moves, a rename among them.
+TEST_F(HeadlessReviewApplyServiceTest, AHistoryRowRefusedMidBatchIsSaidAndTheOtherRowsKeepTheOrderOfTheMoves)
+{
+    const fs::path config = env().config_dir();
+    {
+        ReviewHistoryStore made(Utils::path_to_utf8(config));
+        ASSERT_TRUE(made.is_open());
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((config / "review_history.sqlite").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "CREATE TRIGGER refuse_b BEFORE INSERT ON review_history "
+                               "WHEN NEW.original_file_name = 'b.txt' BEGIN SELECT RAISE(ABORT, 'row refused'); END;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ReviewHistoryStore history(Utils::path_to_utf8(config));
+    DatabaseManager database(Utils::path_to_utf8(config));
+    options.apply_suggested_names = true;
+    const auto a = file("a.txt", "Finance", "Invoices");
+    const auto b = file("b.txt", "Finance", "Invoices");
+    auto renamed = file("r.txt", "", "");
+    renamed.renameOnly = true;
+    renamed.suggestedName = "Renamed";
+    const auto c = file("c.txt", "Finance", "Taxes");
+
+    const auto result = apply({a, b, renamed, c}, &database, &history);
+    EXPECT_EQ(result.moved_count, 3u);
+    EXPECT_EQ(result.renamed_count, 1u);
+    EXPECT_NE(result.history_error.find("row refused"), std::string::npos) << result.history_error;
+    EXPECT_TRUE(fs::exists(out / "Finance" / "Invoices" / "b.txt"));
+
+    auto rows = history.entries(0);
+    std::sort(rows.begin(), rows.end(), [](const auto& x, const auto& y) { return x.id < y.id; });
+    std::vector<std::string> names;
+    for (const auto& row : rows) names.push_back(row.original_file_name);
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "r.txt", "c.txt"}));
+
+    // The cache rows follow every moved file, the one without history too.
+    for (const auto& [folder, name] : {std::pair{out / "Finance" / "Invoices", "a.txt"},
+                                       std::pair{out / "Finance" / "Invoices", "b.txt"},
+                                       std::pair{out / "Finance" / "Taxes", "c.txt"}}) {
+        const auto row = database.get_categorized_file(folder.string(), name, FileType::File);
+        ASSERT_TRUE(row.has_value()) << name;
+        EXPECT_EQ(row->category, "Finance") << name;
     }
 }
