@@ -1,5 +1,6 @@
 #include "config/OrderedWorker.hpp"
 
+#include <algorithm>
 #include <utility>
 
 OrderedWorker::OrderedWorker(std::size_t backlog_limit)
@@ -23,9 +24,10 @@ void OrderedWorker::post(std::function<void()> work)
     wake_owner_.wait(lock, [this] { return queue_.size() < backlog_limit_ || failure_; });
     rethrow_failure_locked(lock);
     queue_.push_back(std::move(work));
-    const bool idle = !busy_ && queue_.size() == 1;
+    // A busy worker looks at the queue again when its run is done.
+    const bool wake = !busy_ && queue_.size() == std::min(kWakeRun, backlog_limit_);
     lock.unlock();
-    if (idle) {
+    if (wake) {
         wake_worker_.notify_one();
     }
 }
@@ -33,7 +35,10 @@ void OrderedWorker::post(std::function<void()> work)
 void OrderedWorker::drain()
 {
     std::unique_lock lock(mutex_);
+    ++draining_;
+    wake_worker_.notify_one();
     wake_owner_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    --draining_;
     rethrow_failure_locked(lock);
 }
 
@@ -51,9 +56,14 @@ void OrderedWorker::serve()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_worker_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+        wake_worker_.wait_for(lock, kLookInterval, [this] {
+            return stopping_ || (!queue_.empty() && (draining_ > 0 || queue_.size() >= std::min(kWakeRun, backlog_limit_)));
+        });
         if (queue_.empty()) {
-            return; // stopping, with nothing left
+            if (stopping_) {
+                return;
+            }
+            continue;
         }
         // Everything queued so far is taken at once: one lock for a run of
         // pieces, and the room they leave is given back together.

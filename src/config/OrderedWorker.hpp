@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -14,11 +15,20 @@
 // (drain). The backlog is bounded: a caller that runs far ahead waits for
 // room instead of holding the records of a whole batch.
 //
+// The worker is woken for a run of pieces, not for each one: once enough
+// are queued, at a drain, or by its own look now and then, so that nothing
+// waits long for an owner that has gone quiet.
+//
 // What a piece of work touches belongs to the worker from post() until a
 // drain() returns. The first exception a piece throws is rethrown to the
 // caller at its next post() or drain(); the pieces after it still run.
 class OrderedWorker {
 public:
+    // How many queued pieces wake the worker, and how long it sleeps at
+    // most while fewer are queued.
+    static constexpr std::size_t kWakeRun = 64;
+    static constexpr std::chrono::milliseconds kLookInterval{20};
+
     explicit OrderedWorker(std::size_t backlog_limit = 1024);
     // Runs what is still queued, then ends the thread. A failure nobody
     // collected is dropped: the owner is gone, or already unwinding.
@@ -41,6 +51,7 @@ private:
     std::deque<std::function<void()>> queue_;
     bool busy_ = false;
     bool stopping_ = false;
+    int draining_ = 0;
     std::exception_ptr failure_;
     std::thread thread_;
 };
