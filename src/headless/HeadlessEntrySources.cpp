@@ -115,10 +115,18 @@ std::vector<std::size_t> HeadlessEntrySources::add(const CategorizedFile& entry)
     }
     auto folder = folders_.find(entry.filePath);
     if (folder == folders_.end()) {
-        folder = folders_.emplace(entry.filePath, resolved_or_normal(Utils::utf8_to_path(entry.filePath))).first;
+        Folder made{resolved_or_normal(Utils::utf8_to_path(entry.filePath))};
+        made.within_roots = check_roots_ && std::any_of(roots_.begin(), roots_.end(), [&made](const fs::path& root) {
+                                return lies_at_or_below(made.resolved, root);
+                            });
+        folder = folders_.emplace(entry.filePath, std::move(made)).first;
     }
-    std::string source = joined(folder->second.native(), entry.fileName);
-    if (check_roots_ && std::none_of(roots_.begin(), roots_.end(), [&source](const fs::path& root) {
+    std::string source = joined(folder->second.resolved.native(), entry.fileName);
+    // The folder is resolved and normal, and the name one element of its
+    // own: outside every root, the source lies at or below one only when it
+    // is that root (a reviewed file).
+    if (check_roots_ && !folder->second.within_roots &&
+        std::none_of(roots_.begin(), roots_.end(), [&source](const fs::path& root) {
             return lies_at_or_below(Utils::utf8_to_path(source), root);
         })) {
         refusals_[index] = "Entry lies outside the reviewed paths.";
@@ -139,6 +147,6 @@ std::vector<std::size_t> HeadlessEntrySources::add(const CategorizedFile& entry)
 
 void HeadlessEntrySources::forget_sources()
 {
-    std::unordered_map<std::string, std::filesystem::path>().swap(folders_);
+    std::unordered_map<std::string, Folder>().swap(folders_);
     std::unordered_map<std::string, Use>().swap(uses_);
 }

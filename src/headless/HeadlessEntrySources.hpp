@@ -46,7 +46,11 @@ public:
 private:
     bool check_roots_ = false;
     std::vector<std::filesystem::path> roots_;
-    std::unordered_map<std::string, std::filesystem::path> folders_; // folder text -> resolved
+    struct Folder {
+        std::filesystem::path resolved;
+        bool within_roots = false; // the folder itself lies at or below a root
+    };
+    std::unordered_map<std::string, Folder> folders_; // folder text -> what it is
     struct Use {
         std::size_t first = 0;
         std::size_t count = 0;
