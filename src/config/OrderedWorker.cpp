@@ -56,8 +56,9 @@ void OrderedWorker::serve()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_worker_.wait_for(lock, kLookInterval, [this] {
-            return stopping_ || (!queue_.empty() && (draining_ > 0 || queue_.size() >= std::min(kWakeRun, backlog_limit_)));
+        const std::size_t run = std::min(kWakeRun, backlog_limit_);
+        wake_worker_.wait_for(lock, kLookInterval, [this, run] {
+            return stopping_ || (!queue_.empty() && (draining_ > 0 || queue_.size() >= run));
         });
         if (queue_.empty()) {
             if (stopping_) {

@@ -704,8 +704,9 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
                                              const std::string& planned_name, StorageMoveBatch* move_batch,
                                              OrderedWorker* stores) const
 {
-    EntryContext context{entry,   options, result, moves, batch_created_directories, index, journal, planned, {},
-                         {},      {},      false,  false, routing, destination_checks, move_batch, stores};
+    EntryContext context{entry, options, result, moves, batch_created_directories, index, journal, planned,
+                         {},    {},      {},     false, false, routing, destination_checks, move_batch,
+                         stores};
     context.target_name = planned_name.empty() ? target_name_for(entry, options) : planned_name;
     context.name_changed = context.target_name != entry.fileName;
     context.source = HeadlessEntrySources::joined(entry.filePath, entry.fileName);
