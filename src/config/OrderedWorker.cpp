@@ -4,7 +4,9 @@
 #include <utility>
 
 OrderedWorker::OrderedWorker(std::size_t backlog_limit)
-    : backlog_limit_(backlog_limit == 0 ? 1 : backlog_limit), thread_([this] { serve(); })
+    : backlog_limit_(std::max<std::size_t>(backlog_limit, 1)),
+      wake_run_(std::min(kWakeRun, backlog_limit_)),
+      thread_([this] { serve(); })
 {
 }
 
@@ -25,7 +27,7 @@ void OrderedWorker::post(std::function<void()> work)
     rethrow_failure_locked(lock);
     queue_.push_back(std::move(work));
     // A busy worker looks at the queue again when its run is done.
-    const bool wake = !busy_ && queue_.size() == std::min(kWakeRun, backlog_limit_);
+    const bool wake = !busy_ && queue_.size() == wake_run_;
     lock.unlock();
     if (wake) {
         wake_worker_.notify_one();
@@ -56,9 +58,8 @@ void OrderedWorker::serve()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        const std::size_t run = std::min(kWakeRun, backlog_limit_);
-        wake_worker_.wait_for(lock, kLookInterval, [this, run] {
-            return stopping_ || (!queue_.empty() && (draining_ > 0 || queue_.size() >= run));
+        wake_worker_.wait_for(lock, kLookInterval, [this] {
+            return stopping_ || (!queue_.empty() && (draining_ > 0 || queue_.size() >= wake_run_));
         });
         if (queue_.empty()) {
             if (stopping_) {

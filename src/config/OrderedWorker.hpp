@@ -45,6 +45,7 @@ private:
     void rethrow_failure_locked(std::unique_lock<std::mutex>& lock);
 
     const std::size_t backlog_limit_;
+    const std::size_t wake_run_; // kWakeRun, or the whole backlog when that is smaller
     std::mutex mutex_;
     std::condition_variable wake_worker_;
     std::condition_variable wake_owner_;

@@ -209,7 +209,8 @@ std::optional<std::string> changed_after_review(const HeadlessReviewApplyService
 }
 
 // Whether the entry's move is a category move (category_branch), whose
-// store writes may run beside the next moves.
+// store writes may run beside the next moves; the others are a rename or a
+// folder-tree move.
 bool takes_category_branch(const CategorizedFile& entry, const HeadlessReviewApplyService::Options& options)
 {
     return !entry.renameOnly && options.move_categorized_entries && !entry.folderTreeMode;
@@ -758,12 +759,12 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
     }
 
     try {
-        if (entry.renameOnly || !options.move_categorized_entries) {
-            rename_branch(context);
-        } else if (entry.folderTreeMode) {
-            folder_tree_branch(context);
-        } else {
+        if (takes_category_branch(entry, options)) {
             category_branch(context);
+        } else if (entry.renameOnly || !options.move_categorized_entries) {
+            rename_branch(context);
+        } else {
+            folder_tree_branch(context);
         }
     } catch (const std::exception& error) {
         if (context.appended) {
