@@ -362,35 +362,12 @@ std::unique_ptr<StorageMoveBatch> open_move_batch(IStorageProvider& provider,
 }
 
 // The history rows first, then the cache rows: what failed to be saved is
-// said, and the undo plan still lists every move. With a store writer, the
-// history's last commit and checkpoint run there while the cache's run
-// here: two files, neither waits for the other's disk.
+// said, and the undo plan still lists every move.
 void finish_write_batches(std::optional<ReviewHistoryWriteBatch>& history_batch,
                           std::optional<DatabaseWriteBatch>& cache_batch, HeadlessReviewApplyService::Result& result,
-                          const std::shared_ptr<spdlog::logger>& logger, OrderedWorker* stores)
+                          const std::shared_ptr<spdlog::logger>& logger)
 {
-    bool history_saved = true;
-    const auto finish_history = [&history_batch, &history_saved] {
-        history_saved = !history_batch || history_batch->finish();
-    };
-    if (stores != nullptr) {
-        stores->post(finish_history);
-    } else {
-        finish_history();
-    }
-    bool cache_saved = true;
-    try {
-        cache_saved = !cache_batch || cache_batch->finish();
-    } catch (...) {
-        if (stores != nullptr) {
-            stores->drain(); // the history's finish writes into this frame
-        }
-        throw;
-    }
-    if (stores != nullptr) {
-        stores->drain();
-    }
-    if (!history_saved) {
+    if (history_batch && !history_batch->finish()) {
         if (result.history_error.empty()) {
             result.history_error = "some of its rows could not be saved";
         }
@@ -399,7 +376,7 @@ void finish_write_batches(std::optional<ReviewHistoryWriteBatch>& history_batch,
                          "move.");
         }
     }
-    if (!cache_saved && logger) {
+    if (cache_batch && !cache_batch->finish() && logger) {
         logger->warn("Some cache rows of this batch could not be saved; the moved entries are analysed again "
                      "next time.");
     }
@@ -632,10 +609,10 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     }
     remove_unused_folders(batch_created_directories);
     if (stores) {
-        // The cache batch is this thread's again once its rows are made.
+        // Both batches are this thread's again once their rows are made.
         stores->drain();
     }
-    finish_write_batches(history_batch, cache_batch, result, logger_, stores ? &*stores : nullptr);
+    finish_write_batches(history_batch, cache_batch, result, logger_);
     if (journal) {
         result.undo_plan_saved = journal->collect_finish();
     }
