@@ -62,6 +62,26 @@ std::optional<std::string> name_refusal(const std::string& name)
     return std::nullopt;
 }
 
+// name (one path element) below folder, as the path's "/" joins them: one
+// separator between, none added after a folder that ends in one. A batch
+// joins the paths of every entry more than once; texts spare it taking
+// each path apart into its elements every time.
+std::string joined(const std::string& folder, const std::string& name)
+{
+    if (folder.empty()) return name;
+    std::string text;
+    text.reserve(folder.size() + 1 + name.size());
+    text += folder;
+    if (folder.back() != '/') text += '/';
+    text += name;
+    return text;
+}
+
+bool is_absolute(const std::string& path)
+{
+    return !path.empty() && path.front() == '/';
+}
+
 [[noreturn]] void refuse(const std::string& dir, const std::string& category, const std::string& subcategory,
                          const std::string& file, const std::string& what, const std::string& reason)
 {
@@ -122,11 +142,11 @@ void MovableCategorizedFile::check_and_compute_paths()
     if (source_dir_path_.empty()) {
         refuse(dir_path_, category_, subcategory_, file_name_, "Invalid folder: ", "Source folder is empty");
     }
-    if (!Utils::utf8_to_path(source_dir_path_).is_absolute()) {
+    if (!is_absolute(source_dir_path_)) {
         refuse(dir_path_, category_, subcategory_, file_name_, "Invalid folder: ",
                "Source folder is not an absolute path");
     }
-    if (!Utils::utf8_to_path(dir_path_).is_absolute()) {
+    if (!is_absolute(dir_path_)) {
         refuse(dir_path_, category_, subcategory_, file_name_, "Invalid folder: ",
                "Destination folder is not an absolute path");
     }
@@ -136,26 +156,27 @@ void MovableCategorizedFile::check_and_compute_paths()
     if (const auto reason = name_refusal(destination_file_name_)) {
         refuse(dir_path_, category_, subcategory_, file_name_, "Invalid destination file name: ", *reason);
     }
-    category_path_ = Utils::utf8_to_path(dir_path_) / Utils::utf8_to_path(category_);
-    subcategory_path_ = category_path_ / Utils::utf8_to_path(subcategory_);
-    destination_path_ = subcategory_path_ / Utils::utf8_to_path(destination_file_name_);
+    // Each name is one element now (the labels and names were checked).
+    category_path_ = joined(dir_path_, category_);
+    subcategory_path_ = joined(category_path_, subcategory_);
+    destination_path_ = joined(subcategory_path_, destination_file_name_);
 }
 
 MovableCategorizedFile::MovePaths MovableCategorizedFile::build_move_paths(bool use_subcategories) const
 {
     // The folders were joined when the labels were checked; a batch asks
     // for the paths of each entry more than once.
-    fs::path source = Utils::utf8_to_path(source_dir_path_) / Utils::utf8_to_path(file_name_);
+    std::string source = joined(source_dir_path_, file_name_);
     if (use_subcategories) {
         return MovePaths{std::move(source), destination_path_};
     }
-    return MovePaths{std::move(source), category_path_ / Utils::utf8_to_path(destination_file_name_)};
+    return MovePaths{std::move(source), joined(category_path_, destination_file_name_)};
 }
 
 MovableCategorizedFile::PreviewPaths MovableCategorizedFile::preview_move_paths(bool use_subcategories) const
 {
-    const MovePaths paths = build_move_paths(use_subcategories);
-    return PreviewPaths{Utils::path_to_utf8(paths.source), Utils::path_to_utf8(paths.destination)};
+    MovePaths paths = build_move_paths(use_subcategories);
+    return PreviewPaths{std::move(paths.source), std::move(paths.destination)};
 }
 
 std::optional<std::string> MovableCategorizedFile::file_in_the_way(const std::string& base, const std::string& folder)
@@ -189,21 +210,20 @@ std::string MovableCategorizedFile::file_in_the_way_reason(const std::string& fi
 
 std::optional<std::string> MovableCategorizedFile::destination_refusal(bool use_subcategories) const
 {
-    const fs::path folder = use_subcategories ? subcategory_path_ : category_path_;
-    const auto through = batch().destination_escape(Utils::path_to_utf8(folder));
+    const std::string& folder = use_subcategories ? subcategory_path_ : category_path_;
+    const auto through = batch().destination_escape(folder);
     if (!through) {
-        if (const auto file = file_in_the_way(dir_path_, Utils::path_to_utf8(folder))) {
+        if (const auto file = file_in_the_way(dir_path_, folder)) {
             if (auto logger = core_logger()) {
-                logger->warn("Refusing to move '{}' into '{}': '{}' is a file", file_name_,
-                             Utils::path_to_utf8(folder), *file);
+                logger->warn("Refusing to move '{}' into '{}': '{}' is a file", file_name_, folder, *file);
             }
             return file_in_the_way_reason(*file);
         }
         return std::nullopt;
     }
     if (auto logger = core_logger()) {
-        logger->warn("Refusing to move '{}' into '{}': '{}' leads outside '{}'", file_name_,
-                     Utils::path_to_utf8(folder), *through, dir_path_);
+        logger->warn("Refusing to move '{}' into '{}': '{}' leads outside '{}'", file_name_, folder, *through,
+                     dir_path_);
     }
     return DestinationContainment::refusal(*through);
 }
@@ -213,9 +233,9 @@ void MovableCategorizedFile::create_cat_dirs(bool use_subcategories) const
     if (const auto refusal = destination_refusal(use_subcategories)) {
         throw std::runtime_error(*refusal);
     }
-    const auto ensure = [this](const fs::path& folder, const char* log_line, const char* fallback) {
+    const auto ensure = [this](const std::string& folder, const char* log_line, const char* fallback) {
         std::string error;
-        if (batch().ensure_directory(Utils::path_to_utf8(folder), &error)) {
+        if (batch().ensure_directory(folder, &error)) {
             return;
         }
         if (auto logger = core_logger()) {
@@ -249,10 +269,8 @@ StorageMutationResult MovableCategorizedFile::move_file(bool use_subcategories) 
     return result;
 }
 
-StorageMutationResult MovableCategorizedFile::perform_move(const fs::path& source, const fs::path& destination) const
+StorageMutationResult MovableCategorizedFile::perform_move(const std::string& from, const std::string& to) const
 {
-    const std::string from = Utils::path_to_utf8(source);
-    const std::string to = Utils::path_to_utf8(destination);
     const auto logger = core_logger();
 
     const StorageMutationResult result = batch().move_entry(from, to);
@@ -276,17 +294,17 @@ StorageMutationResult MovableCategorizedFile::perform_move(const fs::path& sourc
 
 std::string MovableCategorizedFile::get_category_path() const
 {
-    return Utils::path_to_utf8(category_path_);
+    return category_path_;
 }
 
 std::string MovableCategorizedFile::get_subcategory_path() const
 {
-    return Utils::path_to_utf8(subcategory_path_);
+    return subcategory_path_;
 }
 
 std::string MovableCategorizedFile::get_destination_path() const
 {
-    return Utils::path_to_utf8(destination_path_);
+    return destination_path_;
 }
 
 void MovableCategorizedFile::set_category(const std::string& category)

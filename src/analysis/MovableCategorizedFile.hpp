@@ -29,8 +29,8 @@ class StorageMoveBatch;
 class MovableCategorizedFile {
 public:
     struct MovePaths {
-        std::filesystem::path source;
-        std::filesystem::path destination;
+        std::string source;
+        std::string destination;
     };
     struct PreviewPaths {
         std::string source;
@@ -65,8 +65,7 @@ public:
     // Never throws for a refused or failed move.
     StorageMutationResult move_file(bool use_subcategories) const;
     MovePaths build_move_paths(bool use_subcategories) const;
-    StorageMutationResult perform_move(const std::filesystem::path& source,
-                                       const std::filesystem::path& destination) const;
+    StorageMutationResult perform_move(const std::string& source, const std::string& destination) const;
 
     std::string get_file_name() const { return file_name_; }
     std::string get_destination_file_name() const { return destination_file_name_; }
@@ -93,9 +92,9 @@ private:
     std::string dir_path_;
     std::string category_;
     std::string subcategory_;
-    std::filesystem::path category_path_;
-    std::filesystem::path subcategory_path_;
-    std::filesystem::path destination_path_;
+    std::string category_path_;
+    std::string subcategory_path_;
+    std::string destination_path_;
     StorageMoveBatch* batch_ = nullptr;
     mutable std::unique_ptr<StorageMoveBatch> own_batch_;
 };

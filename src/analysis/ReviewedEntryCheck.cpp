@@ -25,35 +25,39 @@ ReviewedEntryCheck::State ReviewedEntryCheck::snapshot(const std::string& path, 
     return state;
 }
 
-std::optional<std::string> ReviewedEntryCheck::changed_since(const State& reviewed, const std::string& source)
+namespace {
+
+bool reviewed_as_folder(const ReviewedEntryCheck::State& reviewed)
 {
-    const bool reviewed_folder = reviewed.type == FileType::Directory;
-    const bool reviewed_file = !reviewed_folder && (reviewed.type || reviewed.size || reviewed.mtime ||
-                                                    reviewed.mtime_nsec || reviewed.identity.known());
-    if (!reviewed_folder && !reviewed_file) {
-        return std::nullopt;
+    return reviewed.type == FileType::Directory;
+}
+
+bool reviewed_as_file(const ReviewedEntryCheck::State& reviewed)
+{
+    return !reviewed_as_folder(reviewed) && (reviewed.type || reviewed.size || reviewed.mtime ||
+                                             reviewed.mtime_nsec || reviewed.identity.known());
+}
+
+// Last of the checks: the specific ones say more where they apply.
+std::optional<std::string> another_object(const ReviewedEntryCheck::State& reviewed, const struct stat& st)
+{
+    if (reviewed.identity.known() && StorageEntryIdentity::of(st) != reviewed.identity) {
+        return std::string("Entry changed after review: it is another file than the one reviewed.");
     }
-    const std::filesystem::path path = Utils::utf8_to_path(source);
-    struct stat st{};
-    if (::lstat(path.c_str(), &st) != 0) {
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ReviewedEntryCheck::checks_as_file(const State& reviewed)
+{
+    return reviewed_as_file(reviewed);
+}
+
+std::optional<std::string> ReviewedEntryCheck::file_changed_since(const State& reviewed, const struct stat& st)
+{
+    if (!reviewed_as_file(reviewed)) {
         return std::nullopt;
-    }
-    // Last of the checks: the specific ones say more where they apply.
-    const auto another_object = [&reviewed, &st]() -> std::optional<std::string> {
-        if (reviewed.identity.known() && StorageEntryIdentity::of(st) != reviewed.identity) {
-            return std::string("Entry changed after review: it is another file than the one reviewed.");
-        }
-        return std::nullopt;
-    };
-    if (reviewed_folder) {
-        bool folder = S_ISDIR(st.st_mode);
-        struct stat target{};
-        if (!folder && S_ISLNK(st.st_mode)) {
-            folder = ::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode); // listed through its link
-        }
-        // A folder's size and time change with anything inside it.
-        return folder ? another_object()
-                      : std::optional<std::string>("Entry changed after review: it was a folder and is now a file.");
     }
     if (S_ISDIR(st.st_mode)) {
         return "Entry changed after review: it was a file and is now a folder.";
@@ -66,5 +70,29 @@ std::optional<std::string> ReviewedEntryCheck::changed_since(const State& review
         (reviewed.mtime_nsec && *reviewed.mtime_nsec != static_cast<std::int64_t>(st.st_mtim.tv_nsec))) {
         return std::string("Entry changed after review: it was modified after the review.");
     }
-    return another_object();
+    return another_object(reviewed, st);
+}
+
+std::optional<std::string> ReviewedEntryCheck::changed_since(const State& reviewed, const std::string& source)
+{
+    const bool reviewed_folder = reviewed_as_folder(reviewed);
+    if (!reviewed_folder && !reviewed_as_file(reviewed)) {
+        return std::nullopt;
+    }
+    const std::filesystem::path path = Utils::utf8_to_path(source);
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    if (!reviewed_folder) {
+        return file_changed_since(reviewed, st);
+    }
+    bool folder = S_ISDIR(st.st_mode);
+    struct stat target{};
+    if (!folder && S_ISLNK(st.st_mode)) {
+        folder = ::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode); // listed through its link
+    }
+    // A folder's size and time change with anything inside it.
+    return folder ? another_object(reviewed, st)
+                  : std::optional<std::string>("Entry changed after review: it was a folder and is now a file.");
 }

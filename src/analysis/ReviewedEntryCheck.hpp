@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+struct stat;
+
 // The one rule for "the entry is no longer what the user reviewed", shared
 // by the review window and the headless apply: what an entry was when it was
 // analysed and shown (its type, size and modification time), and whether
@@ -38,4 +40,12 @@ public:
     // sentence both front ends report, or nothing. A path that cannot be
     // looked at is left to the move, which reports it.
     static std::optional<std::string> changed_since(const State& state, const std::string& path);
+    // Whether state describes an entry reviewed as a file, whose check
+    // needs nothing but a look at it (a folder may be listed through a
+    // link, which a look that follows none cannot tell).
+    static bool checks_as_file(const State& state);
+    // changed_since for an entry reviewed as a file, from a look at it the
+    // caller took already (links not followed, as lstat): a move looks at
+    // its source anyway.
+    static std::optional<std::string> file_changed_since(const State& state, const struct stat& looked_at);
 };

@@ -216,6 +216,17 @@ bool takes_category_branch(const CategorizedFile& entry, const HeadlessReviewApp
     return !entry.renameOnly && options.move_categorized_entries && !entry.folderTreeMode;
 }
 
+// Takes back a source check handed to the batch for a move that was never
+// made (a refusal or an exception on the way), so that it cannot hold the
+// next entry's move to this one's review.
+struct ClearedSourceCheck {
+    StorageMoveBatch* batch = nullptr;
+    ~ClearedSourceCheck()
+    {
+        if (batch != nullptr) batch->check_next_source({});
+    }
+};
+
 // Why a batch may not change anything, or nothing.
 std::optional<std::string> batch_refusal(const HeadlessReviewApplyService::Options& options)
 {
@@ -404,6 +415,9 @@ struct HeadlessReviewApplyService::EntryContext {
     StorageMoveBatch* move_batch = nullptr;
     // Where a move's store writes go while the batch runs; null: at once.
     OrderedWorker* stores = nullptr;
+    // Whether the entry is still the one reviewed is asked by
+    // category_branch, just before its move, instead of first.
+    bool review_checked_at_move = false;
 
     bool preview() const { return !options.apply_changes || planned != nullptr; }
 
@@ -714,9 +728,13 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
     }
     // Looked at when the entry's turn comes; the planning pass before the
     // moves leaves it to then (a move it lists but that is never made costs
-    // the undo plan nothing).
-    if (const auto refusal = planned == nullptr ? changed_after_review(options, index, context.source)
-                                                : std::nullopt) {
+    // the undo plan nothing). A category move of an applying pass is looked
+    // at just before it is made, where its own look at the source serves.
+    context.review_checked_at_move = planned == nullptr && move_batch != nullptr && options.apply_changes &&
+                                     destination_checks == nullptr && takes_category_branch(entry, options);
+    if (const auto refusal = planned == nullptr && !context.review_checked_at_move
+                                 ? changed_after_review(options, index, context.source)
+                                 : std::nullopt) {
         context.skip(*refusal);
         return;
     }
@@ -994,6 +1012,25 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
         return;
     }
 
+    // Into a folder this pass has made or found already, the move itself
+    // holds the entry to the review, on the look it takes at its source
+    // anyway; before a first move into a folder, the entry is looked at
+    // first, so that no folder is made for an entry that is not moved.
+    const ClearedSourceCheck cleared{context.move_batch};
+    if (context.review_checked_at_move && context.index < options.reviewed_states.size()) {
+        const ReviewedEntryCheck::State& reviewed = options.reviewed_states[context.index];
+        const bool by_move = batch_directories.ensured.contains(destination_folder) &&
+                             ReviewedEntryCheck::checks_as_file(reviewed) &&
+                             context.move_batch->check_next_source([&reviewed](const struct stat& looked_at) {
+                                 return ReviewedEntryCheck::file_changed_since(reviewed, looked_at);
+                             });
+        if (!by_move) {
+            if (const auto refusal = ReviewedEntryCheck::changed_since(reviewed, context.source)) {
+                context.skip(*refusal);
+                return;
+            }
+        }
+    }
     if (!batch_directories.ensured.contains(destination_folder)) {
         const std::vector<std::string> missing =
             StorageUndoCleanup::missing_directories_for_target(provider_, destination_folder);

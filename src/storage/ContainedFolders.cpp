@@ -95,14 +95,14 @@ bool ContainedFolders::lies_at_or_below(const fs::path& path, const fs::path& ro
     return relative == "." || *relative.begin() != "..";
 }
 
-ContainedFolders::Form ContainedFolders::form_of(const fs::path& folder) const
+const ContainedFolders::Form& ContainedFolders::form_of(const fs::path& folder) const
 {
     // A relative folder is taken against the working folder, which may
     // change: worked out every time.
     if (!folder.is_absolute()) {
-        Form form{written_form(folder), false};
-        form.below = lies_at_or_below(form.written, base_);
-        return form;
+        relative_form_ = Form{written_form(folder), false};
+        relative_form_.below = lies_at_or_below(relative_form_.written, base_);
+        return relative_form_;
     }
     if (const auto known = forms_.find(folder.native()); known != forms_.end()) return known->second;
     constexpr std::size_t kFormsKept = 4096;
@@ -223,7 +223,7 @@ std::optional<fs::path> ContainedFolders::inside_target(const fs::path& target) 
 ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool create)
 {
     Opened opened;
-    const Form form = form_of(folder);
+    const Form& form = form_of(folder);
     if (!form.below) {
         opened.escape = folder;
         return opened;

@@ -96,7 +96,8 @@ private:
         std::filesystem::path written;
         bool below = false;
     };
-    Form form_of(const std::filesystem::path& folder) const;
+    // Valid until the next call.
+    const Form& form_of(const std::filesystem::path& folder) const;
 
     std::error_code open_base(bool create);
     // The kept folder's descriptor while its name still leads to it from
@@ -120,4 +121,5 @@ private:
     std::unordered_map<std::string, Kept> open_;
     std::vector<int> owned_;
     mutable std::unordered_map<std::string, Form> forms_;
+    mutable Form relative_form_; // form_of's answer for a relative folder
 };

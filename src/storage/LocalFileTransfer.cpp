@@ -547,21 +547,24 @@ LocalFileTransfer::LocalFileTransfer(Operations operations) : operations_(std::m
 
 StorageMutationResult LocalFileTransfer::move(const fs::path& from, const fs::path& to) const
 {
-    return move_between(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), from, to);
+    return move_between(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), Utils::path_to_utf8(from), Utils::path_to_utf8(to));
 }
 
 StorageMutationResult LocalFileTransfer::move_between(int from_folder, const char* from_name, int to_folder,
-                                                      const char* to_name, const fs::path& from,
-                                                      const fs::path& to, const std::function<void()>& before_copy) const
+                                                      const char* to_name, const std::string& from_text,
+                                                      const std::string& to_text,
+                                                      const std::function<void()>& before_copy) const
 {
     StorageMutationResult result;
-    if (auto hook = StorageTestHooks::before_rename()) hook(from, to);
+    // The paths are taken apart only where a hook or a copy needs them: a
+    // rename between the open folders does not.
+    if (auto hook = StorageTestHooks::before_rename()) hook(Utils::utf8_to_path(from_text), Utils::utf8_to_path(to_text));
 
     std::error_code error;
     if (default_rename_ && !StorageTestHooks::rename()) {
         rename_exclusively_at(from_folder, from_name, to_folder, to_name, error);
     } else {
-        operations_.rename(from, to, error);
+        operations_.rename(Utils::utf8_to_path(from_text), Utils::utf8_to_path(to_text), error);
     }
     if (!error) {
         result.success = true;
@@ -572,10 +575,11 @@ StorageMutationResult LocalFileTransfer::move_between(int from_folder, const cha
         return result;
     }
     if (auto logger = Logger::get_logger("core_logger")) {
-        logger->info("Moving between filesystems using copy and remove: '{}' -> '{}'", Utils::path_to_utf8(from),
-                     Utils::path_to_utf8(to));
+        logger->info("Moving between filesystems using copy and remove: '{}' -> '{}'", from_text, to_text);
     }
     if (before_copy) before_copy();
+    const fs::path from = Utils::utf8_to_path(from_text);
+    const fs::path to = Utils::utf8_to_path(to_text);
     if (to_folder != AT_FDCWD) {
         return copy_and_remove_into(from, to_folder, to_name, to);
     }

@@ -42,12 +42,12 @@ public:
     // paths): from_name in from_folder to to_name in to_folder. A copy
     // across file systems is staged and published in to_folder itself, so a
     // folder renamed or swapped for a link meanwhile changes nothing. The
-    // paths name the two entries for the hooks and the messages; a step
-    // replaced by a hook works on them.
+    // paths (UTF-8 texts) name the two entries for the hooks and the
+    // messages; a step replaced by a hook works on them.
     // before_copy (may be empty) runs when the rename was refused across
     // file systems, before the copy opens the source.
     StorageMutationResult move_between(int from_folder, const char* from_name, int to_folder, const char* to_name,
-                                       const std::filesystem::path& from, const std::filesystem::path& to,
+                                       const std::string& from, const std::string& to,
                                        const std::function<void()>& before_copy = {}) const;
     // The cross-file-system path of move().
     StorageMutationResult copy_and_remove(const std::filesystem::path& from,

@@ -17,6 +17,7 @@
 #include <climits>
 #include <csignal>
 #include <string_view>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -238,8 +239,13 @@ void LocalMoveBatch::close_folders()
 
 LocalMoveBatch::Folder LocalMoveBatch::target_folder(const std::string& folder, bool create, bool may_lie_elsewhere)
 {
+    return target_folder(folder, Utils::utf8_to_path(folder), create, may_lie_elsewhere);
+}
+
+LocalMoveBatch::Folder LocalMoveBatch::target_folder(const std::string& folder, const fs::path& path, bool create,
+                                                     bool may_lie_elsewhere)
+{
     Folder found;
-    const fs::path path = Utils::utf8_to_path(folder);
     if (may_lie_elsewhere && !contained_.holds(path)) {
         // Not the batch's own folder (an undo's way back to a source that
         // lay elsewhere): the folder as the user named it.
@@ -299,18 +305,24 @@ bool LocalMoveBatch::ensure_directory(const std::string& folder, std::string* er
 StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, const std::string& destination)
 {
     keep_open_folders_few();
+    // This move's alone, whichever way it ends.
+    const SourceCheck source_check = std::exchange(next_source_check_, {});
     const Split from = split(source);
     const Split to = split(destination);
     if (TransientFileNames::is_transient(from.name)) return skipped(kTransient);
     if (auto refusal = too_long(destination, to.name)) return skipped(std::move(*refusal));
     // A source below the base comes down from the base's descriptor too:
     // its folder swapped for a link since gives nothing of elsewhere.
-    const Folder origin = contained_.holds(Utils::utf8_to_path(from.folder)) ? target_folder(from.folder, false, false)
-                                                                             : origin_folder(from.folder);
+    const fs::path from_folder = Utils::utf8_to_path(from.folder);
+    const Folder origin =
+        contained_.holds(from_folder) ? target_folder(from.folder, from_folder, false, false) : origin_folder(from.folder);
     if (origin.escape) return skipped(kSourceOutside);
     struct stat status{};
     if (origin.fd < 0 || ::fstatat(origin.fd, from.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         return skipped(kSourceMissing);
+    }
+    if (source_check) {
+        if (auto refusal = source_check(status)) return skipped(std::move(*refusal));
     }
     if (const auto expected = expected_sources_.find(source);
         expected != expected_sources_.end() && expected->second != StorageEntryIdentity::of(status)) {
@@ -334,8 +346,7 @@ StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, cons
     // ours would wait for our own lease: it goes first (the lease was the
     // check; the copy's own comparison guards the rest).
     StorageMutationResult result = transfer_.move_between(
-        origin.fd, from.name.c_str(), target.fd, to.name.c_str(), Utils::utf8_to_path(source),
-        Utils::utf8_to_path(destination), [&lease] {
+        origin.fd, from.name.c_str(), target.fd, to.name.c_str(), source, destination, [&lease] {
             if (lease) lease->release();
         });
     if (lease) lease->release();
@@ -379,6 +390,12 @@ StorageEntryIdentity LocalMoveBatch::base_identity() const
 void LocalMoveBatch::expect_source(const std::string& source, const StorageEntryIdentity& reviewed)
 {
     if (reviewed.known()) expected_sources_[source] = reviewed;
+}
+
+bool LocalMoveBatch::check_next_source(SourceCheck check)
+{
+    next_source_check_ = std::move(check);
+    return true;
 }
 
 LocalMoveBatch::Folder LocalMoveBatch::moved_into_folder(const std::string& folder, const StorageEntryIdentity& recorded)
@@ -456,8 +473,7 @@ StorageMutationResult LocalMoveBatch::undo_moved_entry(const std::string& source
         if (target.fd < 0) return failed(target.error, "Failed to create source directories.");
     }
     StorageMutationResult result =
-        transfer_.move_between(origin.fd, from.name.c_str(), target.fd, to.name.c_str(),
-                               Utils::utf8_to_path(destination), Utils::utf8_to_path(source));
+        transfer_.move_between(origin.fd, from.name.c_str(), target.fd, to.name.c_str(), destination, source);
     if (result.success) {
         // A folder removed here is freed once its last descriptor goes:
         // letting go of the batch's now, folder by folder as each empties,

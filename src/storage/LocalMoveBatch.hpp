@@ -34,6 +34,7 @@ public:
     std::optional<std::string> check_base(const StorageEntryIdentity& reviewed) override;
     StorageEntryIdentity base_identity() const override;
     void expect_source(const std::string& source, const StorageEntryIdentity& reviewed) override;
+    bool check_next_source(SourceCheck check) override;
     StorageMutationResult undo_moved_entry(const std::string& source, const std::string& destination,
                                            const std::vector<std::string>& created_directories,
                                            const MovedEntry& moved) override;
@@ -48,6 +49,9 @@ private:
     // A folder a move goes into, below the base as a move reaches it; one
     // that may lie elsewhere (an undo's way back) is opened there as written.
     Folder target_folder(const std::string& folder, bool create, bool may_lie_elsewhere);
+    // The same, with folder's path made already.
+    Folder target_folder(const std::string& folder, const std::filesystem::path& path, bool create,
+                         bool may_lie_elsewhere);
     // A folder a move takes its entry from.
     Folder origin_folder(const std::string& folder);
     // The folder an undo takes an entry back from, when it lies outside the
@@ -71,6 +75,7 @@ private:
     std::unordered_map<std::string, OpenOrigin> origins_;
     // What each reviewed source was, by its path.
     std::unordered_map<std::string, StorageEntryIdentity> expected_sources_;
+    SourceCheck next_source_check_;
     // Folders a look found missing, with no way out in the part that exists.
     std::unordered_set<std::string> still_missing_;
     const LocalFileTransfer& transfer_;

@@ -14,6 +14,11 @@ StorageEntryIdentity StorageMoveBatch::base_identity() const
 
 void StorageMoveBatch::expect_source(const std::string& /*source*/, const StorageEntryIdentity& /*reviewed*/) {}
 
+bool StorageMoveBatch::check_next_source(SourceCheck /*check*/)
+{
+    return false;
+}
+
 StorageMutationResult StorageMoveBatch::undo_moved_entry(const std::string& source, const std::string& destination,
                                                          const std::vector<std::string>& created_directories,
                                                          const MovedEntry& /*moved*/)

@@ -4,9 +4,12 @@
 #include "storage/StorageMutationResult.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+struct stat;
 
 // The moves of one batch into the folders below one base folder (an apply
 // into the chosen folder, or the undo of one). A batch may keep what it
@@ -46,6 +49,15 @@ public:
     // finds another there (a decoy of the same name, size and time) and
     // skips it as changed after review.
     virtual void expect_source(const std::string& source, const StorageEntryIdentity& reviewed);
+    // Why the entry a move found at its source is no longer the one
+    // reviewed (given the move's own look at it, links not followed), or
+    // nothing.
+    using SourceCheck = std::function<std::optional<std::string>(const struct stat&)>;
+    // The next move_entry also holds its source to check, on the look it
+    // takes anyway, and skips it with check's reason; that move alone, and
+    // an empty check takes one back. False where the batch takes no look of
+    // its own: the caller then looks itself.
+    virtual bool check_next_source(SourceCheck check);
 
     // What an undo knows of the move it takes back: the objects the move
     // recorded, and for moves recorded without them, size and time (0 or

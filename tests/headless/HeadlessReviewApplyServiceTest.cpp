@@ -82,6 +82,7 @@ public:
             {
                 return inner_->undo_move(source, destination, created);
             }
+            bool check_next_source(SourceCheck check) override { return inner_->check_next_source(std::move(check)); }
 
         private:
             const HookedProvider& owner_;
@@ -597,13 +598,17 @@ TEST_F(HeadlessReviewApplyServiceTest, AnEntryThatChangedAfterReviewIsSkipped)
         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
     };
     const auto nothing = [](const fs::path&) {};
+    // b.txt would be the first move into Finance/Invoices and is looked at
+    // before its folder is made; after g.txt has made it, the moves' own
+    // looks at their sources tell.
     std::vector<Row> rows = {
+        {"b.txt", {}, rewrite("other text"), "Entry changed after review: its size was 3 bytes and is now 10 bytes."},
+        {"g.txt", {}, nothing, ""},
         {"c.txt", {}, replace_by_folder, "Entry changed after review: it was a file and is now a folder."},
         {"d.txt", {}, rewrite("other content"),
          "Entry changed after review: its size was 3 bytes and is now 13 bytes."},
         {"e.txt", {}, rewrite("xyz"), "Entry changed after review: it was modified after the review."},
         {"f.txt", {}, touch_later, "Entry changed after review: it was modified after the review."},
-        {"g.txt", {}, nothing, ""},
         {"h.txt", {FileType::File, std::nullopt, std::nullopt, std::nullopt}, rewrite("longer text"), ""},
         {"i.txt", {}, replace_by_folder, ""}, // a plan without a state for it: applied as before
     };

@@ -17,7 +17,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -374,6 +376,40 @@ TEST_F(LocalMoveBatchTest, AMoveTakesOnlyTheReviewedSource)
     write_decoy_of(root_ / "b-kept.txt", in / "b.txt");
     EXPECT_TRUE(again->move_entry(u(in / "b.txt"), u(dest / "Docs" / "b.txt")).skipped);
     EXPECT_FALSE(fs::exists(dest / "Docs" / "b.txt"));
+}
+
+// A check handed to the batch is made on what the next move finds at its
+// source, holds that move alone, and one taken back holds none.
+TEST_F(LocalMoveBatchTest, ASourceCheckHoldsTheNextMoveAlone)
+{
+    const fs::path in = base_ / "in";
+    fs::create_directories(in);
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) write(in / name);
+    auto batch = provider_.begin_move_batch(u(base_));
+    std::vector<std::string> looked_at;
+    const auto refuse_all = [&looked_at](const struct stat& status) -> std::optional<std::string> {
+        looked_at.push_back(std::to_string(status.st_size));
+        return std::string("Not this one.");
+    };
+
+    ASSERT_TRUE(batch->check_next_source(refuse_all));
+    const auto refused = batch->move_entry(u(in / "a.txt"), u(base_ / "Docs" / "a.txt"));
+    EXPECT_TRUE(refused.skipped);
+    EXPECT_EQ(refused.message, "Not this one.");
+    EXPECT_EQ(looked_at, std::vector<std::string>{"5"}); // the look at a.txt, its name as content
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+
+    EXPECT_TRUE(batch->move_entry(u(in / "b.txt"), u(base_ / "Docs" / "b.txt")).success);
+
+    // A check given to a move that finds no source is gone with that move.
+    ASSERT_TRUE(batch->check_next_source(refuse_all));
+    EXPECT_TRUE(batch->move_entry(u(in / "gone.txt"), u(base_ / "Docs" / "gone.txt")).skipped);
+    EXPECT_TRUE(batch->move_entry(u(in / "c.txt"), u(base_ / "Docs" / "c.txt")).success);
+
+    ASSERT_TRUE(batch->check_next_source(refuse_all));
+    batch->check_next_source({});
+    EXPECT_TRUE(batch->move_entry(u(in / "d.txt"), u(base_ / "Docs" / "d.txt")).success);
+    EXPECT_EQ(looked_at.size(), 1u);
 }
 
 // A partial download or a lock file is not moved, nor a file another
