@@ -364,7 +364,15 @@ std::unique_ptr<StorageMoveBatch> open_move_batch(IStorageProvider& provider,
             skip_stopped_entries(working, 0, result, result.base_refusal.c_str());
             return move_batch;
         }
+        // A batch that holds each move's source to a check on its own look
+        // (check_next_source) is handed the review of every entry reviewed
+        // as a file with its move; the others' objects are listed here.
+        // Listing all of them held a text of every source for the batch.
+        const bool checks_with_moves = move_batch->check_next_source({});
         for (std::size_t i = 0; i < working.size() && i < options.reviewed_states.size(); ++i) {
+            if (checks_with_moves && ReviewedEntryCheck::checks_as_file(options.reviewed_states[i])) {
+                continue;
+            }
             move_batch->expect_source(HeadlessEntrySources::joined(working[i].filePath, working[i].fileName),
                                       options.reviewed_states[i].identity);
         }
@@ -420,6 +428,21 @@ struct HeadlessReviewApplyService::EntryContext {
     bool review_checked_at_move = false;
 
     bool preview() const { return !options.apply_changes || planned != nullptr; }
+
+    // Hands the move batch the check of an entry reviewed as a file, made
+    // on the look the next move takes at its source; whether the batch took
+    // it.
+    bool hand_review_check() const
+    {
+        if (move_batch == nullptr || index >= options.reviewed_states.size()) {
+            return false;
+        }
+        const ReviewedEntryCheck::State& reviewed = options.reviewed_states[index];
+        return ReviewedEntryCheck::checks_as_file(reviewed) &&
+               move_batch->check_next_source([&reviewed](const struct stat& looked_at) {
+                   return ReviewedEntryCheck::file_changed_since(reviewed, looked_at);
+               });
+    }
 
     void skip(const std::string& message)
     {
@@ -900,6 +923,10 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     if (!context.journal_allows(context.source, r.destination, created)) {
         return;
     }
+    // Looked at before already; the move holds its source to the review
+    // again, on its own look.
+    const ClearedSourceCheck cleared{context.move_batch};
+    context.hand_review_check();
     const StorageMutationResult moved = context.move_batch != nullptr
                                             ? context.move_batch->move_entry(context.source, r.destination)
                                             : provider_.move_entry(context.source, r.destination);
@@ -1018,14 +1045,10 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     // first, so that no folder is made for an entry that is not moved.
     const ClearedSourceCheck cleared{context.move_batch};
     if (context.review_checked_at_move && context.index < options.reviewed_states.size()) {
-        const ReviewedEntryCheck::State& reviewed = options.reviewed_states[context.index];
-        const bool by_move = batch_directories.ensured.contains(destination_folder) &&
-                             ReviewedEntryCheck::checks_as_file(reviewed) &&
-                             context.move_batch->check_next_source([&reviewed](const struct stat& looked_at) {
-                                 return ReviewedEntryCheck::file_changed_since(reviewed, looked_at);
-                             });
-        if (!by_move) {
-            if (const auto refusal = ReviewedEntryCheck::changed_since(reviewed, context.source)) {
+        const bool by_move = context.hand_review_check();
+        if (!by_move || !batch_directories.ensured.contains(destination_folder)) {
+            if (const auto refusal = ReviewedEntryCheck::changed_since(options.reviewed_states[context.index],
+                                                                       context.source)) {
                 context.skip(*refusal);
                 return;
             }

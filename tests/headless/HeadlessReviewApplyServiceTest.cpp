@@ -668,6 +668,55 @@ TEST_F(HeadlessReviewApplyServiceTest, AnEntryThatChangedAfterReviewIsSkipped)
     EXPECT_TRUE(fs::is_directory(out / "Finance" / "Invoices" / "i.txt"));
 }
 
+// The entry's source folder (outside the destination) is swapped for a link
+// to a folder of decoys, same names, sizes and times, after the entry was
+// looked at and before its move opens the folder: the move finds another
+// file than the one reviewed and takes nothing, for a category move and for
+// a folder-tree move alike.
+TEST_F(HeadlessReviewApplyServiceTest, ASourceFolderSwappedBeforeTheMoveGivesNoDecoy)
+{
+    for (const bool folder_tree : {false, true}) {
+        SCOPED_TRACE(folder_tree ? "folder-tree move" : "category move");
+        const fs::path from = in / (folder_tree ? "tree" : "plain");
+        const fs::path decoys = root / (folder_tree ? "tree-decoys" : "plain-decoys");
+        fs::create_directories(from);
+        fs::create_directories(decoys);
+        std::ofstream(from / "a.txt") << "abc";
+        struct stat reviewed{};
+        ASSERT_EQ(::lstat((from / "a.txt").c_str(), &reviewed), 0);
+        std::ofstream(decoys / "a.txt") << "xyz";
+        const struct timespec times[2] = {reviewed.st_atim, reviewed.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (decoys / "a.txt").c_str(), times, 0), 0);
+
+        CategorizedFile entry;
+        entry.filePath = Utils::path_to_utf8(from);
+        entry.fileName = "a.txt";
+        entry.category = "Finance";
+        entry.subcategory = "Invoices";
+        if (folder_tree) {
+            entry.folderTreeMode = true;
+            entry.folderTreeAllowNewFolders = true;
+            entry.targetFolder = "Kept/Papers";
+        }
+        options.reviewed_states = {Service::ReviewedState{FileType::File, reviewed.st_size, reviewed.st_mtim.tv_sec,
+                                                          reviewed.st_mtim.tv_nsec, StorageEntryIdentity::of(reviewed)}};
+        const fs::path kept = root / (folder_tree ? "tree-kept" : "plain-kept");
+        provider.before_move = [&](const std::string&, const std::string&) {
+            fs::rename(from, kept);
+            fs::create_directory_symlink(decoys, from);
+        };
+        const auto result = apply({entry});
+        provider.before_move = nullptr;
+        ASSERT_EQ(result.entries.size(), 1u);
+        EXPECT_FALSE(result.entries[0].moved);
+        EXPECT_EQ(result.entries[0].message, "Entry changed after review: it is another file than the one reviewed.");
+        EXPECT_TRUE(fs::exists(decoys / "a.txt"));
+        EXPECT_TRUE(fs::exists(kept / "a.txt"));
+        EXPECT_FALSE(fs::exists(out / "Finance" / "Invoices" / "a.txt"));
+        EXPECT_FALSE(fs::exists(out / "Kept" / "Papers" / "a.txt"));
+    }
+}
+
 TEST_F(HeadlessReviewApplyServiceTest, FoldersMadeForEntriesThatAreThenSkippedAreRemoved)
 {
     fs::create_directories(out / "Kept" / "Empty"); // the user's own empty folder
