@@ -2,6 +2,7 @@
 
 #include "categorize/CategoryLabelText.hpp"
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "storage/DestinationContainment.hpp"
@@ -12,6 +13,7 @@
 #include <utility>
 
 namespace fs = std::filesystem;
+using text_conversions::join_utf8;
 
 namespace {
 
@@ -60,21 +62,6 @@ std::optional<std::string> name_refusal(const std::string& name)
         return "File name contains a path separator";
     }
     return std::nullopt;
-}
-
-// name (one path element) below folder, as the path's "/" joins them: one
-// separator between, none added after a folder that ends in one. A batch
-// joins the paths of every entry more than once; texts spare it taking
-// each path apart into its elements every time.
-std::string joined(const std::string& folder, const std::string& name)
-{
-    if (folder.empty()) return name;
-    std::string text;
-    text.reserve(folder.size() + 1 + name.size());
-    text += folder;
-    if (folder.back() != '/') text += '/';
-    text += name;
-    return text;
 }
 
 bool is_absolute(const std::string& path)
@@ -157,20 +144,20 @@ void MovableCategorizedFile::check_and_compute_paths()
         refuse(dir_path_, category_, subcategory_, file_name_, "Invalid destination file name: ", *reason);
     }
     // Each name is one element now (the labels and names were checked).
-    category_path_ = joined(dir_path_, category_);
-    subcategory_path_ = joined(category_path_, subcategory_);
-    destination_path_ = joined(subcategory_path_, destination_file_name_);
+    category_path_ = join_utf8(dir_path_, category_);
+    subcategory_path_ = join_utf8(category_path_, subcategory_);
+    destination_path_ = join_utf8(subcategory_path_, destination_file_name_);
 }
 
 MovableCategorizedFile::MovePaths MovableCategorizedFile::build_move_paths(bool use_subcategories) const
 {
     // The folders were joined when the labels were checked; a batch asks
     // for the paths of each entry more than once.
-    std::string source = joined(source_dir_path_, file_name_);
+    std::string source = join_utf8(source_dir_path_, file_name_);
     if (use_subcategories) {
         return MovePaths{std::move(source), destination_path_};
     }
-    return MovePaths{std::move(source), joined(category_path_, destination_file_name_)};
+    return MovePaths{std::move(source), join_utf8(category_path_, destination_file_name_)};
 }
 
 MovableCategorizedFile::PreviewPaths MovableCategorizedFile::preview_move_paths(bool use_subcategories) const

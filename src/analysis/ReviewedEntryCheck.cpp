@@ -27,17 +27,6 @@ ReviewedEntryCheck::State ReviewedEntryCheck::snapshot(const std::string& path, 
 
 namespace {
 
-bool reviewed_as_folder(const ReviewedEntryCheck::State& reviewed)
-{
-    return reviewed.type == FileType::Directory;
-}
-
-bool reviewed_as_file(const ReviewedEntryCheck::State& reviewed)
-{
-    return !reviewed_as_folder(reviewed) && (reviewed.type || reviewed.size || reviewed.mtime ||
-                                             reviewed.mtime_nsec || reviewed.identity.known());
-}
-
 // Last of the checks: the specific ones say more where they apply.
 std::optional<std::string> another_object(const ReviewedEntryCheck::State& reviewed, const struct stat& st)
 {
@@ -51,12 +40,13 @@ std::optional<std::string> another_object(const ReviewedEntryCheck::State& revie
 
 bool ReviewedEntryCheck::checks_as_file(const State& reviewed)
 {
-    return reviewed_as_file(reviewed);
+    return reviewed.type != FileType::Directory && (reviewed.type || reviewed.size || reviewed.mtime ||
+                                                    reviewed.mtime_nsec || reviewed.identity.known());
 }
 
 std::optional<std::string> ReviewedEntryCheck::file_changed_since(const State& reviewed, const struct stat& st)
 {
-    if (!reviewed_as_file(reviewed)) {
+    if (!checks_as_file(reviewed)) {
         return std::nullopt;
     }
     if (S_ISDIR(st.st_mode)) {
@@ -75,8 +65,8 @@ std::optional<std::string> ReviewedEntryCheck::file_changed_since(const State& r
 
 std::optional<std::string> ReviewedEntryCheck::changed_since(const State& reviewed, const std::string& source)
 {
-    const bool reviewed_folder = reviewed_as_folder(reviewed);
-    if (!reviewed_folder && !reviewed_as_file(reviewed)) {
+    const bool reviewed_folder = reviewed.type == FileType::Directory;
+    if (!reviewed_folder && !checks_as_file(reviewed)) {
         return std::nullopt;
     }
     const std::filesystem::path path = Utils::utf8_to_path(source);

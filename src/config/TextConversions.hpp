@@ -35,9 +35,20 @@ inline QString qpath(const std::filesystem::path& path)
     return from_utf8(Utils::path_to_utf8(path));
 }
 
-// A file name under a folder, both UTF-8.
+// A file name under a folder, both UTF-8, as the path's "/" joins them. A
+// folder without a trailing separator and a name of one element (the usual
+// case, which a batch meets for every entry) are joined as texts: taking
+// both paths apart into their elements would give the same text.
 inline std::string join_utf8(const std::string& folder, const std::string& name)
 {
+    if (!folder.empty() && folder.back() != '/' && !name.empty() && name.find('/') == std::string::npos) {
+        std::string text;
+        text.reserve(folder.size() + 1 + name.size());
+        text += folder;
+        text += '/';
+        text += name;
+        return text;
+    }
     return Utils::path_to_utf8(Utils::utf8_to_path(folder) / Utils::utf8_to_path(name));
 }
 

@@ -1,5 +1,6 @@
 #include "headless/HeadlessEntrySources.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 
 #include <algorithm>
@@ -81,17 +82,7 @@ HeadlessEntrySources::HeadlessEntrySources(const std::optional<std::vector<std::
 
 std::string HeadlessEntrySources::joined(const std::string& folder, const std::string& name)
 {
-    // A folder without a trailing separator and a name of one element join
-    // with one separator between them; anything else is left to the path.
-    if (!folder.empty() && folder.back() != '/' && !name.empty() && name.find('/') == std::string::npos) {
-        std::string text;
-        text.reserve(folder.size() + 1 + name.size());
-        text += folder;
-        text += '/';
-        text += name;
-        return text;
-    }
-    return Utils::path_to_utf8(Utils::utf8_to_path(folder) / Utils::utf8_to_path(name));
+    return text_conversions::join_utf8(folder, name);
 }
 
 std::optional<std::string> HeadlessEntrySources::origin_refusal(const CategorizedFile& entry)

@@ -824,8 +824,7 @@ void HeadlessReviewApplyService::rename_branch(EntryContext& context) const
                                        moved.metadata.mtime, moved.metadata.stable_identity,
                                        moved.metadata.revision_token, {}, moved.metadata.identity});
     record_history_entry(context.result.history_error, entry, ReviewHistoryStore::Operation::Rename, context.source,
-                         r.destination,
-                         context.target_name, {}, {}, moved.metadata, {});
+                         r.destination, context.target_name, {}, {}, moved.metadata, {});
     context.append();
 
     if (database_ == nullptr) {
