@@ -41,7 +41,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kFiles = 4000;
+// Long enough that a busy machine's slow answer to a close request (seconds
+// on a loaded display) still comes while the batch has files left: a faster
+// move made 4,000 files go in two seconds.
+constexpr int kFiles = 12000;
 
 std::size_t files_in(const fs::path& folder)
 {
