@@ -163,13 +163,30 @@ bool UnicodeText::holds_hidden_characters(const QString& text)
 
 QString UnicodeText::without_invisibles(const QString& text)
 {
+    // Most texts hold none: they come back as they are, without a copy.
+    const auto has_invisible = [&text] {
+        for (const QChar ch : text) {
+            if (ch.unicode() >= 0x80 && (ch.isSurrogate() || is_invisible(ch.unicode()))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!has_invisible()) {
+        return text;
+    }
     const QList<uint> code_points = text.toUcs4();
     QString kept;
     kept.reserve(text.size());
     for (qsizetype i = 0; i < code_points.size(); ++i) {
         const char32_t code_point = code_points[i];
         if (!is_invisible(code_point) || is_spelling_joiner(code_points, i)) {
-            kept.append(QString::fromUcs4(&code_point, 1));
+            if (QChar::requiresSurrogates(code_point)) {
+                kept.append(QChar(QChar::highSurrogate(code_point)));
+                kept.append(QChar(QChar::lowSurrogate(code_point)));
+            } else {
+                kept.append(QChar(static_cast<char16_t>(code_point)));
+            }
         }
     }
     return kept;

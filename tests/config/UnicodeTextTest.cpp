@@ -45,6 +45,7 @@ TEST(UnicodeTextTest, JoinersThatSpellAWordAreKeptAndOthersAreNot)
         {"Persian after a letter that joins on one side", "دیوار\u200Cها", true, "", ""},
         {"a non-joiner between Latin letters", "ab\u200Ccd", false, "ab\\u200Ccd", "abcd"},
         {"a right-to-left override", "\u202Eevil", false, "\\u202Eevil", "evil"},
+        {"a tag character beyond the first plane", "ab\U000E0041cd", false, "ab\\U000E0041cd", "abcd"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
