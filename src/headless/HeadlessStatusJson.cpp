@@ -22,14 +22,9 @@ namespace {
 
 using text_conversions::from_utf8;
 
-void insert_env_value(QJsonObject& object, const QString& key, const char* variable)
-{
-    const auto value = Utils::getenv_utf8(variable);
-    if (!value || value->empty()) {
-        return;
-    }
-    object.insert(key, QString::fromLocal8Bit(value->data(), static_cast<qsizetype>(value->size())));
-}
+// The variables of the "runtime" member, in the order of RuntimeValues.
+constexpr std::array<const char*, 4> kRuntimeVariables = {"TESSARY_GPU_BACKEND", "TESSARY_GGML_DIR",
+                                                          "LLAMA_ARG_DEVICE", "GGML_DISABLE_CUDA"};
 
 QJsonObject lock_to_json(const AnalysisRuntimeLock::Metadata& lock)
 {
@@ -118,20 +113,34 @@ std::string HeadlessStatusJson::updated_at_now()
 {
     // ISO 8601 in UTC with milliseconds ("2026-01-31T23:59:59.999Z"). Every
     // running line carries one: made from the calendar time directly, as
-    // QDateTime's pattern formatting goes through the locale each time.
+    // QDateTime's pattern formatting goes through the locale each time, and
+    // the calendar part once a second, as lines come many times a second.
     const qint64 now_ms = QDateTime::currentMSecsSinceEpoch();
     const std::time_t seconds = static_cast<std::time_t>(now_ms / 1000);
     const int millis = static_cast<int>(now_ms % 1000);
-    std::tm utc{};
-    if (now_ms < 0 || ::gmtime_r(&seconds, &utc) == nullptr || utc.tm_year + 1900 > 9999) {
-        return QDateTime::fromMSecsSinceEpoch(now_ms, Qt::UTC)
-            .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"))
-            .toStdString();
+    thread_local std::time_t second_shown = -1;
+    thread_local std::string second_text; // "2026-01-31T23:59:59."
+    if (now_ms < 0 || seconds != second_shown) {
+        std::tm utc{};
+        if (now_ms < 0 || ::gmtime_r(&seconds, &utc) == nullptr || utc.tm_year + 1900 > 9999) {
+            return QDateTime::fromMSecsSinceEpoch(now_ms, Qt::UTC)
+                .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"))
+                .toStdString();
+        }
+        char text[32];
+        const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.", utc.tm_year + 1900,
+                                         utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+        second_text.assign(text, static_cast<std::size_t>(length));
+        second_shown = seconds;
     }
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
-                                     utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
-    return std::string(text, static_cast<std::size_t>(length));
+    std::string stamp;
+    stamp.reserve(second_text.size() + 4);
+    stamp += second_text;
+    stamp += static_cast<char>('0' + millis / 100);
+    stamp += static_cast<char>('0' + millis / 10 % 10);
+    stamp += static_cast<char>('0' + millis % 10);
+    stamp += 'Z';
+    return stamp;
 }
 
 QString HeadlessStatusJson::path_to_json_string(const std::filesystem::path& path)
@@ -139,15 +148,30 @@ QString HeadlessStatusJson::path_to_json_string(const std::filesystem::path& pat
     return from_utf8(Utils::path_to_utf8(path));
 }
 
-QJsonObject HeadlessStatusJson::runtime_object()
+HeadlessStatusJson::RuntimeValues HeadlessStatusJson::runtime_values()
 {
+    RuntimeValues values;
+    for (std::size_t i = 0; i < kRuntimeVariables.size(); ++i) {
+        if (auto value = Utils::getenv_utf8(kRuntimeVariables[i])) {
+            values[i] = std::move(*value);
+        }
+    }
+    return values;
+}
+
+QJsonObject HeadlessStatusJson::runtime_object(const RuntimeValues& values)
+{
+    static const std::array<QString, 4> keys = {QStringLiteral("gpuBackend"), QStringLiteral("ggmlDir"),
+                                                QStringLiteral("llamaDevice"), QStringLiteral("ggmlDisableCuda")};
     QJsonObject runtime;
-    insert_env_value(runtime, QStringLiteral("gpuBackend"), "TESSARY_GPU_BACKEND");
-    insert_env_value(runtime, QStringLiteral("ggmlDir"), "TESSARY_GGML_DIR");
-    insert_env_value(runtime, QStringLiteral("llamaDevice"), "LLAMA_ARG_DEVICE");
-    insert_env_value(runtime, QStringLiteral("ggmlDisableCuda"), "GGML_DISABLE_CUDA");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!values[i].empty()) {
+            runtime.insert(keys[i], QString::fromLocal8Bit(values[i].data(), static_cast<qsizetype>(values[i].size())));
+        }
+    }
     return runtime;
 }
+
 
 QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Options& options,
                                               const std::string& status, const std::string& message,
@@ -165,7 +189,7 @@ QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Opt
     object.insert(QStringLiteral("error"), from_utf8(error));
     object.insert(QStringLiteral("updatedAtUtc"), from_utf8(updated_at_now()));
 
-    const QJsonObject runtime = runtime_object();
+    const QJsonObject runtime = runtime_object(runtime_values());
     if (!runtime.isEmpty()) {
         object.insert(QStringLiteral("runtime"), runtime);
     }

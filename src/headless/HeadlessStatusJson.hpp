@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -62,9 +63,13 @@ public:
                                      const std::string& message, const std::string& error,
                                      const std::optional<AnalysisRuntimeLock::Metadata>& lock,
                                      const QJsonObject* extra);
-    // The "runtime" member of a status as the environment stands now (empty
-    // when no variable it shows is set).
-    static QJsonObject runtime_object();
+    // The variables the "runtime" member shows, as the environment stands
+    // now (an unset one is empty), in a form cheap to compare.
+    using RuntimeValues = std::array<std::string, 4>;
+    static RuntimeValues runtime_values();
+    // The "runtime" member of a status for those values (empty when none is
+    // set).
+    static QJsonObject runtime_object(const RuntimeValues& values);
     // The time a status is stamped with ("updatedAtUtc"), now.
     static std::string updated_at_now();
     // Writes an object built by status_object: the line on out, the file when

@@ -70,8 +70,9 @@ void HeadlessStatusReporter::progress(const std::string& message, const QJsonObj
 
 QJsonObject HeadlessStatusReporter::running_object(const std::string& message, const QJsonObject* extra)
 {
-    // What the status shows of the runtime now.
-    QJsonObject runtime = HeadlessStatusJson::runtime_object();
+    // What the status shows of the runtime now: compared as the variables'
+    // texts, the members made again only when one of them changed.
+    HeadlessStatusJson::RuntimeValues runtime = HeadlessStatusJson::runtime_values();
     if (!running_base_ || running_base_->runtime != runtime) {
         QJsonObject base = HeadlessStatusJson::status_object(options_, "running", {}, {}, lock_, nullptr);
         running_base_.emplace(RunningBase{std::move(runtime), std::move(base)});

@@ -82,7 +82,7 @@ private:
     // The shared members of a running status, and the runtime variables
     // they were made under (the run may set them, a local model's device).
     struct RunningBase {
-        QJsonObject runtime;
+        HeadlessStatusJson::RuntimeValues runtime;
         QJsonObject object;
     };
     std::optional<RunningBase> running_base_;

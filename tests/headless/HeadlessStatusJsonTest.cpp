@@ -6,6 +6,7 @@
 #include "headless/HeadlessStatusJson.hpp"
 #include "headless/HeadlessStatusReporter.hpp"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace tessary::test;
 namespace fs = std::filesystem;
@@ -100,6 +102,29 @@ TEST_F(HeadlessStatusJsonTest, GoldenStatusObjects)
     EXPECT_FALSE(failed.contains("lock"));
     EXPECT_EQ(failed.value("paths").toArray().size(), 0);
     EXPECT_EQ(failed.value("error").toString(), "bad");
+}
+
+// Each stamp is the time it was taken, to the millisecond, also after the
+// second it began in is over.
+TEST(HeadlessStatusJsonStamp, UpdatedAtIsTheTimeItWasTaken)
+{
+    const qint64 first_second = QDateTime::currentMSecsSinceEpoch() / 1000;
+    bool crossed = false;
+    for (int i = 0; i < 200 && !crossed; ++i) {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        const QString stamp = QString::fromStdString(HeadlessStatusJson::updated_at_now());
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        ASSERT_EQ(stamp.size(), 24) << stamp.toStdString();
+        ASSERT_TRUE(stamp.endsWith('Z')) << stamp.toStdString();
+        const QDateTime read = QDateTime::fromString(stamp, Qt::ISODateWithMs);
+        ASSERT_TRUE(read.isValid()) << stamp.toStdString();
+        EXPECT_EQ(read.timeSpec(), Qt::UTC);
+        EXPECT_GE(read.toMSecsSinceEpoch(), before) << stamp.toStdString();
+        EXPECT_LE(read.toMSecsSinceEpoch(), after) << stamp.toStdString();
+        crossed = after / 1000 > first_second + 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(crossed);
 }
 
 TEST_F(HeadlessStatusJsonTest, ApplyResultObject)
