@@ -346,7 +346,7 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
         upsert->bind_int(8, used_consistency_hints ? 1 : 0) && upsert->bind_int(9, rename_only ? 1 : 0) &&
         upsert->bind_int(10, applied) &&
         // The file the answer is for, as it is when the answer is stored.
-        CachedFileIdentity::of(Utils::utf8_to_path(dir_path) / Utils::utf8_to_path(file_name),
+        CachedFileIdentity::of(joined_path(dir_path, file_name).c_str(),
                                file_type == "D" ? FileType::Directory : FileType::File)
             .bind(upsert->get(), 11);
     if (!bound || upsert->step() != SQLITE_DONE) {
