@@ -172,7 +172,6 @@ QJsonObject HeadlessStatusJson::runtime_object(const RuntimeValues& values)
     return runtime;
 }
 
-
 QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Options& options,
                                               const std::string& status, const std::string& message,
                                               const std::string& error,
