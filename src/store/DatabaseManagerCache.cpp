@@ -2,6 +2,7 @@
 // every folder and name compared by its path key.
 #include "store/DatabaseManager.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "store/CachedFileIdentity.hpp"
 #include "store/SqliteConnectionLock.hpp"
@@ -29,6 +30,7 @@ namespace {
 
 using spdlog::level::err;
 using spdlog::level::warn;
+using text_conversions::join_utf8;
 
 // "The stored column is one of the texts whose key equals the key of ?n."
 std::string key_match(int parameter)
@@ -88,20 +90,6 @@ private:
     std::string raw_;
     std::string clean_;
 };
-
-// The text of folder / name as the path of one would be, without making one.
-std::string joined_path(const std::string& folder, const std::string& name)
-{
-    if (folder.empty() || name.starts_with('/')) {
-        return name;
-    }
-    std::string path = folder;
-    if (!path.ends_with('/')) {
-        path += '/';
-    }
-    path += name;
-    return path;
-}
 
 struct CleanedLabels {
     CleanedLabel category;
@@ -188,7 +176,7 @@ std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt, Clean
     CachedFileIdentity stored;
     auto entry = read_categorized_entry(stmt, labels, stored);
     if (entry && stored.known() &&
-        !stored.same_file_as(CachedFileIdentity::of(joined_path(entry->filePath, entry->fileName).c_str(),
+        !stored.same_file_as(CachedFileIdentity::of(join_utf8(entry->filePath, entry->fileName).c_str(),
                                                     entry->type))) {
         return std::nullopt;
     }
@@ -209,7 +197,7 @@ void check_row_files(std::span<const CategorizedFile> entries, const std::vector
         const CategorizedFile& entry = entries[i];
         const CachedFileIdentity now =
             folder_fds[i] >= 0 ? CachedFileIdentity::of_in(folder_fds[i], entry.fileName.c_str(), entry.type)
-                               : CachedFileIdentity::of(joined_path(entry.filePath, entry.fileName).c_str(),
+                               : CachedFileIdentity::of(join_utf8(entry.filePath, entry.fileName).c_str(),
                                                         entry.type);
         same[i] = stored[i].same_file_as(now) ? 1 : 0;
     };
@@ -346,7 +334,7 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
         upsert->bind_int(8, used_consistency_hints ? 1 : 0) && upsert->bind_int(9, rename_only ? 1 : 0) &&
         upsert->bind_int(10, applied) &&
         // The file the answer is for, as it is when the answer is stored.
-        CachedFileIdentity::of(joined_path(dir_path, file_name).c_str(),
+        CachedFileIdentity::of(join_utf8(dir_path, file_name).c_str(),
                                file_type == "D" ? FileType::Directory : FileType::File)
             .bind(upsert->get(), 11);
     if (!bound || upsert->step() != SQLITE_DONE) {
