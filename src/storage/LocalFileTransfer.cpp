@@ -547,7 +547,8 @@ LocalFileTransfer::LocalFileTransfer(Operations operations) : operations_(std::m
 
 StorageMutationResult LocalFileTransfer::move(const fs::path& from, const fs::path& to) const
 {
-    return move_between(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), Utils::path_to_utf8(from), Utils::path_to_utf8(to));
+    return move_between(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), Utils::path_to_utf8(from),
+                        Utils::path_to_utf8(to));
 }
 
 StorageMutationResult LocalFileTransfer::move_between(int from_folder, const char* from_name, int to_folder,
@@ -558,7 +559,9 @@ StorageMutationResult LocalFileTransfer::move_between(int from_folder, const cha
     StorageMutationResult result;
     // The paths are taken apart only where a hook or a copy needs them: a
     // rename between the open folders does not.
-    if (auto hook = StorageTestHooks::before_rename()) hook(Utils::utf8_to_path(from_text), Utils::utf8_to_path(to_text));
+    if (auto hook = StorageTestHooks::before_rename()) {
+        hook(Utils::utf8_to_path(from_text), Utils::utf8_to_path(to_text));
+    }
 
     std::error_code error;
     if (default_rename_ && !StorageTestHooks::rename()) {
