@@ -314,8 +314,8 @@ StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, cons
     // A source below the base comes down from the base's descriptor too:
     // its folder swapped for a link since gives nothing of elsewhere.
     const fs::path from_folder = Utils::utf8_to_path(from.folder);
-    const Folder origin =
-        contained_.holds(from_folder) ? target_folder(from.folder, from_folder, false, false) : origin_folder(from.folder);
+    const Folder origin = contained_.holds(from_folder) ? target_folder(from.folder, from_folder, false, false)
+                                                        : origin_folder(from.folder);
     if (origin.escape) return skipped(kSourceOutside);
     struct stat status{};
     if (origin.fd < 0 || ::fstatat(origin.fd, from.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
